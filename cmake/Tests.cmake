@@ -1,0 +1,42 @@
+# One test program for each layer, and the end-to-end scripts. All run from the project's root.
+
+hairpin_add_precompiled_header(tests_pch ${HAIRPIN_COMMON_HEADERS} gtest/gtest.h gmock/gmock.h)
+
+hairpin_add_objects(test_support tests/support PCH tests_pch)
+target_include_directories(test_support PRIVATE tests)
+target_link_libraries(test_support PRIVATE libs::platform libs::formats)
+
+# Makes <name>_tests from tests/<name>, linked with the libraries that follow.
+function(hairpin_add_tests name)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS tests/${name}/*.cpp)
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${name}_tests ${sources})
+    hairpin_use_defaults(${name}_tests tests_pch)
+    target_include_directories(${name}_tests PRIVATE tests)
+    target_link_libraries(${name}_tests PRIVATE ${ARGN} libs::testing libs::platform libs::formats)
+    add_dependencies(${name}_tests content)
+    add_test(NAME ${name} COMMAND ${name}_tests --gtest_brief=1 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+endfunction()
+
+set(linked test_support)
+foreach(layer IN LISTS HAIRPIN_LAYERS)
+    list(APPEND linked ${layer})
+    if(layer STREQUAL "game")
+        list(APPEND linked app playtest_core)
+    endif()
+    hairpin_add_tests(${layer} ${linked})
+endforeach()
+hairpin_add_tests(bake bake_core)
+
+file(GLOB scripts CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} tests/play/*.play tests/play/*.sh)
+foreach(script IN LISTS scripts)
+    cmake_path(GET script FILENAME name)
+    if(script MATCHES "\\.play$")
+        add_test(NAME ${name} COMMAND playtest run ${script})
+    else()
+        add_test(NAME ${name} COMMAND bash ${script} ${PROJECT_BINARY_DIR})
+    endif()
+    set_tests_properties(${name} PROPERTIES LABELS play WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+endforeach()
