@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/input/Controls.h"
-#include "engine/math/Vector.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 
 #include <string_view>
 

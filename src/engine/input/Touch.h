@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/math/Vector.h"
+#include "engine/math/Vector2.h"
 
 namespace engine {
 
