@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+/// The base of data assets and of what is imported from files. An asset is one shared, mutable instance that outlives
+/// scenes and is never written back.
+class Asset : public Object {
+public:
+    /// The file's name without its folder and extension, or the part's name.
+    const std::string& AssetName() const { return _name; }
+    /// The content path that names it; empty for an asset written in place or made at run time.
+    const std::string& AssetPath() const { return _path; }
+
+    /// The asset inside this one that "path#name" stands for.
+    virtual Ref<Asset> FindPart(std::string_view name) { return nullptr; }
+
+    static void Describe(Type<Asset>&) {}
+
+protected:
+    /// After the fields are read.
+    virtual void Loaded() {}
+    /// Before the asset is unloaded, at the latest when the engine stops.
+    virtual void Unloading() {}
+
+private:
+    friend class ContentStore;
+
+    std::string _name;
+    std::string _path;
+};
+
+/// The text of a ".txt" file.
+class TextAsset : public Asset {
+public:
+    std::string Text;
+};
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+#include <typeinfo>
+#include <unordered_map>
+#include <utility>
+
+#include "engine/content/Node.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Asset;
+class SceneObject;
+struct ContentFile;
+
+/// What a reference field may point at.
+struct RefKind {
+    const std::type_info* Target;
+    bool (*Accepts)(Object& object);
+    bool AssetsOnly;
+
+    template <class T>
+    static RefKind Of() {
+        return {&typeid(T), [](Object& object) { return dynamic_cast<T*>(&object) != nullptr; },
+                std::is_base_of_v<Asset, T>};
+    }
+};
+
+/// The context in which values of one content file are read: it resolves references and collects faults.
+class Reader {
+public:
+    /// `origin` is the scene object from which names are looked up; null in a data asset.
+    Reader(ContentFile& file, SceneObject* origin) : _file(file), _origin(origin) {}
+
+    /// The object that `node` names or defines in place, or null for a null node. Throws `ContentError`.
+    Object* Resolve(const Node& node, const RefKind& kind);
+
+    /// The object, of the class named `typeName`, that a wired call goes to. `target` may be null.
+    Object& ResolveCallTarget(const Node& call, const Node* target, std::string_view typeName);
+
+    /// Reads a map into the declared fields of `instance`. A faulty field is reported and the rest are still read.
+    void ReadFields(const TypeInfo& type, void* instance, const Node& node);
+    /// Reads one field. A key that ends in '+' appends to a list or wired event.
+    void ReadField(const TypeInfo& type, void* instance, std::string_view key, const Node& value);
+    /// `ReadFields`, then the object's own validation.
+    void ReadObject(Object& object, const Node& node);
+
+    /// Whether the list about to be read adds to the present one. Asking clears it for the lists inside.
+    bool TakeAppending() { return std::exchange(_appending, false); }
+
+private:
+    Object& LoadContent(const Node& node, std::string_view path);
+    Object& MakeInlineAsset(const Node& node, const RefKind& kind);
+
+    ContentFile& _file;
+    SceneObject* _origin;
+    bool _appending = false;
+};
+
+/// Leads from the objects of a template to their copies in one instance.
+class Remap {
+public:
+    void Add(const Object& original, Object& copy) { _copies[original.InstanceId()] = &copy; }
+
+    /// The copy, or the same object when it lies outside what was copied.
+    Object* operator()(Object* original) const;
+
+private:
+    std::unordered_map<int, Object*> _copies;
+};
+
+}  // namespace engine

@@ -1,0 +1,183 @@
+#pragma once
+
+#include "engine/content/Boxing.h"
+#include "engine/content/MathCodecs.h"
+
+/// Lets content name a component or asset class. Put it in the class's source file, inside its namespace.
+#define ENGINE_REGISTER(Class) \
+    static const ::engine::TypeRegistration Registered##Class(#Class, &::engine::TypeOf<Class>)
+
+namespace engine {
+
+class Component;
+
+template <class T>
+const TypeInfo& TypeOf();
+
+/// Picks one of several overloads for `Type::Operation`: `Overload<int>(&Tweener::Play)`.
+template <class... Parameters>
+inline constexpr auto Overload =
+    []<class Result, class Class>(Result (Class::*method)(Parameters...)) { return method; };
+
+namespace detail {
+
+template <class T>
+void ReadErased(void* field, const Node& node, Reader& reader) {
+    Codec<T>::Read(*static_cast<T*>(field), node, reader);
+}
+
+template <class T>
+void CopyErased(void* copy, const void* original, const Remap& remap) {
+    Codec<T>::Copy(*static_cast<T*>(copy), *static_cast<const T*>(original), remap);
+}
+
+/// The class whose `Describe` this is: the class itself, or the base from which it inherits one.
+template <class T>
+T* DescribedBy(void (*)(Type<T>&));
+
+/// A hook that `T` leaves alone is still a member of `Component`. A private override cannot be named, and counts too.
+template <class T>
+struct HookProbe : T {
+    using Inherited = void (Component::*)();
+
+    template <class Self = HookProbe>
+    static constexpr TypeInfo::Hooks Used() {
+        return {!requires {requires std::is_same_v<decltype(&Self::FrameStep), Inherited>;
+    }
+    , !requires { requires std::is_same_v<decltype(&Self::LateFrameStep), Inherited>; }
+    , !requires { requires std::is_same_v<decltype(&Self::PhysicsStep), Inherited>; }
+};
+}  // namespace detail
+};  // namespace engine
+
+}  // namespace detail
+
+/// The one declaration of a class's fields and operations, which loading, copying, wiring and look-up by name all use.
+/// A class that adds nothing to its base needs no `Describe` of its own. Names must be string literals.
+///
+///     void Hammer::Describe(engine::Type<Hammer>& type) {
+///         type.Extends<Obstacle>();
+///         type.Field("Speed", &Hammer::Speed);
+///         type.Operation("Swing", &Hammer::Swing);
+///     }
+///     ENGINE_REGISTER(Hammer);
+template <class T>
+class Type {
+public:
+    /// Takes over all that a base declared. It comes first, and is implied for `Component` and `Asset` themselves.
+    template <class Base>
+    Type& Extends() {
+        static_assert(std::is_base_of_v<Base, T> && !std::is_same_v<Base, T>);
+        char Base::*inBase = std::bit_cast<char Base::*>(std::ptrdiff_t{0});
+        _info.Inherit(TypeOf<Base>(), OffsetOf(inBase));
+        return *this;
+    }
+
+    /// A value that content sets and instantiating copies.
+    template <class Value, class Class>
+    Type& Field(std::string_view name, Value Class::*member) {
+        static_assert(Readable<Value>, "this field's type needs a Describe, an ENGINE_ENUM or a Codec");
+        _info.AddField(name, OffsetOf(member), &detail::ReadErased<Value>, &detail::CopyErased<Value>);
+        return *this;
+    }
+
+    /// A key that is only a shorter notation: `read` sets declared fields from it.
+    Type& Notation(std::string_view name, void (*read)(T& instance, const Node& node, Reader& reader)) {
+        _info._fields.push_back(
+            {.Name = name, .ReadNotation = [read](void* instance, const Node& node, Reader& reader) {
+                 read(*static_cast<T*>(instance), node, reader);
+             }});
+        return *this;
+    }
+
+    /// The field or notation that takes a value written bare, where a map of fields would stand.
+    Type& Bare(std::string_view name) {
+        _info._bareField = name;
+        return *this;
+    }
+
+    /// A member function that wired events can call. Overloads are declared one by one under the same name.
+    template <class Method>
+    Type& Operation(std::string_view name, Method method) {
+        _info.AddOperation(detail::DescribeOperation<T>(name, method));
+        return *this;
+    }
+
+    /// A value reached by name at run time. Wired events call its setter as the operation `name`.
+    template <class Getter, class Setter>
+    Type& Property(std::string_view name, Getter getter, Setter setter) {
+        _info.AddProperty(detail::DescribeOperation<T>(name, getter), detail::DescribeOperation<T>(name, setter));
+        return *this;
+    }
+
+    template <class Getter>
+    Type& Property(std::string_view name, Getter getter) {
+        _info.AddProperty(detail::DescribeOperation<T>(name, getter), std::nullopt);
+        return *this;
+    }
+
+    /// Components with a lower order run each of their hooks earlier. The default is 0.
+    Type& ExecutionOrder(int order) {
+        _info._executionOrder = order;
+        return *this;
+    }
+
+    /// Lets content write this component as a key of its scene object, like `position`.
+    Type& ObjectKey(std::string_view key) {
+        _info._objectKey = key;
+        return *this;
+    }
+
+private:
+    friend const TypeInfo& TypeOf<T>();
+
+    explicit Type(TypeInfo& info) : _info(info) {
+        using Described = std::remove_pointer_t<decltype(detail::DescribedBy(&T::Describe))>;
+        if constexpr (std::is_same_v<Described, T>) {
+            ExtendRoot<Component>();
+            ExtendRoot<Asset>();
+            T::Describe(*this);
+        } else {
+            Extends<Described>();
+        }
+        if constexpr (std::is_base_of_v<Object, T> && requires { new T(); }) {
+            _info._create = []() -> Object* { return new T(); };
+        }
+        if constexpr (std::is_base_of_v<Component, T> && std::is_final_v<T>) {
+            _info._hooks = {true, true, true};
+        } else if constexpr (std::is_base_of_v<Component, T>) {
+            _info._hooks = detail::HookProbe<T>::Used();
+        }
+    }
+
+    template <class Root>
+    void ExtendRoot() {
+        if constexpr (std::is_base_of_v<Root, T> && !std::is_same_v<Root, T>) Extends<Root>();
+    }
+
+    /// On every platform the game runs on, a pointer to a data member is its offset.
+    template <class Value, class Class>
+    static std::ptrdiff_t OffsetOf(Value Class::*member) {
+        return std::bit_cast<std::ptrdiff_t>(static_cast<Value T::*>(member));
+    }
+
+    TypeInfo& _info;
+};
+
+template <class T>
+const TypeInfo& TypeOf() {
+    static TypeInfo info(typeid(T));
+    static const Type<T> description(info);
+    return info;
+}
+
+/// A plain record with a `Describe` is written as a map of its fields.
+template <class T>
+requires(!std::is_base_of_v<Object, T> && requires { &T::Describe; }) struct Codec<T> {
+    static void Read(T& value, const Node& node, Reader& reader) { reader.ReadFields(TypeOf<T>(), &value, node); }
+    static void Copy(T& copy, const T& original, const Remap& remap) {
+        TypeOf<T>().CopyFields(&copy, &original, remap);
+    }
+};
+
+}  // namespace engine

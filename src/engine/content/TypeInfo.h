@@ -1,0 +1,143 @@
+#pragma once
+
+#include <any>
+#include <array>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/content/Codec.h"
+
+namespace engine {
+
+/// The type of an operation's parameter or an event's argument. Such values travel as `std::any`, and every reference
+/// travels as a `Ref<Object>`.
+struct ValueKind {
+    const std::type_info* Type;  ///< for a reference, what it points at
+    bool IsReference;
+    /// Both are null for a type that content cannot write.
+    std::any (*Read)(const Node& node, Reader& reader);
+    std::any (*Copy)(const std::any& original, const Remap& remap);
+
+    /// Whether an argument of kind `given` can be passed for a parameter of this kind.
+    bool Accepts(const ValueKind& given) const;
+};
+
+struct FieldInfo {
+    std::string_view Name;
+    std::ptrdiff_t Offset = 0;
+    void (*Read)(void* field, const Node& node, Reader& reader) = nullptr;
+    void (*Copy)(void* copy, const void* original, const Remap& remap) = nullptr;
+    /// Set in place of the two above for a key that is only a notation.
+    std::function<void(void* instance, const Node& node, Reader& reader)> ReadNotation;
+};
+
+/// A member function that wiring and look-up by name can call.
+struct OperationInfo {
+    using MethodBytes = std::array<std::uintptr_t, 2>;
+
+    std::string_view Name;
+    std::span<const ValueKind* const> Parameters;
+    MethodBytes Method{};
+    std::any (*Thunk)(const MethodBytes& method, Object& target, std::span<const std::any> arguments) = nullptr;
+
+    /// Throws when the target is of another class, or the arguments are of another number or kind.
+    std::any Invoke(Object& target, std::span<const std::any> arguments = {}) const;
+
+    const TypeInfo* DeclaringType = nullptr;
+};
+
+struct PropertyInfo {
+    std::string_view Name;
+    OperationInfo Getter;
+    std::optional<OperationInfo> Setter;
+};
+
+/// What a class declared about itself in `Describe`, its bases' declarations included.
+class TypeInfo {
+public:
+    /// The frame hooks that a component class overrides.
+    struct Hooks {
+        bool Frame = false;
+        bool LateFrame = false;
+        bool Physics = false;
+    };
+
+    explicit TypeInfo(const std::type_info& type);
+
+    /// Finds a registered class by its name, with or without its namespaces ("A.B.Name").
+    static const TypeInfo* Find(std::string_view name);
+    static const TypeInfo* Find(const std::type_info& type);
+    /// The component class that an object key such as "rect" stands for.
+    static const TypeInfo* FindByObjectKey(std::string_view key);
+    static std::vector<const TypeInfo*> AllRegistered();
+
+    /// A class's name without namespaces.
+    static std::string NameOf(const std::type_info& type);
+
+    const std::string& Name() const { return _name; }
+    /// With namespaces, joined by dots.
+    const std::string& FullName() const { return _fullName; }
+    const TypeInfo* Base() const { return _base; }
+
+    /// Whether this class or one of its described bases is the one given.
+    bool Is(const std::type_info& type) const;
+    bool Is(std::string_view name) const;
+
+    const std::vector<FieldInfo>& Fields() const { return _fields; }
+    const std::vector<OperationInfo>& Operations() const { return _operations; }
+    const FieldInfo* FindField(std::string_view name) const;
+    const PropertyInfo* FindProperty(std::string_view name) const;
+    std::vector<const OperationInfo*> FindOperations(std::string_view name) const;
+
+    std::string_view BareField() const { return _bareField; }
+    int ExecutionOrder() const { return _executionOrder; }
+    Hooks UsedHooks() const { return _hooks; }
+
+    /// Null for an abstract class or a plain record.
+    std::unique_ptr<Object> Create() const;
+    void CopyFields(void* copy, const void* original, const Remap& remap) const;
+
+private:
+    template <class T>
+    friend class Type;
+    friend class TypeRegistry;
+
+    void Inherit(const TypeInfo& base, std::ptrdiff_t offset);
+    void AddField(std::string_view name, std::ptrdiff_t offset, decltype(FieldInfo::Read) read,
+                  decltype(FieldInfo::Copy) copy);
+    void AddOperation(OperationInfo operation);
+    void AddProperty(OperationInfo getter, std::optional<OperationInfo> setter);
+
+    const std::type_info* _type;
+    std::string _name;
+    std::string _fullName;
+    const TypeInfo* _base = nullptr;
+    std::vector<FieldInfo> _fields;
+    std::vector<OperationInfo> _operations;
+    std::vector<PropertyInfo> _properties;
+    std::string_view _bareField;
+    std::string_view _objectKey;
+    int _executionOrder = 0;
+    Hooks _hooks;
+    Object* (*_create)() = nullptr;
+};
+
+/// Makes a class known to content by name. Use `ENGINE_REGISTER`.
+class TypeRegistration {
+public:
+    TypeRegistration(const char* name, const TypeInfo& (*describe)());
+
+private:
+    friend class TypeRegistry;
+
+    const char* _name;
+    const TypeInfo& (*_describe)();
+    const TypeRegistration* _next;
+};
+
+}  // namespace engine

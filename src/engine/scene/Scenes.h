@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Task.h"
+
+namespace engine {
+
+class Transform;
+
+/// The one loaded scene. A scene is the file scenes/NAME.yaml; project.yaml gives the build indexes.
+class Scenes {
+public:
+    /// At the start of the next frame, destroys the old scene, but for the objects kept across loads, and then creates
+    /// the new one. The task gives false, and the old scene stays, when the scene is unknown or faulty or a later
+    /// request overtook this one.
+    static Task<bool> Load(std::string_view name);
+    static Task<bool> Load(int buildIndex);
+
+    /// Empty and -1 before the first load. The index is also -1 for a scene that the project does not list.
+    static const std::string& ActiveName();
+    static int ActiveIndex();
+
+    /// The scenes that have a build index, in that order.
+    static const std::vector<std::string>& BuildList();
+    /// -1 for a name that is not in the build list.
+    static int IndexOf(std::string_view name);
+
+    /// Raised when a new scene's components are enabled and have not yet started.
+    static CallbackList<>& Loaded();
+
+    /// The top-level objects, those kept across loads included.
+    static std::vector<Ref<Transform>> Roots();
+    /// All scene objects but templates.
+    static int ObjectCount();
+};
+
+}  // namespace engine
