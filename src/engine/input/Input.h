@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Owner.h"
+#include "engine/core/Service.h"
 #include "engine/input/InputFeed.h"
 #include "engine/input/LatchedButton.h"
 #include "engine/input/Pad.h"
@@ -58,9 +60,6 @@ public:
     /// The value of the pad that is deflected most.
     float AnyPadAxis(PadAxis axis) const;
 
-    /// Makes what was reported since the last call visible. The frame loop calls it before anything else.
-    void Latch();
-
 private:
     struct MouseMotion {
         Vector2 Position{};
@@ -82,8 +81,10 @@ private:
     void ReleaseAll() override;
 
     Pad* FindConnectedPad(int padId);
+    void Latch();
     void LatchPointer();
 
+    Lifeline _lifeline;
     bool _touchDevice = false;
     std::array<LatchedButton, KeyCount> _keys{};
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Owner.h"
+#include "engine/core/Service.h"
+#include "engine/input/LatchedButton.h"
+
+namespace engine {
+
+/// The input map's named axes in this frame. Reach it as `Service<NamedAxes>()`. An unknown name throws.
+class NamedAxes {
+public:
+    NamedAxes();
+
+    float Axis(std::string_view name) const { return Find(name).Value; }
+    /// The axis as a button, held while its controls are more than half way up.
+    const LatchedButton& Button(std::string_view name) const { return Find(name).Button; }
+
+private:
+    struct State {
+        float Keys = 0;  ///< the keys' share, on its way to what they say
+        float Value = 0;
+        LatchedButton Button;
+    };
+
+    const State& Find(std::string_view name) const;
+    void Update();
+
+    Lifeline _lifeline;
+    std::map<std::string, State, std::less<>> _states;
+};
+
+}  // namespace engine
