@@ -1,0 +1,45 @@
+#pragma once
+
+#include <span>
+
+#include "engine/content/Asset.h"
+#include "engine/mesh/MeshData.h"
+
+namespace engine {
+
+class Material;
+
+/// Triangles that renderers draw and colliders collide with. It lives in main memory, and can always be read.
+class Mesh : public Asset {
+public:
+    /// What each sub-mesh is drawn with unless its renderer says otherwise; may be shorter than the sub-meshes.
+    std::vector<Ref<Material>> DefaultMaterials;
+
+    /// A mesh that is unloaded when its owner is gone.
+    static Ref<Mesh> Create(Owner owner, MeshData data, std::string name = {});
+    Ref<Mesh> Copy(Owner owner) const;
+
+    const MeshData& Data() const { return _data; }
+    /// Works out the bounds, and the normals and a sub-mesh if there are none. Throws if the lists do not agree.
+    void SetData(MeshData data);
+
+    const std::vector<Vector3>& Vertices() const { return _data.Positions; }
+    const std::vector<uint32_t>& Indices() const { return _data.Indices; }
+    /// Moves the vertices, leaving the normals and bounds as they are. Throws if their number differs.
+    void SetVertices(std::span<const Vector3> positions);
+    void RecalculateNormals();
+    void RecalculateBounds() { _bounds = _data.CalculateBounds(); }
+
+    const Bounds& LocalBounds() const { return _bounds; }
+    /// Changes with every edit.
+    uint32_t Revision() const { return _revision; }
+
+    static void Describe(Type<Mesh>& type);
+
+private:
+    MeshData _data;
+    Bounds _bounds;
+    uint32_t _revision = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// The player's folder for this application's saves, made if need be. Throws if it cannot be.
+std::string UserDataFolder(const std::string& application);
+/// Where the running program lies, with a trailing separator.
+std::string ProgramFolder();
+
+/// Whether the address is a web page or a mail address. Nothing else may be opened: a path could start a program.
+bool IsOpenableAddress(std::string_view address);
+/// Hands the address to the desktop's browser, as one argument and never through a shell.
+bool OpenInBrowser(const std::string& address);
+
+}  // namespace engine

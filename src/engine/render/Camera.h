@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/core/Enum.h"
+#include "engine/math/Color.h"
+#include "engine/math/Frustum.h"
+#include "engine/math/Matrix4.h"
+#include "engine/math/Rect.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Layers.h"
+
+namespace engine {
+
+/// What lies behind everything a camera draws. With `None` the earlier cameras' picture shows through.
+ENGINE_ENUM(CameraBackground, Sky, Color, None);
+
+/// Draws the scene as seen along its object's z axis. Screen points are pixels and viewport points are 0..1, both
+/// from the bottom left; the z of either is the distance in front of the camera.
+class Camera : public Component {
+public:
+    static constexpr const char* MainTag = "MainCamera";
+
+    float FieldOfView = 60;  ///< degrees, vertical
+    float Near = 0.3f;       ///< m
+    float Far = 3000;        ///< m
+    bool Orthographic = false;
+    float OrthographicSize = 5;  ///< m, half the height of the view
+    Rect Viewport{0, 0, 1, 1};   ///< its share of the screen
+    int Order = 0;               ///< a higher one draws later
+    LayerMask Layers = LayerMask::All();
+    CameraBackground Background = CameraBackground::Sky;
+    Color BackgroundColor{0.07f, 0.09f, 0.14f};
+
+    /// The oldest enabled camera whose object is tagged `MainTag`.
+    static Ref<Camera> Main();
+    /// The enabled cameras in drawing order.
+    static std::vector<Ref<Camera>> All();
+
+    Rect PixelArea() const;
+    float Aspect() const;
+    Matrix4 ViewProjection() const;
+    Frustum ViewFrustum() const { return Frustum::FromMatrix(ViewProjection()); }
+
+    Vector3 WorldToViewport(Vector3 point) const;
+    Vector3 WorldToScreen(Vector3 point) const;
+    Vector3 ViewportToWorld(Vector3 point) const;
+    Vector3 ScreenToWorld(Vector3 point) const;
+    Vector2 ScreenToViewport(Vector2 point) const;
+    /// Both start on the near plane.
+    Ray ViewportRay(Vector2 point) const;
+    Ray ScreenRay(Vector2 point) const { return ViewportRay(ScreenToViewport(point)); }
+
+    static void Describe(Type<Camera>& type);
+
+protected:
+    void Enabled() override;
+    void Disabled() override;
+
+private:
+    /// Half the width and height of the view, in metres, that far in front.
+    Vector2 HalfSizeAt(float distance) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/content/Asset.h"
+
+namespace engine {
+
+/// What one quality level spends on the picture.
+struct QualityLevel {
+    std::string Name = "Default";
+    int ShadowMapSize = 1024;       ///< pixels
+    float ShadowRadius = 32;        ///< m around a point ahead of the camera
+    int MaxLights = 2;              ///< spot and point lights on one mesh, up to 4
+    float SmallestDetail = 0.004f;  ///< radius over distance below which a mesh is left out
+    bool SmoothEdges = false;       ///< multisampling and softer shadows, where a graphics card does the drawing
+
+    static void Describe(Type<QualityLevel>& type);
+};
+
+/// The quality levels, the one in use and the render scale: the data asset `render_settings`.
+class RenderSettings : public Asset {
+public:
+    std::vector<QualityLevel> Levels{1};  ///< cheapest first
+    float RenderScale = 1;                ///< of the scene's resolution; the interface always has the screen's
+
+    static RenderSettings& Current();
+
+    int Level() const;
+    /// A level outside the list becomes the nearest in it.
+    void SetLevel(int level) { _level = level; }
+    const QualityLevel& Quality() const { return Levels.at(Level()); }
+
+    std::string Validate() const override;
+    static void Describe(Type<RenderSettings>& type);
+
+private:
+    int _level = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/math/Quaternion.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+/// A pose and a lens.
+struct Shot {
+    Vector3 Position;
+    Quaternion Rotation;
+    float FieldOfView = 60;  ///< degrees, vertical
+};
+
+/// A shot that a `CameraDirector` can give its camera. It draws nothing itself.
+class VirtualCamera : public Component {
+public:
+    int Priority = 0;        ///< the highest is shown; among equals, the newest
+    float FieldOfView = 60;  ///< degrees, vertical
+    Ref<Transform> Target;   ///< what it looks at; without one it looks along its own z axis
+    std::string TargetTag;   ///< finds a target that is spawned at run time, when the shot begins
+    Vector3 AimOffset;       ///< m from the target, in the world's axes
+    /// Where it stands, from the target and turned by the target's heading when the shot begins.
+    std::optional<Vector3> Offset;
+    bool Follows = false;         ///< keeps its distance as the target moves
+    bool StartsAtCamera = false;  ///< stands wherever the real camera is when the shot begins
+
+    /// The enabled one that should be shown.
+    static Ref<VirtualCamera> Foremost();
+
+    /// Takes up its place, for a camera that now stands at `cameraPosition`.
+    void BeginShot(Vector3 cameraPosition);
+    Shot NextShot();
+
+    static void Describe(Type<VirtualCamera>& type);
+
+protected:
+    void Enabled() override;
+    void Disabled() override;
+
+private:
+    Vector3 _fromTarget;
+};
+
+}  // namespace engine
