@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/ui/Trim.h"
+#include "engine/ui/text/TextLayout.h"
+
+#include <optional>
+#include <string>
+
+namespace engine {
+
+/// What a text on a canvas and a text in the world have in common. Setting the text costs next to nothing: glyphs are
+/// placed only when they are drawn.
+class TextBlock : public TextStyle, public Trim {
+public:
+    Alignment Align = Alignment::Center;
+
+    /// With its tags; see `ParseRichText`.
+    const std::string& GetText() const { return _text; }
+    void SetText(std::string text);
+
+    const TextLayout& LayOut(Vector2 box) const;
+
+protected:
+    ~TextBlock() = default;
+
+    virtual void TextChanged() {}
+
+    template <class Description>
+    static void DescribeText(Description& type) {
+        type.Field("Text", &TextBlock::_text).Bare("Text").Field("Align", &TextBlock::Align);
+        type.Field("Size", &TextStyle::Size).Field("MinSize", &TextStyle::MinSize).Field("Wrap", &TextStyle::Wrap);
+        type.Field("Weight", &TextStyle::Weight).Field("Italic", &TextStyle::Italic);
+        type.Field("EvenDigits", &TextStyle::EvenDigits);
+        type.Field("LetterSpacing", &TextStyle::LetterSpacing).Field("LineSpacing", &TextStyle::LineSpacing);
+        DescribeTrim(type);
+    }
+
+private:
+    struct CachedLayout {
+        TextStyle Style;
+        Vector2 Box;
+        Alignment Align;
+        TextLayout Layout;
+    };
+
+    std::string _text;
+    mutable std::optional<CachedLayout> _cache;
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+/// The outline and the drop shadow of a text, an icon or a panel.
+struct Trim {
+    float OutlineWidth = 0;  ///< units; around glyphs, inside panels
+    Color OutlineColor = Color::Black;
+    Color ShadowColor = Color::Clear;
+    Vector2 ShadowOffset{0, -3};  ///< units, y up
+
+    /// Declares these fields for a class that derives from `Trim`.
+    template <class Description>
+    static void DescribeTrim(Description& type) {
+        type.Field("OutlineWidth", &Trim::OutlineWidth).Field("OutlineColor", &Trim::OutlineColor);
+        type.Field("ShadowColor", &Trim::ShadowColor).Field("ShadowOffset", &Trim::ShadowOffset);
+    }
+};
+
+}  // namespace engine
