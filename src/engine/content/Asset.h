@@ -26,12 +26,15 @@ protected:
     virtual void Loaded() {}
     /// Before the asset is unloaded, at the latest when the engine stops.
     virtual void Unloading() {}
+    /// From here on `Content::Release` leaves this asset's file loaded.
+    void KeepLoaded() { _keepsLoaded = true; }
 
 private:
     friend class ContentStore;
 
     std::string _name;
     std::string _path;
+    bool _keepsLoaded = false;
 };
 
 /// The text of a ".txt" file.

@@ -38,9 +38,14 @@ public:
     Owner GetOwner() const { return _owner; }
 
     void operator()(Args... args) const {
+        RunGuarded([&] { CallUnguarded(std::forward<Args>(args)...); });
+    }
+
+    /// For callers that deal with the exception themselves.
+    void CallUnguarded(Args... args) const {
         if (!_owner.IsAlive()) return;
         const auto function = _function;  // the call may overwrite this callback
-        RunGuarded([&] { (*function)(std::forward<Args>(args)...); });
+        (*function)(std::forward<Args>(args)...);
     }
 
     /// The same receiver and operation, or copies of one lambda.

@@ -56,6 +56,13 @@ public:
         for (const Listener& listener : *snapshot) listener(args...);
     }
 
+    /// A listener's exception stops the rest and reaches the caller.
+    void InvokeUnguarded(Args... args) const {
+        if (!_listeners) return;
+        const auto snapshot = _listeners;
+        for (const Listener& listener : *snapshot) listener.CallUnguarded(args...);
+    }
+
 private:
     using List = std::vector<Listener>;
 

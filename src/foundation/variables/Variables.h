@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+#include "foundation/variables/ConstantBase.h"
+
+namespace Tavrolin::Scripts::HelpfulScripts::DataAssets::Constants::Variables {
+
+// Named slots through which components share a value without knowing one another. Nothing in them is saved.
+class VariableFloat : public ConstantBase<float> {};
+class VariableInt : public ConstantBase<int> {};
+class VariableString : public ConstantBase<std::string> {};
+class VariableSceneObject : public ConstantBase<engine::Ref<engine::SceneObject>> {};
+class VariableObject : public ConstantBase<engine::Ref<engine::Object>> {};
+
+}  // namespace Tavrolin::Scripts::HelpfulScripts::DataAssets::Constants::Variables
