@@ -22,7 +22,7 @@ struct RefKind {
 
     template <class T>
     static RefKind Of() {
-        return {&typeid(T), [](Object& object) { return dynamic_cast<T*>(&object) != nullptr; },
+        return {&typeid(T), [](Object& object) { return std::is_same_v<T, Object> || dynamic_cast<T*>(&object); },
                 std::is_base_of_v<Asset, T>};
     }
 };
