@@ -40,7 +40,6 @@ struct TextureUpload {
     int Width = 0;
     int Height = 0;
     bool AlphaOnly = false;  ///< one byte a pixel, sampled as white with that alpha; otherwise RGBA
-    bool Repeats = false;
     bool Mipmapped = false;
     const uint8_t* Pixels = nullptr;
 };
@@ -88,7 +87,8 @@ struct DrawCall {
     uint32_t FirstInstance = 0;
     uint32_t InstanceCount = 1;
     GpuTexture Image = GpuTexture::None;  ///< the shaders' `Image`
-    std::span<const float> Parameters;    ///< the shaders' `vec4 Draw[]`
+    bool RepeatsImage = false;
+    std::span<const float> Parameters;  ///< the shaders' `vec4 Draw[]`
     RasterState Raster;
     std::optional<PixelRect> Clip;
 };

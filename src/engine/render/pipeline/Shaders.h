@@ -34,7 +34,7 @@ struct LightConstants {
 struct DrawConstants {
     static constexpr int MaxLights = 4;
 
-    Vector4 Emission;                 ///< w: how much of what lies behind is hidden; 0 adds light
+    Vector4 Emission{0, 0, 0, 1};     ///< w: how much of what lies behind is hidden; 0 adds light
     Vector4 Finish{0, 0, 0, 1};       ///< x: tightness of the highlight, y: gloss, z: metallic, w: share of the fog
     Vector4 UvTransform{1, 1, 0, 0};  ///< scale, then offset
     Vector4 Tint = Vector4::One;      ///< of flat triangles; for meshes x is the number of lights
@@ -48,21 +48,20 @@ std::span<const float> AsFloats(const Constants& constants) {
 
 /// The bits that choose a shader. Each costs time on every pixel, so a draw asks only for those it needs.
 struct ShaderFeature {
-    enum : uint32_t {
-        Flat = 1 << 0,  ///< unlit `FlatVertex` triangles instead of a mesh
-        Textured = 1 << 1,
-        Fogged = 1 << 2,  ///< meshes always are
-        Round = 1 << 3,   ///< a soft disc drawn from the uv, which spares particles a texture
-        AtInfinity = 1 << 4,
-        DepthOnly = 1 << 5,
-        Unlit = 1 << 6,
-        Glossy = 1 << 7,
-        Shadowed = 1 << 8,
-        WideShadowFilter = 1 << 9,
-        LocalLights = 1 << 10,
-        Cutout = 1 << 11,
-        Blended = 1 << 12,
-    };
+    static constexpr uint32_t Flat = 1 << 0;  ///< unlit `FlatVertex` triangles instead of a mesh
+    static constexpr uint32_t Textured = 1 << 1;
+    static constexpr uint32_t Fogged = 1 << 2;  ///< meshes always are
+    static constexpr uint32_t Round = 1 << 3;   ///< a soft disc drawn from the uv, which spares particles a texture
+    static constexpr uint32_t AtInfinity = 1 << 4;
+    static constexpr uint32_t DepthOnly = 1 << 5;
+    static constexpr uint32_t Unlit = 1 << 6;
+    static constexpr uint32_t Glossy = 1 << 7;
+    static constexpr uint32_t Shadowed = 1 << 8;
+    static constexpr uint32_t WideShadowFilter = 1 << 9;
+    static constexpr uint32_t LocalLights = 1 << 10;
+    static constexpr uint32_t Cutout = 1 << 11;
+    static constexpr uint32_t Blended = 1 << 12;
+
     static constexpr int Count = 13;
 };
 

@@ -1,0 +1,104 @@
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+
+#include "engine/Core.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Roster.h"
+
+namespace engine {
+
+void Camera::Describe(Type<Camera>& type) {
+    type.Field("FieldOfView", &Camera::FieldOfView);
+    type.Field("Near", &Camera::Near);
+    type.Field("Far", &Camera::Far);
+    type.Field("Orthographic", &Camera::Orthographic);
+    type.Field("OrthographicSize", &Camera::OrthographicSize);
+    type.Field("Viewport", &Camera::Viewport);
+    type.Field("Order", &Camera::Order);
+    type.Field("Layers", &Camera::Layers);
+    type.Field("Background", &Camera::Background);
+    type.Field("BackgroundColor", &Camera::BackgroundColor);
+}
+ENGINE_REGISTER(Camera);
+
+Ref<Camera> Camera::Main() {
+    for (const auto& [id, camera] : Roster<Camera>::Members()) {
+        if (camera->GetSceneObject().Tag() == MainTag && !camera->IsDoomed()) return camera;
+    }
+    return nullptr;
+}
+
+std::vector<Ref<Camera>> Camera::All() {
+    std::vector<Ref<Camera>> cameras;
+    for (const auto& [id, camera] : Roster<Camera>::Members()) cameras.emplace_back(camera);
+    std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->Order; });
+    return cameras;
+}
+
+Rect Camera::PixelArea() const {
+    const Vector2 screen = Service<Screen>().Size();
+    return Rect::FromMinMax(Scale(Viewport.Min(), screen), Scale(Viewport.Max(), screen));
+}
+
+float Camera::Aspect() const {
+    const Rect area = PixelArea();
+    return area.IsEmpty() ? 1 : area.width / area.height;
+}
+
+Vector2 Camera::HalfSizeAt(float distance) const {
+    const float height =
+        Orthographic ? OrthographicSize : distance * std::tan(Clamp(FieldOfView, 1, 179) * Deg2Rad / 2);
+    return {height * Aspect(), height};
+}
+
+Matrix4 Camera::ViewProjection() const {
+    const Quaternion inverse = GetTransform().Rotation().Inverse();
+    const Matrix4 view = Matrix4::FromTRS(inverse * -GetTransform().Position(), inverse, Vector3::One);
+    if (!Orthographic) return Matrix4::Perspective(Clamp(FieldOfView, 1, 179), Aspect(), Near, Far) * view;
+    const Vector2 half = HalfSizeAt(Near);
+    return Matrix4::Orthographic(-half.x, half.x, -half.y, half.y, Near, Far) * view;
+}
+
+Vector3 Camera::WorldToViewport(Vector3 point) const {
+    const Vector3 local = GetTransform().InverseTransformDirection(point - GetTransform().Position());
+    const Vector2 half = HalfSizeAt(local.z);
+    if (half.y == 0) return {0.5f, 0.5f, local.z};
+    return {0.5f + local.x / half.x / 2, 0.5f + local.y / half.y / 2, local.z};
+}
+
+Vector3 Camera::WorldToScreen(Vector3 point) const {
+    const Vector3 inViewport = WorldToViewport(point);
+    const Rect area = PixelArea();
+    return Vector3(area.Min() + Scale(inViewport.XY(), area.Size()), inViewport.z);
+}
+
+Vector3 Camera::ViewportToWorld(Vector3 point) const {
+    const Vector3 local(Scale(point.XY() * 2 - Vector2::One, HalfSizeAt(point.z)), point.z);
+    return GetTransform().Position() + GetTransform().TransformDirection(local);
+}
+
+Vector3 Camera::ScreenToWorld(Vector3 point) const {
+    return ViewportToWorld(Vector3(ScreenToViewport(point.XY()), point.z));
+}
+
+Vector2 Camera::ScreenToViewport(Vector2 point) const {
+    const Rect area = PixelArea();
+    if (area.IsEmpty()) return Vector2::Zero;
+    return {(point.x - area.x) / area.width, (point.y - area.y) / area.height};
+}
+
+Ray Camera::ViewportRay(Vector2 point) const {
+    const Vector2 slope = Orthographic ? Vector2::Zero : Scale(point * 2 - Vector2::One, HalfSizeAt(1));
+    return {ViewportToWorld(Vector3(point, Near)), GetTransform().TransformDirection(Vector3(slope, 1).Normalized())};
+}
+
+void Camera::Enabled() {
+    Roster<Camera>::Join(*this);
+}
+
+void Camera::Disabled() {
+    Roster<Camera>::Leave(*this);
+}
+
+}  // namespace engine

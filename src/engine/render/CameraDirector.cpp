@@ -1,0 +1,37 @@
+#include "engine/render/CameraDirector.h"
+
+#include "engine/Core.h"
+#include "engine/render/Camera.h"
+
+namespace engine {
+
+void CameraDirector::Describe(Type<CameraDirector>& type) {
+    constexpr int afterTargetsHaveMoved = 900;
+    type.ExecutionOrder(afterTargetsHaveMoved);
+    type.Field("BlendTime", &CameraDirector::BlendTime);
+}
+ENGINE_REGISTER(CameraDirector);
+
+void CameraDirector::LateFrameStep() {
+    const Ref<Camera> own = Find<Camera>();
+    const Ref<Camera> camera = own ? own : Camera::Main();
+    if (!camera) return;
+    if (const Ref<VirtualCamera> foremost = VirtualCamera::Foremost(); foremost != _live) CutTo(foremost, *camera);
+    if (!_live) return;
+
+    _elapsed += Time::UnscaledDelta();
+    const float blend = BlendTime > 0 ? SmoothStep(0, 1, _elapsed / BlendTime) : 1;
+    const Shot shot = _live->NextShot();
+    camera->GetTransform().SetPose(Lerp(_from.Position, shot.Position, blend),
+                                   Slerp(_from.Rotation, shot.Rotation, blend));
+    camera->FieldOfView = Lerp(_from.FieldOfView, shot.FieldOfView, blend);
+}
+
+void CameraDirector::CutTo(Ref<VirtualCamera> next, const Camera& camera) {
+    _live = next;
+    _from = {camera.GetTransform().Position(), camera.GetTransform().Rotation(), camera.FieldOfView};
+    _elapsed = 0;
+    if (_live) _live->BeginShot(_from.Position);
+}
+
+}  // namespace engine

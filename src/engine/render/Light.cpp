@@ -1,0 +1,25 @@
+#include "engine/render/Light.h"
+
+#include "engine/Core.h"
+#include "engine/render/Roster.h"
+
+namespace engine {
+
+void Light::Describe(Type<Light>& type) {
+    type.Field("Kind", &Light::Kind);
+    type.Field("Color", &Light::LightColor);
+    type.Field("Intensity", &Light::Intensity);
+    type.Field("Range", &Light::Range);
+    type.Field("SpotAngle", &Light::SpotAngle);
+}
+ENGINE_REGISTER(Light);
+
+void Light::Enabled() {
+    Roster<Light>::Join(*this);
+}
+
+void Light::Disabled() {
+    Roster<Light>::Leave(*this);
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#include "engine/render/Material.h"
+
+#include "engine/Core.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+void Material::Describe(Type<Material>& type) {
+    type.Field("Color", &Material::MainColor);
+    type.Field("Texture", &Material::MainTexture);
+    type.Field("Tiling", &Material::Tiling);
+    type.Field("Offset", &Material::Offset);
+    type.Field("Emission", &Material::Emission);
+    type.Field("Roughness", &Material::Roughness);
+    type.Field("Metallic", &Material::Metallic);
+    type.Field("Blend", &Material::Blend);
+    type.Field("Unlit", &Material::Unlit);
+    type.Field("DoubleSided", &Material::DoubleSided);
+    type.Field("Decal", &Material::Decal);
+    type.Field("Fog", &Material::Fog);
+}
+ENGINE_REGISTER(Material);
+
+void Material::SetColor(std::string_view property, Color color) {
+    if (property == "Color") {
+        MainColor = color;
+    } else if (property == "Emission" || property == "_EmissionColor") {
+        Emission = color;
+    } else {
+        Log::Warning("Material '{}' has no colour named '{}'", AssetName(), property);
+    }
+}
+
+void Material::SetTexture(std::string_view property, Ref<Texture> texture) {
+    if (property == "Texture") {
+        MainTexture = texture;
+    } else {
+        Log::Warning("Material '{}' has no texture named '{}'", AssetName(), property);
+    }
+}
+
+}  // namespace engine

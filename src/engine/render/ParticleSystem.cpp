@@ -1,0 +1,230 @@
+#include "engine/render/ParticleSystem.h"
+
+#include <algorithm>
+
+#include "engine/Core.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderQueue.h"
+
+namespace engine {
+namespace {
+
+constexpr float EarthGravity = 9.81f;
+constexpr double SweepInterval = 0.25;
+constexpr int AfterGameCode = 1000;
+
+/// A particle that fills the view blinds the player and costs a whole screen of blending, so it fades out first.
+float NearFade(float size, float depth) {
+    return InverseLerp(0.9f, 2.2f, depth / size);
+}
+
+void AddQuad(TriangleList& list, Vector3 center, Vector3 right, Vector3 up, PackedColor color, bool shard) {
+    const uint32_t first = list.AddVertex(center - right - up, {0, 1}, color);
+    list.AddVertex(center - right * (shard ? 0.3f : 1) + up, {0, 0}, color);
+    list.AddVertex(center + right + up * (shard ? -0.2f : 1), {1, 0}, color);
+    list.AddTriangle(first, first + 1, first + 2);
+    if (!shard) list.AddTriangle(first, first + 2, list.AddVertex(center + right - up, {1, 1}, color));
+}
+
+}  // namespace
+
+void ParticleSystem::Describe(Type<ParticleSystem>& type) {
+    type.Extends<Renderer>();
+    type.ExecutionOrder(AfterGameCode);
+    type.Field("PlayOnEnable", &ParticleSystem::PlayOnEnable);
+    type.Field("Looping", &ParticleSystem::Looping);
+    type.Field("Prewarm", &ParticleSystem::Prewarm);
+    type.Field("Duration", &ParticleSystem::Duration);
+    type.Field("Rate", &ParticleSystem::Rate);
+    type.Field("Burst", &ParticleSystem::Burst);
+    type.Field("MaxParticles", &ParticleSystem::MaxParticles);
+    type.Field("WorldSpace", &ParticleSystem::WorldSpace);
+    type.Field("StartLifetime", &ParticleSystem::StartLifetime);
+    type.Field("StartSpeed", &ParticleSystem::StartSpeed);
+    type.Field("StartSize", &ParticleSystem::StartSize);
+    type.Field("StartColor", &ParticleSystem::StartColor);
+    type.Field("Variation", &ParticleSystem::Variation);
+    type.Field("Spread", &ParticleSystem::Spread);
+    type.Field("Box", &ParticleSystem::Box);
+    type.Field("Gravity", &ParticleSystem::Gravity);
+    type.Field("Drag", &ParticleSystem::Drag);
+    type.Field("Spin", &ParticleSystem::Spin);
+    type.Field("SizeOverLife", &ParticleSystem::SizeOverLife);
+    type.Field("ColorOverLife", &ParticleSystem::ColorOverLife);
+    type.Field("Shape", &ParticleSystem::Shape);
+    type.Field("Facing", &ParticleSystem::Facing);
+    type.Field("Length", &ParticleSystem::Length);
+    type.Field("Stretch", &ParticleSystem::Stretch);
+    type.Operation("Play", &ParticleSystem::Play);
+    type.Operation("Stop", &ParticleSystem::Stop);
+    type.Operation("Clear", &ParticleSystem::Clear);
+    type.Operation("Emit", Overload<int>(&ParticleSystem::Emit));
+}
+ENGINE_REGISTER(ParticleSystem);
+
+void ParticleSystem::Play() {
+    for (const Ref<ParticleSystem>& system : FindAllInChildren<ParticleSystem>()) system->StartEmitting();
+}
+
+void ParticleSystem::Stop() {
+    for (const Ref<ParticleSystem>& system : FindAllInChildren<ParticleSystem>()) system->_playing = false;
+}
+
+void ParticleSystem::Clear() {
+    for (const Ref<ParticleSystem>& system : FindAllInChildren<ParticleSystem>()) system->_particles.clear();
+}
+
+void ParticleSystem::Emit(int count) {
+    for (int i = 0; i < std::min(count, MaxParticles); ++i) Add(DrawStart(), 0);
+}
+
+void ParticleSystem::Emit(const ParticleStart& start) {
+    Add(start, 0);
+}
+
+int ParticleSystem::ParticleCount() const {
+    return static_cast<int>(std::ranges::count_if(_particles, [&](const Particle& one) { return IsAlive(one); }));
+}
+
+void ParticleSystem::Created() {
+    _random.Seed(static_cast<uint64_t>(InstanceId()));
+}
+
+void ParticleSystem::Enabled() {
+    Renderer::Enabled();
+    if (PlayOnEnable) StartEmitting();
+}
+
+void ParticleSystem::Disabled() {
+    Renderer::Disabled();
+    _playing = false;
+    _particles.clear();
+}
+
+void ParticleSystem::LateFrameStep() {
+    const float seconds = Time::Delta();
+    _clock += seconds;
+    if (_clock >= _nextSweep) RemoveExpired();
+    if (!_playing) return;
+
+    _owed = std::min(_owed + Rate * seconds, static_cast<float>(MaxParticles));
+    while (_owed >= 1) Add(DrawStart(), --_owed / std::max(Rate, 1.0f));
+
+    _loopTime += seconds;
+    if (_loopTime < Duration) return;
+    _loopTime = 0;
+    _playing = Looping;
+    if (Looping) Emit(Burst);
+}
+
+void ParticleSystem::StartEmitting() {
+    // One that plays on enabling has just burst if it was activated and then told to play.
+    const bool justStarted = _playing && _loopTime == 0 && PlayOnEnable;
+    if (justStarted) return;
+    if (Prewarm && !_playing) {
+        for (int i = std::min(FloorToInt(Rate * StartLifetime), MaxParticles); i-- > 0;) Add(DrawStart(), i / Rate);
+    }
+    _playing = true;
+    _loopTime = 0;
+    Emit(Burst);
+}
+
+ParticleStart ParticleSystem::DrawStart() {
+    const auto varied = [&](float value) { return value * (1 - Variation * _random.Value()); };
+    const float forward = _random.Range(std::cos(Spread * Deg2Rad), 1.0f);
+    const float around = _random.Range(0.0f, 2 * Pi);
+    const float sideways = std::sqrt(std::max(1 - forward * forward, 0.0f));
+    const Vector3 direction(std::cos(around) * sideways, std::sin(around) * sideways, forward);
+    const Vector3 place{_random.Value() - 0.5f, _random.Value() - 0.5f, _random.Value() - 0.5f};
+
+    ParticleStart start{Scale(place, Box), direction * varied(StartSpeed), varied(StartSize), varied(StartLifetime),
+                        StartColor};
+    if (WorldSpace) {
+        start.Position = GetTransform().TransformPoint(start.Position);
+        start.Velocity = GetTransform().TransformDirection(start.Velocity);
+    }
+    return start;
+}
+
+void ParticleSystem::Add(const ParticleStart& start, float age) {
+    if (!IsActiveAndEnabled() || !(start.Lifetime > age) || std::ssize(_particles) >= MaxParticles) return;
+    _particles.push_back({start, _clock - age, _random.Range(0.0f, 2 * Pi), _random.Range(-Spin, Spin) * Deg2Rad});
+}
+
+void ParticleSystem::RemoveExpired() {
+    std::erase_if(_particles, [&](const Particle& particle) { return !IsAlive(particle); });
+    const bool crowded = std::ssize(_particles) > MaxParticles / 2;
+    _nextSweep = crowded ? _clock : _clock + SweepInterval;
+}
+
+ParticleSystem::Moment ParticleSystem::MomentOf(const Particle& particle) const {
+    const ParticleStart& start = particle.Start;
+    const auto age = static_cast<float>(_clock - particle.Birth);
+
+    // The solution of v' = g - Drag v: `coasted` is the integral of `kept`, and `fallen` that of `coasted`.
+    const bool dragged = Drag > 0.01f;
+    const float kept = dragged ? std::exp(-Drag * age) : 1;
+    const float coasted = dragged ? (1 - kept) / Drag : age;
+    const float fallen = dragged ? (age - coasted) / Drag : age * age / 2;
+    Moment moment{start.Position + start.Velocity * coasted, start.Velocity * kept, age, start.Size};
+    if (!WorldSpace) {
+        moment.Position = GetTransform().TransformPoint(moment.Position);
+        moment.Velocity = GetTransform().TransformVector(moment.Velocity);
+    }
+    moment.Position.y -= Gravity * EarthGravity * fallen;
+    moment.Velocity.y -= Gravity * EarthGravity * coasted;
+    if (!SizeOverLife.Keys.empty()) moment.Size *= SizeOverLife.Evaluate(age / start.Lifetime);
+    return moment;
+}
+
+Bounds ParticleSystem::LocalBounds() const {
+    return WorldBounds().Transformed(GetTransform().LocalToWorld().Inverse());
+}
+
+Bounds ParticleSystem::WorldBounds() const {
+    std::optional<Bounds> all;
+    for (const Particle& particle : _particles) {
+        if (!IsAlive(particle)) continue;
+        const Moment moment = MomentOf(particle);
+        const Bounds one{moment.Position, Vector3::One * (moment.Size * std::max(Length, 1.0f))};
+        (all ? *all : all.emplace(one)).Encapsulate(one);
+    }
+    return all.value_or(Bounds{GetTransform().Position(), Vector3::Zero});
+}
+
+void ParticleSystem::Submit(RenderQueue& queue) {
+    const Quaternion eye = queue.EyeRotation();
+    const Vector3 viewAxis = eye * Vector3::Forward;
+    const Quaternion space = WorldSpace ? Quaternion::Identity : GetTransform().Rotation();
+
+    TriangleList list;
+    for (const Particle& particle : _particles) {
+        if (!IsAlive(particle)) continue;
+        const Moment moment = MomentOf(particle);
+        const float radius = moment.Size / 2;
+        Color color = particle.Start.Tint * ColorOverLife.Evaluate(moment.Age / particle.Start.Lifetime);
+        Vector3 right = space * Vector3::Right * radius;
+        Vector3 up = space * Vector3::Forward * radius * Length;
+
+        if (Facing == ParticleFacing::Camera) {
+            const float angle = particle.Angle + particle.Spin * moment.Age;
+            const Vector2 turn = Vector2(std::cos(angle), std::sin(angle)) * radius;
+            right = eye * Vector3(turn.x, turn.y, 0);
+            up = eye * Vector3(-turn.y, turn.x, 0);
+            color.a *= NearFade(moment.Size, Dot(moment.Position - queue.EyePosition(), viewAxis));
+        } else if (Facing == ParticleFacing::Velocity) {
+            // Seen end on, a streak keeps its width in both directions rather than vanish.
+            const Vector3 sight = (moment.Position - queue.EyePosition()).Normalized();
+            const Vector3 streak =
+                moment.Velocity.Normalized() * (radius * (Length - 1)) + moment.Velocity * Stretch / 2;
+            const Vector3 side = Cross(moment.Velocity, sight).Normalized();
+            right = (side == Vector3::Zero ? eye * Vector3::Right : side) * radius;
+            up = Cross(sight, right) + streak;
+        }
+        if (color.a > 0.004f) AddQuad(list, moment.Position, right, up, color, Shape == ParticleShape::Shard);
+    }
+    queue.Add(list, Matrix4::Identity,
+              {SharedMaterial(), true, Shape == ParticleShape::Soft, Facing == ParticleFacing::Flat});
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#include "engine/render/Picture.h"
+
+#include <fmt/core.h>
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <climits>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+constexpr int Channels = 4;
+constexpr int LargestSide = 8192;
+constexpr uint8_t PngSignature[] = {0x89, 'P', 'N', 'G'};
+
+}  // namespace
+
+Picture Picture::FromPng(std::span<const uint8_t> file) {
+    Picture picture;
+    const int size = static_cast<int>(std::min<size_t>(file.size(), INT_MAX));
+    const bool isPng = file.size() > sizeof PngSignature && std::ranges::equal(file.first(4), PngSignature);
+    if (!isPng || !stbi_info_from_memory(file.data(), size, &picture.Width, &picture.Height, nullptr))
+        throw std::runtime_error("not a PNG picture");
+    if (std::max(picture.Width, picture.Height) > LargestSide)
+        throw std::runtime_error(fmt::format("the picture is more than {} pixels across", LargestSide));
+
+    const std::unique_ptr<uint8_t, void (*)(void*)> pixels(
+        stbi_load_from_memory(file.data(), size, &picture.Width, &picture.Height, nullptr, Channels), stbi_image_free);
+    if (!pixels) throw std::runtime_error("the picture is damaged");
+    picture.Bytes.assign(pixels.get(), pixels.get() + picture.Width * picture.Height * Channels);
+    return picture;
+}
+
+void Picture::SavePng(const std::string& path) const {
+    std::ofstream file(path, std::ios::binary);
+    const auto write = [](void* stream, void* data, int size) {
+        static_cast<std::ofstream*>(stream)->write(static_cast<const char*>(data), size);
+    };
+    const bool encoded = stbi_write_png_to_func(write, &file, Width, Height, Channels, Bytes.data(), Width * Channels);
+    if (!encoded || !file.flush()) throw std::runtime_error("cannot write " + path);
+}
+
+Color Picture::At(int x, int y) const {
+    const auto channel = [&](int index) { return Bytes.at((y * Width + x) * Channels + index) / 255.0f; };
+    return {channel(0), channel(1), channel(2), channel(3)};
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#include "engine/render/RenderSettings.h"
+
+#include "engine/Core.h"
+#include "engine/content/Content.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* SettingsPath = "render_settings";
+
+struct SettingsInUse {
+    Ref<RenderSettings> Settings;
+};
+
+}  // namespace
+
+void QualityLevel::Describe(Type<QualityLevel>& type) {
+    type.Field("Name", &QualityLevel::Name);
+    type.Field("ShadowMapSize", &QualityLevel::ShadowMapSize);
+    type.Field("ShadowRadius", &QualityLevel::ShadowRadius);
+    type.Field("MaxLights", &QualityLevel::MaxLights);
+    type.Field("SmallestDetail", &QualityLevel::SmallestDetail);
+    type.Field("SmoothEdges", &QualityLevel::SmoothEdges);
+}
+
+void RenderSettings::Describe(Type<RenderSettings>& type) {
+    type.Field("Levels", &RenderSettings::Levels);
+    type.Field("Level", &RenderSettings::_level);
+    type.Field("RenderScale", &RenderSettings::RenderScale);
+}
+ENGINE_REGISTER(RenderSettings);
+
+RenderSettings& RenderSettings::Current() {
+    Ref<RenderSettings>& settings = Service<SettingsInUse>().Settings;
+    if (!settings && Content::Exists(SettingsPath)) settings = Content::Load<RenderSettings>(SettingsPath);
+    if (!settings) settings = Content::Create<RenderSettings>(Owner::Application());
+    return *settings;
+}
+
+int RenderSettings::Level() const {
+    return Clamp(_level, 0, static_cast<int>(Levels.size()) - 1);
+}
+
+std::string RenderSettings::Validate() const {
+    return Levels.empty() ? "there must be at least one quality level" : "";
+}
+
+}  // namespace engine
