@@ -13,7 +13,7 @@
 namespace test {
 
 /// A fresh engine for each test, with null devices, an empty data folder and the built content. The test fails if
-/// an error was logged that it did not claim with `TakeErrors` or `TookError`.
+/// an error was logged that it did not claim with `TakeErrors` or `TookError`. Set HAIRPIN_TEST_LOG to see the log.
 class EngineTest : public ::testing::Test {
 protected:
     static constexpr double FrameSeconds = 0.02;  ///< so that each frame has exactly one physics step

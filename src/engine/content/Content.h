@@ -21,7 +21,7 @@ public:
         return dynamic_cast<T*>(LoadAs(path, RefKind::Of<T>()));
     }
 
-    /// Every `T` in a folder and below it, in the order of their paths. Empty text is the whole content.
+    /// Every data asset of class `T` in a folder and below it, in the order of their paths.
     template <class T>
     static std::vector<Ref<T>> LoadAll(std::string_view folder) {
         std::vector<Ref<T>> all;

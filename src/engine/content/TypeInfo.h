@@ -86,6 +86,7 @@ public:
 
     /// Whether this class or one of its described bases is the one given.
     bool Is(const std::type_info& type) const;
+    bool Is(const TypeInfo& type) const { return Is(*type._type); }
     bool Is(std::string_view name) const;
 
     const std::vector<FieldInfo>& Fields() const { return _fields; }
@@ -98,6 +99,7 @@ public:
     int ExecutionOrder() const { return _executionOrder; }
     Hooks UsedHooks() const { return _hooks; }
 
+    bool CanCreate() const { return _create != nullptr; }
     /// Null for an abstract class or a plain record.
     std::unique_ptr<Object> Create() const;
     void CopyFields(void* copy, const void* original, const Remap& remap) const;

@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -43,7 +45,7 @@ public:
     static void Write(LogLevel level, std::string text);
 
     /// Logs the exception being handled as an error. Call it from a catch block.
-    static void CurrentException();
+    static void CurrentException(std::string_view context = {});
 
     /// The kept lines, oldest first.
     static std::vector<LogEntry> Entries();
@@ -52,8 +54,8 @@ public:
     /// Raised for every line. It outlives an engine run, so that a tool also hears the shutdown.
     static CallbackList<const LogEntry&>& Written();
 
-    /// Lines below this level are kept but not echoed.
-    static void SetEchoLevel(LogLevel level);
+    /// Lines below this level are kept but not echoed; with none, no line is.
+    static void SetEchoLevel(std::optional<LogLevel> level);
 };
 
 /// Runs one piece of work so that an exception is logged and ends only that piece.

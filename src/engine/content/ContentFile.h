@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/content/Node.h"
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+/// One loaded file. It owns the assets that it defines.
+struct ContentFile : Lifeline {
+    std::string Path;  ///< with the extension
+    Ref<Object> Root;  ///< the asset, the template, or the holder of a scene's objects
+    std::map<std::string, std::vector<std::string>, std::less<>> Parameters;  ///< of a template: the fields of each
+
+    bool Loading = true;
+    bool Faulty = false;
+    bool Kept = false;
+    int Holds = 0;
+
+    /// Runs one step of reading. A fault in it is logged and marks the file, and the next step still gets its turn.
+    template <class Step>
+    void Attempt(Step&& step) {
+        try {
+            step();
+        } catch (const ContentError& error) {
+            Fail(error.what());
+        } catch (const std::exception& error) {
+            Fail(fmt::format("{}:1: {}", Path, error.what()));
+        }
+    }
+
+    void Fail(std::string text) {
+        Log::Write(LogLevel::Error, std::move(text));
+        Faulty = true;
+    }
+};
+
+}  // namespace engine

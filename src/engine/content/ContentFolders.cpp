@@ -1,0 +1,61 @@
+#include "engine/content/ContentFolders.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "engine/runtime/Engine.h"
+
+namespace engine::ContentFolders {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<fs::path> Locate(std::string_view path) {
+    if (!StaysInside(path)) return std::nullopt;
+    for (const fs::path folder : Engine::Options().ContentFolders) {
+        std::error_code error;
+        if (!fs::is_regular_file(folder / path, error)) continue;
+        const fs::path real = fs::canonical(folder / path, error);
+        if (!error && StaysInside(real.lexically_relative(fs::canonical(folder, error)).native())) return real;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool StaysInside(std::string_view path) {
+    if (path.starts_with('/') || path.find('\0') != std::string_view::npos) return false;
+    return std::ranges::none_of(fs::path(path), [](const fs::path& step) { return step == ".."; });
+}
+
+bool Has(std::string_view path) {
+    return Locate(path).has_value();
+}
+
+std::optional<std::string> Read(std::string_view path) {
+    const std::optional<fs::path> file = Locate(path);
+    if (!file) return std::nullopt;
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(*file, error);
+    if (error) return std::nullopt;
+    std::string bytes(size, '\0');
+    if (!std::ifstream(*file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+    return bytes;
+}
+
+std::vector<std::string> List(std::string_view folder) {
+    if (!StaysInside(folder)) return {};
+    std::set<std::string> paths;
+    for (const fs::path root : Engine::Options().ContentFolders) {
+        std::error_code error;
+        for (fs::recursive_directory_iterator entry(root / folder, error), end; !error && entry != end;
+             entry.increment(error)) {
+            if (entry->is_regular_file(error)) paths.insert(entry->path().lexically_relative(root));
+        }
+    }
+    return {paths.begin(), paths.end()};
+}
+
+}  // namespace engine::ContentFolders

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// The files under the engine's content folders. No path, and no link, leads out of them.
+namespace engine::ContentFolders {
+
+/// Whether a path is relative and never goes up.
+bool StaysInside(std::string_view path);
+
+bool Has(std::string_view path);
+std::optional<std::string> Read(std::string_view path);
+/// Sorted, and relative to the content folder.
+std::vector<std::string> List(std::string_view folder);
+
+}  // namespace engine::ContentFolders

@@ -1,0 +1,217 @@
+#include "engine/content/ContentStore.h"
+
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+
+#include "engine/content/ContentFolders.h"
+#include "engine/content/TemplateBuilder.h"
+#include "engine/core/Service.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view YamlExtension = ".yaml";
+
+constinit const Importer* LatestImporter = nullptr;
+
+/// A file of several data assets.
+class AssetLibrary : public Asset {
+public:
+    std::map<std::string, Ref<Asset>, std::less<>> Parts;
+
+    Ref<Asset> FindPart(std::string_view name) override {
+        const auto found = Parts.find(name);
+        return found == Parts.end() ? nullptr : found->second;
+    }
+};
+
+void ReadText(TextAsset& asset, std::string_view bytes) {
+    asset.Text = bytes;
+}
+
+const Importer TextImporter(".txt", Importer::Into<TextAsset, &ReadText>);
+
+std::string WithoutExtension(const std::string& file) {
+    return file.substr(0, file.rfind('.'));
+}
+
+}  // namespace
+
+Importer::Importer(std::string_view extension, Target target)
+    : _extension(extension), _target(target), _next(std::exchange(LatestImporter, this)) {}
+
+const Importer* ContentStore::ImporterOf(std::string_view file) {
+    const Importer* importer = LatestImporter;
+    while (importer && !file.ends_with(importer->_extension)) importer = importer->_next;
+    return importer;
+}
+
+bool ContentStore::IsLoadable(std::string_view file) {
+    return file.ends_with(YamlExtension) || ImporterOf(file);
+}
+
+std::optional<std::string> ContentStore::FileOf(std::string_view path) {
+    const std::string stem(path.substr(0, path.find('#')));
+    if (const auto known = _fileOfPath.find(stem); known != _fileOfPath.end()) return known->second;
+
+    std::set<std::string_view> imported;
+    for (const Importer* importer = LatestImporter; importer; importer = importer->_next) {
+        imported.insert(importer->_extension);
+    }
+    std::vector<std::string_view> extensions{IsLoadable(stem) ? "" : YamlExtension};
+    extensions.insert(extensions.end(), imported.begin(), imported.end());
+    for (const std::string_view extension : extensions) {
+        const std::string file = stem + std::string(extension);
+        if (ContentFolders::Has(file)) return _fileOfPath[stem] = file;
+    }
+    return std::nullopt;
+}
+
+ContentFile* ContentStore::FindLoaded(std::string_view path) {
+    const std::optional<std::string> name = FileOf(path);
+    const auto found = name ? _files.find(*name) : _files.end();
+    return found == _files.end() ? nullptr : &found->second;
+}
+
+ContentFile& ContentStore::Open(std::string_view path) {
+    if (!ContentFolders::StaysInside(path)) throw std::runtime_error(fmt::format("'{}' leaves the content folder", path));
+    const std::optional<std::string> name = FileOf(path);
+    if (!name) throw std::runtime_error(fmt::format("there is no '{}'", path));
+
+    const auto [slot, isNew] = _files.try_emplace(*name);
+    ContentFile& file = slot->second;
+    if (isNew) {
+        file.Path = *name;
+        file.Attempt([&] { Read(file); });
+        file.Loading = false;
+        NoteReleased();
+    }
+    // A file that is still loading is being reached through a cycle of references, and reports its own faults.
+    if (!file.Root || (file.Faulty && !file.Loading)) throw std::runtime_error(fmt::format("'{}' has faults", *name));
+    return file;
+}
+
+Object& ContentStore::Keep(std::string_view path) {
+    ContentFile& file = Open(path);
+    file.Kept = true;
+    return PartOf(file, path);
+}
+
+Object& ContentStore::PartOf(const ContentFile& file, std::string_view path) {
+    const std::size_t hash = path.find('#');
+    if (hash == std::string_view::npos) return *file.Root;
+    const Ref<Asset> whole = file.Root.As<Asset>();
+    const Ref<Asset> part = whole ? whole->FindPart(path.substr(hash + 1)) : nullptr;
+    if (!part) throw std::runtime_error(fmt::format("'{}' has no part '{}'", file.Path, path.substr(hash + 1)));
+    return *part;
+}
+
+void ContentStore::Read(ContentFile& file) {
+    const std::optional<std::string> bytes = ContentFolders::Read(file.Path);
+    if (!bytes) throw std::runtime_error("the file cannot be read");
+
+    const Importer* importer = ImporterOf(file.Path);
+    if (!importer) return ReadYaml(file, Node::Parse(*bytes, file.Path));
+    Asset& asset = NewRootAsset(file, importer->_target.AssetType());
+    importer->_target.Read(asset, *bytes);
+    asset.Loaded();
+}
+
+void ContentStore::ReadYaml(ContentFile& file, const Node& root) {
+    if (root.IsNull()) root.Fail("the file is empty");
+    if (root.IsList()) return TemplateBuilder(file).BuildScene(root);
+    if (file.Path.starts_with("scenes/")) root.Fail("a scene is a list of objects");
+    if (root.Find("assets")) return ReadLibrary(file, root);
+    if (root.Find("type")) return ReadAsset(NewRootAsset(file, AssetTypeOf(root)), file, root);
+    TemplateBuilder(file).BuildTemplate(root);
+}
+
+void ContentStore::ReadLibrary(ContentFile& file, const Node& root) {
+    root.ExpectKeys({"assets"});
+    auto& library = static_cast<AssetLibrary&>(NewRootAsset(file, TypeOf<AssetLibrary>()));
+    const std::vector<Node>& entries = root.Find("assets")->AsMap();
+
+    // All parts exist before any is read, so that they can refer to each other.
+    for (const Node& entry : entries) {
+        file.Attempt([&] {
+            const std::string path = library.AssetPath() + "#" + entry.Key();
+            library.Parts[entry.Key()] = &NewAsset(AssetTypeOf(entry), &file, entry.Key(), path);
+        });
+    }
+    for (const Node& entry : entries) {
+        if (const Ref<Asset> part = library.FindPart(entry.Key())) file.Attempt([&] { ReadAsset(*part, file, entry); });
+    }
+}
+
+Asset& ContentStore::NewRootAsset(ContentFile& file, const TypeInfo& type) {
+    const std::string path = WithoutExtension(file.Path);
+    Asset& asset = NewAsset(type, &file, path.substr(path.rfind('/') + 1), path);
+    file.Root = &asset;
+    return asset;
+}
+
+Asset& ContentStore::NewAsset(const TypeInfo& type, Owner owner, std::string name, std::string path) {
+    std::unique_ptr<Object> object = type.Create();
+    if (!dynamic_cast<Asset*>(object.get())) throw std::invalid_argument(type.Name() + " cannot be made as an asset");
+    Asset& asset = *_assets.emplace_back(std::unique_ptr<Asset>(static_cast<Asset*>(object.release())), owner).Instance;
+    asset._name = std::move(name);
+    asset._path = std::move(path);
+    return asset;
+}
+
+void ContentStore::ReadAsset(Asset& asset, ContentFile& file, const Node& node) {
+    Reader(file, nullptr).ReadObject(asset, node);
+    if (!file.Faulty) asset.Loaded();
+}
+
+const TypeInfo& ContentStore::AssetTypeOf(const Node& node, const TypeInfo* fallback) {
+    const Node* name = node.Find("type");
+    if (!name && !fallback) node.Fail("an asset needs a 'type'");
+    const TypeInfo* type = name ? TypeInfo::Find(name->AsText()) : fallback;
+    if (!type) name->Fail(fmt::format("unknown type '{}'", name->AsText()));
+    if (!type->Is(typeid(Asset)) || !type->CanCreate()) node.Fail(fmt::format("{} is not an asset type", type->Name()));
+    return *type;
+}
+
+void ContentStore::Disown(const Asset& asset) {
+    for (OwnedAsset& entry : _assets) {
+        if (entry.Instance.get() == &asset) entry.AssetOwner = {};
+    }
+}
+
+void ContentStore::CloseUnheldFiles() {
+    std::erase_if(_files, [](const auto& entry) {
+        const ContentFile& file = entry.second;
+        if (!file.Faulty && (file.Kept || file.Holds > 0)) return false;
+        if (const Ref<SceneObject> root = file.Root.As<SceneObject>()) Service<World>().Discard(*root);
+        return true;
+    });
+}
+
+void ContentStore::UnloadUnowned() {
+    if (std::exchange(_anyReleased, false)) CloseUnheldFiles();
+
+    // An asset can own others, which go in the next round.
+    const auto isOwned = [](const OwnedAsset& entry) { return entry.AssetOwner.IsAlive(); };
+    while (!std::ranges::all_of(_assets, isOwned)) {
+        const auto unowned = std::ranges::stable_partition(_assets, isOwned);
+        const std::vector<OwnedAsset> leaving(std::move_iterator(unowned.begin()), std::move_iterator(unowned.end()));
+        _assets.erase(unowned.begin(), unowned.end());
+        for (const OwnedAsset& entry : leaving) RunGuarded([&] { entry.Instance->Unloading(); });
+        for (const OwnedAsset& entry : leaving) entry.Instance->EndLife();
+    }
+}
+
+void ContentStore::UnloadAll() {
+    for (auto& [name, file] : _files) {
+        file.Kept = false;
+        file.Holds = 0;
+    }
+    for (OwnedAsset& entry : _assets) entry.AssetOwner = {};
+    NoteReleased();
+    UnloadUnowned();
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/content/Content.h"
+#include "engine/content/ContentFile.h"
+
+namespace engine {
+
+/// The state behind `Content`: the loaded files and every asset.
+class ContentStore {
+public:
+    /// The file that a content path stands for, with its extension.
+    std::optional<std::string> FileOf(std::string_view path);
+    static bool IsLoadable(std::string_view file);
+
+    ContentFile* FindLoaded(std::string_view path);
+    /// Loads the path's file if need be. Throws `std::runtime_error` when it is missing or faulty.
+    ContentFile& Open(std::string_view path);
+    /// The template, asset or part that a path names, kept for the run. Throws like `Open`.
+    Object& Keep(std::string_view path);
+    static Object& PartOf(const ContentFile& file, std::string_view path);
+
+    Asset& NewAsset(const TypeInfo& type, Owner owner, std::string name, std::string path = {});
+    /// Gives an asset the fields written for it, and tells it so.
+    static void ReadAsset(Asset& asset, ContentFile& file, const Node& node);
+    /// The asset class that a map's `type` names, or else `fallback`. Throws `ContentError`.
+    static const TypeInfo& AssetTypeOf(const Node& node, const TypeInfo* fallback = nullptr);
+    void Disown(const Asset& asset);
+
+    /// At the end of a frame: unloads the files that nobody holds and the assets whose owner is gone.
+    void UnloadUnowned();
+    void UnloadAll();
+
+    /// Makes `UnloadUnowned` look through the files.
+    void NoteReleased() { _anyReleased = true; }
+
+private:
+    struct OwnedAsset {
+        std::unique_ptr<Asset> Instance;
+        Owner AssetOwner;
+    };
+
+    static const Importer* ImporterOf(std::string_view file);
+
+    void Read(ContentFile& file);
+    void ReadYaml(ContentFile& file, const Node& root);
+    void ReadLibrary(ContentFile& file, const Node& root);
+    Asset& NewRootAsset(ContentFile& file, const TypeInfo& type);
+    void CloseUnheldFiles();
+
+    std::map<std::string, std::string, std::less<>> _fileOfPath;
+    std::map<std::string, ContentFile, std::less<>> _files;
+    std::vector<OwnedAsset> _assets;
+    bool _anyReleased = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// What project.yaml says about the content as a whole. Reach it as `Service<Project>()`.
+struct Project {
+    Project();
+
+    std::vector<std::string> Scenes;  ///< by build index
+    std::vector<std::string> Layers;  ///< by number
+};
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+#include "engine/content/Reader.h"
+
+#include <fmt/format.h>
+
+#include "engine/content/ContentStore.h"
+#include "engine/content/ObjectPath.h"
+#include "engine/core/Service.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+namespace {
+
+/// Runs a look-up that knows nothing of files, and gives its failure the node's file and line.
+template <class Lookup>
+Object& At(const Node& node, Lookup lookup) {
+    try {
+        return lookup();
+    } catch (const ContentError&) {
+        throw;
+    } catch (const std::runtime_error& error) {
+        node.Fail(error.what());
+    }
+}
+
+Object* OfClass(Object& named, std::string_view typeName) {
+    if (named.GetType().Is(typeName)) return &named;
+    const auto* object = dynamic_cast<SceneObject*>(&named);
+    return object ? SelectComponent(*object, typeName) : nullptr;
+}
+
+}  // namespace
+
+Object* Reader::Resolve(const Node& node, const RefKind& kind) {
+    if (node.IsNull()) return nullptr;
+    if (node.IsMap()) return &At(node, [&]() -> Object& { return PickTarget(MakeInlineAsset(node, kind), {}, kind); });
+
+    const ObjectPath path(node.AsText());
+    Object* named = _origin && !kind.AssetsOnly ? path.FindNear(*_origin) : nullptr;
+    if (!named) named = &LoadContent(node, path.Names);
+    return &At(node, [&]() -> Object& { return PickTarget(*named, path.Selector, kind); });
+}
+
+Object& Reader::ResolveCallTarget(const Node& call, const Node* target, std::string_view typeName) {
+    if (target) {
+        Object* named = Resolve(*target, RefKind::Of<Object>());
+        Object* found = named ? OfClass(*named, typeName) : nullptr;
+        if (!found) target->Fail(fmt::format("the target has no {}", typeName));
+        return *found;
+    }
+    for (Ref<Transform> at = _origin ? &_origin->GetTransform() : nullptr; at; at = at->Parent()) {
+        if (Object* found = OfClass(at->GetSceneObject(), typeName)) return *found;
+    }
+    call.Fail(fmt::format("there is no {} on this object or above it; name a target", typeName));
+}
+
+Object& Reader::LoadContent(const Node& node, std::string_view path) {
+    const std::string whole = path.starts_with('#') ? _file.Path + std::string(path) : std::string(path);
+    return At(node, [&]() -> Object& { return Service<ContentStore>().Keep(whole); });
+}
+
+Object& Reader::MakeInlineAsset(const Node& node, const RefKind& kind) {
+    const TypeInfo& type = ContentStore::AssetTypeOf(node, kind.AssetsOnly ? TypeInfo::Find(*kind.Target) : nullptr);
+    Asset& asset = Service<ContentStore>().NewAsset(type, &_file, node.Key());
+    ContentStore::ReadAsset(asset, _file, node);
+    return asset;
+}
+
+void Reader::ReadFields(const TypeInfo& type, void* instance, const Node& node) {
+    const bool appending = TakeAppending();
+    if (!node.IsMap() && !node.IsNull() && !type.BareField().empty()) {
+        return ReadField(type, instance, std::string(type.BareField()) + (appending ? "+" : ""), node);
+    }
+    const bool isAsset = type.Is(typeid(Asset));
+    for (const Node& entry : node.AsMap()) {
+        if (isAsset && entry.Key() == "type") continue;
+        _file.Attempt([&] { ReadField(type, instance, entry.Key(), entry); });
+    }
+}
+
+void Reader::ReadField(const TypeInfo& type, void* instance, std::string_view key, const Node& value) {
+    _appending = key.ends_with('+');
+    if (_appending) key.remove_suffix(1);
+
+    const FieldInfo* field = type.FindField(key);
+    if (!field) {
+        std::vector<std::string_view> names;
+        for (const FieldInfo& known : type.Fields()) names.push_back(known.Name);
+        value.Fail(fmt::format("{} has no field '{}' (it has {})", type.Name(), key, fmt::join(names, ", ")));
+    }
+    void* address = static_cast<char*>(instance) + field->Offset;
+    if (field->Read) {
+        field->Read(address, value, *this);
+    } else {
+        field->ReadNotation(address, value, *this);
+    }
+    if (TakeAppending()) value.Fail(fmt::format("'{}' is not a list, so nothing can be appended to it", key));
+}
+
+void Reader::ReadObject(Object& object, const Node& node) {
+    ReadFields(object.GetType(), dynamic_cast<void*>(&object), node);
+    if (_file.Faulty) return;
+    if (const std::string fault = object.Validate(); !fault.empty()) node.Fail(fault);
+}
+
+Object* Remap::operator()(Object* original) const {
+    const auto found = original ? _copies.find(original->InstanceId()) : _copies.end();
+    return found == _copies.end() ? original : found->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,234 @@
+#include "engine/content/TemplateBuilder.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/content/ContentStore.h"
+#include "engine/content/ObjectPath.h"
+#include "engine/core/Service.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+namespace {
+
+std::string StemOf(const std::string& file) {
+    const std::size_t start = file.rfind('/') + 1;
+    return file.substr(start, file.rfind('.') - start);
+}
+
+SceneObject& ObjectBelow(SceneObject& object, const ObjectPath& path, const Node& where) {
+    SceneObject* found = path.FindBelow(object);
+    if (!found) where.Fail(fmt::format("there is no '{}' in '{}'", path.Names, object.Name()));
+    return *found;
+}
+
+Component& ComponentOf(SceneObject& object, std::string_view selector, const Node& where) {
+    Component* found = SelectComponent(object, selector);
+    if (!found) where.Fail(fmt::format("'{}' has no {}", object.Name(), selector));
+    return *found;
+}
+
+/// What must be known before the other keys can be applied comes first; single fields win over whole maps.
+int Precedence(const Node* entry) {
+    const std::string& key = entry->Key();
+    return key == "name" ? 0 : key == "remove" ? 1 : key == "with" || key == "set" ? 3 : 2;
+}
+
+}  // namespace
+
+void TemplateBuilder::BuildTemplate(const Node& root) {
+    SceneObject& object = MakeObject(root, nullptr);
+    if (const Node* parameters = root.Find("parameters")) {
+        for (const Node& entry : parameters->AsMap()) _file.Attempt([&] { DeclareParameter(object, entry); });
+    }
+    ReadAssignments();
+}
+
+void TemplateBuilder::BuildScene(const Node& objects) {
+    SceneObject& holder = Service<World>().NewObject({}, nullptr);
+    _file.Root = &holder;
+    for (const Node& item : objects.AsList()) _file.Attempt([&] { MakeObject(item, &holder.GetTransform()); });
+    ReadAssignments();
+}
+
+SceneObject& TemplateBuilder::MakeObject(const Node& node, Transform* parent) {
+    World& world = Service<World>();
+    const Node* path = node.Find("template");
+    const ContentFile* base = path ? &OpenTemplate(*path) : nullptr;
+
+    Remap remap;
+    SceneObject& object = base ? world.Copy(*base->Root.As<SceneObject>(), parent, remap)
+                               : world.NewObject(parent ? "Object" : StemOf(_file.Path), parent);
+    if (!parent) {
+        _file.Root = &object;
+        if (base) _file.Parameters = base->Parameters;
+    }
+    Shape(object, node, base);
+    return object;
+}
+
+const ContentFile& TemplateBuilder::OpenTemplate(const Node& path) {
+    ContentStore& store = Service<ContentStore>();
+    const std::string& text = path.AsText();
+    if (const ContentFile* open = store.FindLoaded(text); open && open->Loading) {
+        path.Fail(fmt::format("the template '{}' includes itself", text));
+    }
+    try {
+        if (dynamic_cast<SceneObject*>(&store.Keep(text))) return store.Open(text);
+    } catch (const std::runtime_error& error) {
+        path.Fail(error.what());
+    }
+    path.Fail(fmt::format("'{}' is not a template", text));
+}
+
+void TemplateBuilder::Shape(SceneObject& object, const Node& node, const ContentFile* base) {
+    std::vector<Ref<Component>> inherited;
+    for (const auto& component : object.Components()) inherited.emplace_back(component.get());
+
+    std::vector<const Node*> entries;
+    for (const Node& entry : node.AsMap()) entries.push_back(&entry);
+    std::ranges::stable_sort(entries, {}, Precedence);
+    for (const Node* entry : entries) _file.Attempt([&] { ApplyKey(object, *entry, base, inherited); });
+}
+
+void TemplateBuilder::ApplyKey(SceneObject& object, const Node& entry, const ContentFile* base,
+                               std::vector<Ref<Component>>& inherited) {
+    const std::string& key = entry.Key();
+    const auto forEach = [this](const std::vector<Node>& items, const auto& apply) {
+        for (const Node& item : items) _file.Attempt([&] { apply(item); });
+    };
+
+    if (key == "components") {
+        forEach(entry.AsList(), [&](const Node& item) { AddListedComponent(object, item, inherited); });
+    } else if (key == "children") {
+        forEach(entry.AsList(), [&](const Node& item) { MakeObject(item, &object.GetTransform()); });
+    } else if (key == "overrides") {
+        forEach(entry.AsMap(), [&](const Node& item) { Shape(ObjectBelow(object, ObjectPath(item.Key()), item), item, nullptr); });
+    } else if (key == "remove") {
+        forEach(entry.AsList(), [&](const Node& item) { Remove(object, item); });
+    } else if (key == "set") {
+        forEach(entry.AsMap(), [&](const Node& item) { _assignments.push_back(FieldNamed(object, item.Key(), item)); });
+    } else if (key == "with") {
+        forEach(entry.AsMap(), [&](const Node& item) { AssignParameter(object, item, base); });
+    } else if (const TypeInfo* type = TypeInfo::FindByObjectKey(key)) {
+        AddComponent(object, *type, &entry, inherited);
+    } else {
+        const bool handledElsewhere = (key == "template" && base) || (key == "parameters" && _file.Root == &object);
+        if (!handledElsewhere && !ApplyProperty(object, entry)) entry.Fail(fmt::format("an object has no key '{}' here", key));
+    }
+}
+
+bool TemplateBuilder::ApplyProperty(SceneObject& object, const Node& entry) {
+    const auto read = [&]<class Value>(Value value) {
+        Reader reader(_file, &object);
+        Codec<Value>::Read(value, entry, reader);
+        if (!value.IsFinite()) entry.Fail("a pose must be finite");
+        return value;
+    };
+    const std::string& key = entry.Key();
+    if (key == "name") {
+        object.SetName(entry.AsText());
+    } else if (key == "tag") {
+        object.SetTag(entry.AsText());
+    } else if (key == "layer") {
+        object.SetLayer(Layers::Read(entry));
+    } else if (key == "active") {
+        object.SetActive(entry.AsBool());
+    } else if (key == "position") {
+        object.GetTransform().SetLocalPosition(read(Vector3()));
+    } else if (key == "rotation") {
+        object.GetTransform().SetLocalRotation(read(Quaternion()));
+    } else if (key == "scale") {
+        object.GetTransform().SetLocalScale(read(Vector3()));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void TemplateBuilder::AddListedComponent(SceneObject& object, const Node& item, std::vector<Ref<Component>>& inherited) {
+    if (item.IsMap() && item.AsMap().size() != 1) item.Fail("expected one 'Class: {fields}'; check the indentation");
+    const Node* fields = item.IsMap() ? &item.AsMap().front() : nullptr;
+    std::string_view name = fields ? fields->Key() : item.AsText();
+    const bool another = name.starts_with('+');
+    if (another) name.remove_prefix(1);
+
+    const TypeInfo* type = TypeInfo::Find(name);
+    if (!type) item.Fail(fmt::format("unknown type '{}'", name));
+    if (!type->Is(typeid(Component)) || type->Is(typeid(Transform)) || !type->CanCreate()) {
+        item.Fail(fmt::format("{} is not a component that can be added", name));
+    }
+    std::vector<Ref<Component>> none;
+    AddComponent(object, *type, fields, another ? none : inherited);
+}
+
+void TemplateBuilder::AddComponent(SceneObject& object, const TypeInfo& type, const Node* fields,
+                                   std::vector<Ref<Component>>& inherited) {
+    // Each inherited component is changed once, so a second mention of a class reaches the second one.
+    const auto changed = std::ranges::find_if(
+        inherited, [&type](const Ref<Component>& component) { return component && component->GetType().Is(type); });
+    const Ref<Component> component =
+        changed != inherited.end() ? std::exchange(*changed, nullptr) : &Service<World>().NewComponent(object, type);
+    if (fields) _assignments.push_back({component, &object, fields, {}});
+}
+
+void TemplateBuilder::Remove(SceneObject& object, const Node& item) {
+    const ObjectPath path(item.AsText());
+    SceneObject& named = ObjectBelow(object, path, item);
+    SceneMember& removed = path.Selector.empty() ? static_cast<SceneMember&>(named) : ComponentOf(named, path.Selector, item);
+    if (&removed == &object || &removed == &named.GetTransform() || !named.GetTransform().IsWithin(object.GetTransform())) {
+        item.Fail(fmt::format("'{}' cannot be removed here", item.AsText()));
+    }
+    Service<World>().Discard(removed);
+}
+
+void TemplateBuilder::AssignParameter(SceneObject& object, const Node& value, const ContentFile* base) {
+    if (!base) value.Fail("'with' needs a 'template' beside it");
+    const auto parameter = base->Parameters.find(value.Key());
+    if (parameter == base->Parameters.end()) value.Fail(fmt::format("'{}' has no parameter '{}'", base->Path, value.Key()));
+    for (const std::string& field : parameter->second) _assignments.push_back(FieldNamed(object, field, value));
+}
+
+void TemplateBuilder::DeclareParameter(SceneObject& root, const Node& entry) {
+    std::vector<std::string> fields;
+    for (const Node& item : entry.IsList() ? std::span(entry.AsList()) : std::span(&entry, 1)) {
+        FieldNamed(root, item.AsText(), item);
+        fields.push_back(item.AsText());
+    }
+    _file.Parameters[entry.Key()] = std::move(fields);
+}
+
+TemplateBuilder::Assignment TemplateBuilder::FieldNamed(SceneObject& object, std::string_view field, const Node& value) {
+    const ObjectPath path(field);
+    const std::size_t dot = path.Selector.rfind('.');
+    if (dot == std::string_view::npos || dot + 1 == path.Selector.size()) {
+        value.Fail(fmt::format("expected object:Class.Field, not '{}'", field));
+    }
+    Component& component = ComponentOf(ObjectBelow(object, path, value), path.Selector.substr(0, dot), value);
+    return {&component, &object, &value, std::string(path.Selector.substr(dot + 1))};
+}
+
+void TemplateBuilder::ReadAssignments() {
+    std::erase_if(_assignments, [](const Assignment& assignment) { return !assignment.Target || !assignment.Origin; });
+    for (const auto& [target, origin, value, field] : _assignments) {
+        _file.Attempt([&] {
+            Reader reader(_file, origin.Get());
+            void* instance = dynamic_cast<void*>(target.Get());
+            if (field.empty()) {
+                reader.ReadFields(target->GetType(), instance, *value);
+            } else {
+                reader.ReadField(target->GetType(), instance, field, *value);
+            }
+        });
+    }
+    if (_file.Faulty) return;
+
+    std::set<int> validated;
+    for (const Assignment& assignment : _assignments) {
+        if (!validated.insert(assignment.Target->InstanceId()).second) continue;
+        const std::string fault = assignment.Target->Validate();
+        if (!fault.empty()) _file.Attempt([&] { assignment.Value->Fail(fault); });
+    }
+}
+
+}  // namespace engine

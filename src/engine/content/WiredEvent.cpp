@@ -1,0 +1,132 @@
+#include "engine/content/WiredEvent.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <exception>
+
+namespace engine {
+namespace {
+
+using Overloads = std::vector<const OperationInfo*>;
+
+/// "Class.Operation" or "Class.Operation(int, float)".
+struct CallName {
+    std::string Class;
+    std::string Operation;
+    std::optional<std::string> Signature;
+
+    explicit CallName(const Node& node) {
+        std::string text = node.AsText();
+        std::erase(text, ' ');
+        if (const std::size_t open = text.find('('); open != std::string::npos) {
+            Signature = text.substr(open);
+            text.erase(open);
+        }
+        const std::size_t dot = text.rfind('.');
+        if (dot == std::string::npos) node.Fail(fmt::format("expected Class.Operation, not '{}'", text));
+        Class = text.substr(0, dot);
+        Operation = text.substr(dot + 1);
+    }
+};
+
+std::string SignatureOf(const OperationInfo& operation) {
+    std::string text;
+    for (const ValueKind* kind : operation.Parameters) text += (text.empty() ? "" : ",") + TypeInfo::NameOf(*kind->Type);
+    return "(" + text + ")";
+}
+
+const OperationInfo* FindTaking(const Overloads& overloads, std::span<const ValueKind* const> kinds) {
+    const auto found = std::ranges::find_if(overloads, [kinds](const OperationInfo* operation) {
+        return std::ranges::equal(operation->Parameters, kinds,
+                                  [](const ValueKind* wanted, const ValueKind* given) { return wanted->Accepts(*given); });
+    });
+    return found == overloads.end() ? nullptr : *found;
+}
+
+/// Reads the values for the first overload that takes them, and gives that overload.
+const OperationInfo* ReadFixed(const Overloads& overloads, const Node& node, Reader& reader, std::vector<std::any>& values) {
+    const std::vector<Node>& items = node.AsList();
+    std::exception_ptr mismatch;
+    for (const OperationInfo* operation : overloads) {
+        const auto kinds = operation->Parameters;
+        if (kinds.size() != items.size() || !std::ranges::all_of(kinds, &ValueKind::Read)) continue;
+        try {
+            values.clear();
+            for (std::size_t index = 0; index < items.size(); ++index) {
+                values.push_back(kinds[index]->Read(items[index], reader));
+            }
+            return operation;
+        } catch (const ContentError&) {
+            mismatch = std::current_exception();
+        }
+    }
+    if (mismatch) std::rethrow_exception(mismatch);
+    return nullptr;
+}
+
+}  // namespace
+
+void WiredCalls::Read(const Node& node, Reader& reader, std::span<const ValueKind* const> passed) {
+    std::vector<Call> calls = reader.TakeAppending() && _calls ? *_calls : std::vector<Call>();
+    for (const Node& item : node.IsList() || node.IsNull() ? std::span(node.AsList()) : std::span(&node, 1)) {
+        calls.push_back(ReadCall(item, reader, passed));
+    }
+    _calls = std::make_shared<const std::vector<Call>>(std::move(calls));
+}
+
+WiredCalls::Call WiredCalls::ReadCall(const Node& node, Reader& reader, std::span<const ValueKind* const> passed) {
+    if (node.IsMap()) node.ExpectKeys({"call", "target", "args"});
+    const auto find = [&node](std::string_view key) { return node.IsMap() ? node.Find(key) : nullptr; };
+    const CallName name(find("call") ? *find("call") : node);
+
+    Call call;
+    call.Target = &reader.ResolveCallTarget(node, find("target"), name.Class);
+    const Overloads declared = call.Target->GetType().FindOperations(name.Operation);
+    if (declared.empty()) node.Fail(fmt::format("{} has no operation '{}'", name.Class, name.Operation));
+    Overloads overloads = declared;
+    if (name.Signature) {
+        std::erase_if(overloads, [&](const OperationInfo* overload) { return SignatureOf(*overload) != name.Signature; });
+    }
+
+    if (const Node* arguments = find("args")) {
+        call.Operation = ReadFixed(overloads, *arguments, reader, call.Fixed);
+    } else {
+        call.Operation = FindTaking(overloads, passed);
+        call.TakesPassed = call.Operation != nullptr;
+        if (!call.Operation) call.Operation = FindTaking(overloads, {});
+    }
+    if (call.Operation) return call;
+
+    std::string offered;
+    for (const OperationInfo* operation : declared) offered += " " + SignatureOf(*operation);
+    node.Fail(fmt::format("{}.{} does not take these arguments, but{}", name.Class, name.Operation, offered));
+}
+
+void WiredCalls::CopyFrom(const WiredCalls& original, const Remap& remap) {
+    _calls.reset();
+    if (original.Count() == 0) return;
+    std::vector<Call> calls = *original._calls;
+    for (Call& call : calls) {
+        call.Target = remap(call.Target.Get());
+        for (std::size_t index = 0; index < call.Fixed.size(); ++index) {
+            call.Fixed[index] = call.Operation->Parameters[index]->Copy(call.Fixed[index], remap);
+        }
+    }
+    _calls = std::make_shared<const std::vector<Call>>(std::move(calls));
+}
+
+void WiredCalls::Invoke(std::span<const std::any> passed) const {
+    const auto calls = _calls;
+    if (!calls) return;
+    for (const Call& call : *calls) {
+        if (!call.Target) continue;
+        try {
+            call.Operation->Invoke(*call.Target, call.TakesPassed ? passed : std::span(call.Fixed));
+        } catch (...) {
+            Log::CurrentException(fmt::format("{}.{}", call.Operation->DeclaringType->Name(), call.Operation->Name));
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+#include <deque>
+
+#include "engine/core/CallbackList.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Service.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t LongestLine = 4096;
+
+struct LogState {
+    std::deque<LogEntry> Entries;
+    CallbackList<const LogEntry&> Written;
+    std::optional<LogLevel> EchoLevel = LogLevel::Info;
+    bool Notifying = false;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+const char* Prefix(LogLevel level) {
+    constexpr const char* Prefixes[] = {"debug: ", "", "warning: ", "error: "};
+    return Prefixes[static_cast<int>(level)];
+}
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string text) {
+    LogState& state = State();
+    if (text.size() > LongestLine) text.resize(LongestLine);
+    if (state.EchoLevel && level >= *state.EchoLevel) std::fprintf(stderr, "%s%s\n", Prefix(level), text.c_str());
+
+    const Clock* clock = FindService<Clock>();
+    const LogEntry entry{level, std::move(text), clock ? clock->RealNow : 0};
+    if (state.Entries.size() == Capacity) state.Entries.pop_front();
+    state.Entries.push_back(entry);
+
+    // A listener that logs does not hear itself.
+    if (std::exchange(state.Notifying, true)) return;
+    state.Written.Invoke(entry);
+    state.Notifying = false;
+}
+
+void Log::CurrentException(std::string_view context) {
+    const std::string_view separator = context.empty() ? "" : ": ";
+    try {
+        throw;
+    } catch (const std::exception& exception) {
+        Error("{}{}{}", context, separator, exception.what());
+    } catch (...) {
+        Error("{}{}unknown exception", context, separator);
+    }
+}
+
+std::vector<LogEntry> Log::Entries() {
+    return {State().Entries.begin(), State().Entries.end()};
+}
+
+void Log::Clear() {
+    State().Entries.clear();
+}
+
+CallbackList<const LogEntry&>& Log::Written() {
+    return State().Written;
+}
+
+void Log::SetEchoLevel(std::optional<LogLevel> level) {
+    State().EchoLevel = level;
+}
+
+}  // namespace engine

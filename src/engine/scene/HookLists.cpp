@@ -1,0 +1,64 @@
+#include "engine/scene/HookLists.h"
+
+#include <algorithm>
+
+#include "engine/content/TypeInfo.h"
+
+namespace engine {
+
+void HookLists::Enqueue(Component& component) {
+    _pending.push_back({&component, component._enableCount, component.GetType().ExecutionOrder()});
+}
+
+void HookLists::StartPending() {
+    std::vector<Entry> doomed;
+    while (!_pending.empty()) {
+        std::vector<Entry> batch = std::exchange(_pending, {});
+        std::ranges::stable_sort(batch, {}, &Entry::Order);
+        for (const Entry& entry : batch) {
+            if (!entry.IsCurrent()) continue;
+            if (entry.Target->IsDoomed()) {
+                doomed.push_back(entry);
+                continue;
+            }
+            if (!std::exchange(entry.Target->_started, true)) Call(*entry.Target, &Component::Started);
+            List(entry);
+        }
+    }
+    // What is about to be destroyed does not start, but it can still be moved to safety before the frame ends.
+    _pending = std::move(doomed);
+}
+
+void HookLists::Run(Stream moment) {
+    StartPending();
+    const auto hook = moment == Stream::Frame         ? &Component::FrameStep
+                      : moment == Stream::PhysicsStep ? &Component::PhysicsStep
+                                                      : &Component::LateFrameStep;
+    std::vector<Entry>& list = _lists.at(static_cast<std::size_t>(moment));
+    bool anyLapsed = false;
+    for (const Entry& entry : list) {
+        if (entry.IsCurrent()) {
+            Call(*entry.Target, hook);
+        } else {
+            anyLapsed = true;
+        }
+    }
+    if (anyLapsed) std::erase_if(list, [](const Entry& entry) { return !entry.IsCurrent(); });
+}
+
+void HookLists::List(const Entry& entry) {
+    const auto insert = [&](Stream moment) {
+        std::vector<Entry>& list = _lists[static_cast<std::size_t>(moment)];
+        list.insert(std::ranges::upper_bound(list, entry.Order, {}, &Entry::Order), entry);
+    };
+    const TypeInfo::Hooks used = entry.Target->GetType().UsedHooks();
+    if (used.Frame) insert(Stream::Frame);
+    if (used.LateFrame) insert(Stream::LateFrame);
+    if (used.Physics) insert(Stream::PhysicsStep);
+}
+
+void HookLists::ReportFailure(const Component& component) {
+    Log::CurrentException(fmt::format("{} on '{}'", component.GetType().Name(), component.ObjectName()));
+}
+
+}  // namespace engine

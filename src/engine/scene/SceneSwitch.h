@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Task.h"
+
+namespace engine {
+
+/// The state behind `Scenes`: which scene is loaded, and which comes next.
+struct SceneSwitch {
+    struct Request {
+        std::string Name;
+        Task<bool> Outcome;
+    };
+
+    /// Carries out the pending request, if any. The frame loop calls it between frames.
+    void Apply();
+
+    std::string ActiveName;
+    std::optional<Request> Pending;
+    CallbackList<> Loaded;
+};
+
+}  // namespace engine
