@@ -76,7 +76,8 @@ ContentFile* ContentStore::FindLoaded(std::string_view path) {
 }
 
 ContentFile& ContentStore::Open(std::string_view path) {
-    if (!ContentFolders::StaysInside(path)) throw std::runtime_error(fmt::format("'{}' leaves the content folder", path));
+    if (!ContentFolders::StaysInside(path))
+        throw std::runtime_error(fmt::format("'{}' leaves the content folder", path));
     const std::optional<std::string> name = FileOf(path);
     if (!name) throw std::runtime_error(fmt::format("there is no '{}'", path));
 

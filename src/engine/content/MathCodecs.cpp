@@ -9,7 +9,8 @@ template <std::size_t Count>
 std::array<float, Count> Numbers(const Node& node) {
     if (!node.IsList() || node.AsList().size() != Count) node.Fail(fmt::format("expected a list of {} numbers", Count));
     std::array<float, Count> numbers{};
-    for (std::size_t index = 0; index < Count; ++index) numbers[index] = static_cast<float>(node.AsList()[index].AsNumber());
+    for (std::size_t index = 0; index < Count; ++index)
+        numbers[index] = static_cast<float>(node.AsList()[index].AsNumber());
     return numbers;
 }
 
@@ -26,8 +27,8 @@ bool ReadCurveKeys(Curve& curve, const Node& node) {
     const std::vector<Node>& keys = node.AsList();
     const bool sloped = !keys.empty() && keys.front().AsList().size() == 4;
     for (const Node& key : keys) {
-        const CurveKey read = sloped ? std::make_from_tuple<CurveKey>(Numbers<4>(key))
-                                     : std::make_from_tuple<CurveKey>(Numbers<2>(key));
+        const CurveKey read =
+            sloped ? std::make_from_tuple<CurveKey>(Numbers<4>(key)) : std::make_from_tuple<CurveKey>(Numbers<2>(key));
         if (!curve.Keys.empty() && read.Time <= curve.Keys.back().Time) key.Fail("a curve's times must rise");
         curve.Keys.push_back(read);
     }

@@ -66,12 +66,13 @@ Object& PickTarget(Object& named, std::string_view selector, const RefKind& kind
         target = SelectComponent(*object, selector);
         if (!target) throw std::runtime_error(fmt::format("'{}' has no {}", object->Name(), selector));
     }
-    if (kind.Accepts(*target)) return *target;
+    if (kind.Accepts(target)) return *target;
 
     const std::string wanted = TypeInfo::NameOf(*kind.Target);
-    if (target != object) throw std::runtime_error(fmt::format("expected {}, not {}", wanted, target->GetType().Name()));
+    if (target != object)
+        throw std::runtime_error(fmt::format("expected {}, not {}", wanted, target->GetType().Name()));
     for (const auto& component : object->Components()) {
-        if (kind.Accepts(*component)) return *component;
+        if (kind.Accepts(component.get())) return *component;
     }
     throw std::runtime_error(fmt::format("'{}' has no {}", object->Name(), wanted));
 }

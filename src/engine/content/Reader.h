@@ -17,12 +17,12 @@ struct ContentFile;
 /// What a reference field may point at.
 struct RefKind {
     const std::type_info* Target;
-    bool (*Accepts)(Object& object);
+    bool (*Accepts)(Object* object);
     bool AssetsOnly;
 
     template <class T>
     static RefKind Of() {
-        return {&typeid(T), [](Object& object) { return std::is_same_v<T, Object> || dynamic_cast<T*>(&object); },
+        return {&typeid(T), [](Object* object) { return dynamic_cast<T*>(object) != nullptr; },
                 std::is_base_of_v<Asset, T>};
     }
 };

@@ -103,7 +103,8 @@ void TemplateBuilder::ApplyKey(SceneObject& object, const Node& entry, const Con
     } else if (key == "children") {
         forEach(entry.AsList(), [&](const Node& item) { MakeObject(item, &object.GetTransform()); });
     } else if (key == "overrides") {
-        forEach(entry.AsMap(), [&](const Node& item) { Shape(ObjectBelow(object, ObjectPath(item.Key()), item), item, nullptr); });
+        forEach(entry.AsMap(),
+                [&](const Node& item) { Shape(ObjectBelow(object, ObjectPath(item.Key()), item), item, nullptr); });
     } else if (key == "remove") {
         forEach(entry.AsList(), [&](const Node& item) { Remove(object, item); });
     } else if (key == "set") {
@@ -114,7 +115,8 @@ void TemplateBuilder::ApplyKey(SceneObject& object, const Node& entry, const Con
         AddComponent(object, *type, &entry, inherited);
     } else {
         const bool handledElsewhere = (key == "template" && base) || (key == "parameters" && _file.Root == &object);
-        if (!handledElsewhere && !ApplyProperty(object, entry)) entry.Fail(fmt::format("an object has no key '{}' here", key));
+        if (!handledElsewhere && !ApplyProperty(object, entry))
+            entry.Fail(fmt::format("an object has no key '{}' here", key));
     }
 }
 
@@ -146,7 +148,8 @@ bool TemplateBuilder::ApplyProperty(SceneObject& object, const Node& entry) {
     return true;
 }
 
-void TemplateBuilder::AddListedComponent(SceneObject& object, const Node& item, std::vector<Ref<Component>>& inherited) {
+void TemplateBuilder::AddListedComponent(SceneObject& object, const Node& item,
+                                         std::vector<Ref<Component>>& inherited) {
     if (item.IsMap() && item.AsMap().size() != 1) item.Fail("expected one 'Class: {fields}'; check the indentation");
     const Node* fields = item.IsMap() ? &item.AsMap().front() : nullptr;
     std::string_view name = fields ? fields->Key() : item.AsText();
@@ -175,8 +178,10 @@ void TemplateBuilder::AddComponent(SceneObject& object, const TypeInfo& type, co
 void TemplateBuilder::Remove(SceneObject& object, const Node& item) {
     const ObjectPath path(item.AsText());
     SceneObject& named = ObjectBelow(object, path, item);
-    SceneMember& removed = path.Selector.empty() ? static_cast<SceneMember&>(named) : ComponentOf(named, path.Selector, item);
-    if (&removed == &object || &removed == &named.GetTransform() || !named.GetTransform().IsWithin(object.GetTransform())) {
+    SceneMember& removed =
+        path.Selector.empty() ? static_cast<SceneMember&>(named) : ComponentOf(named, path.Selector, item);
+    if (&removed == &object || &removed == &named.GetTransform() ||
+        !named.GetTransform().IsWithin(object.GetTransform())) {
         item.Fail(fmt::format("'{}' cannot be removed here", item.AsText()));
     }
     Service<World>().Discard(removed);
@@ -185,7 +190,8 @@ void TemplateBuilder::Remove(SceneObject& object, const Node& item) {
 void TemplateBuilder::AssignParameter(SceneObject& object, const Node& value, const ContentFile* base) {
     if (!base) value.Fail("'with' needs a 'template' beside it");
     const auto parameter = base->Parameters.find(value.Key());
-    if (parameter == base->Parameters.end()) value.Fail(fmt::format("'{}' has no parameter '{}'", base->Path, value.Key()));
+    if (parameter == base->Parameters.end())
+        value.Fail(fmt::format("'{}' has no parameter '{}'", base->Path, value.Key()));
     for (const std::string& field : parameter->second) _assignments.push_back(FieldNamed(object, field, value));
 }
 
@@ -198,7 +204,8 @@ void TemplateBuilder::DeclareParameter(SceneObject& root, const Node& entry) {
     _file.Parameters[entry.Key()] = std::move(fields);
 }
 
-TemplateBuilder::Assignment TemplateBuilder::FieldNamed(SceneObject& object, std::string_view field, const Node& value) {
+TemplateBuilder::Assignment TemplateBuilder::FieldNamed(SceneObject& object, std::string_view field,
+                                                        const Node& value) {
     const ObjectPath path(field);
     const std::size_t dot = path.Selector.rfind('.');
     if (dot == std::string_view::npos || dot + 1 == path.Selector.size()) {

@@ -31,10 +31,12 @@ private:
     const ContentFile& OpenTemplate(const Node& path);
 
     void Shape(SceneObject& object, const Node& node, const ContentFile* base);
-    void ApplyKey(SceneObject& object, const Node& entry, const ContentFile* base, std::vector<Ref<Component>>& inherited);
+    void ApplyKey(SceneObject& object, const Node& entry, const ContentFile* base,
+                  std::vector<Ref<Component>>& inherited);
     bool ApplyProperty(SceneObject& object, const Node& entry);
     void AddListedComponent(SceneObject& object, const Node& item, std::vector<Ref<Component>>& inherited);
-    void AddComponent(SceneObject& object, const TypeInfo& type, const Node* fields, std::vector<Ref<Component>>& inherited);
+    void AddComponent(SceneObject& object, const TypeInfo& type, const Node* fields,
+                      std::vector<Ref<Component>>& inherited);
     void Remove(SceneObject& object, const Node& item);
     void AssignParameter(SceneObject& object, const Node& value, const ContentFile* base);
     void DeclareParameter(SceneObject& root, const Node& entry);

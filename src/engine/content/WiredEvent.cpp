@@ -32,20 +32,23 @@ struct CallName {
 
 std::string SignatureOf(const OperationInfo& operation) {
     std::string text;
-    for (const ValueKind* kind : operation.Parameters) text += (text.empty() ? "" : ",") + TypeInfo::NameOf(*kind->Type);
+    for (const ValueKind* kind : operation.Parameters)
+        text += (text.empty() ? "" : ",") + TypeInfo::NameOf(*kind->Type);
     return "(" + text + ")";
 }
 
 const OperationInfo* FindTaking(const Overloads& overloads, std::span<const ValueKind* const> kinds) {
     const auto found = std::ranges::find_if(overloads, [kinds](const OperationInfo* operation) {
-        return std::ranges::equal(operation->Parameters, kinds,
-                                  [](const ValueKind* wanted, const ValueKind* given) { return wanted->Accepts(*given); });
+        return std::ranges::equal(operation->Parameters, kinds, [](const ValueKind* wanted, const ValueKind* given) {
+            return wanted->Accepts(*given);
+        });
     });
     return found == overloads.end() ? nullptr : *found;
 }
 
 /// Reads the values for the first overload that takes them, and gives that overload.
-const OperationInfo* ReadFixed(const Overloads& overloads, const Node& node, Reader& reader, std::vector<std::any>& values) {
+const OperationInfo* ReadFixed(const Overloads& overloads, const Node& node, Reader& reader,
+                               std::vector<std::any>& values) {
     const std::vector<Node>& items = node.AsList();
     std::exception_ptr mismatch;
     for (const OperationInfo* operation : overloads) {
@@ -86,7 +89,8 @@ WiredCalls::Call WiredCalls::ReadCall(const Node& node, Reader& reader, std::spa
     if (declared.empty()) node.Fail(fmt::format("{} has no operation '{}'", name.Class, name.Operation));
     Overloads overloads = declared;
     if (name.Signature) {
-        std::erase_if(overloads, [&](const OperationInfo* overload) { return SignatureOf(*overload) != name.Signature; });
+        std::erase_if(overloads,
+                      [&](const OperationInfo* overload) { return SignatureOf(*overload) != name.Signature; });
     }
 
     if (const Node* arguments = find("args")) {

@@ -18,7 +18,8 @@ namespace chrono = std::chrono;
 constexpr std::int64_t DayMilliseconds = 86'400'000;
 constexpr chrono::sys_days FirstDay = chrono::year{1} / 1 / 1;
 constexpr std::int64_t UnixEpoch = -FirstDay.time_since_epoch().count() * DayMilliseconds;
-constexpr std::int64_t LastMoment = (chrono::sys_days(chrono::year{10000} / 1 / 1) - FirstDay).count() * DayMilliseconds - 1;
+constexpr std::int64_t LastMoment =
+    (chrono::sys_days(chrono::year{10000} / 1 / 1) - FirstDay).count() * DayMilliseconds - 1;
 
 bool Within(int value, int lowest, int highest) {
     return value >= lowest && value <= highest;

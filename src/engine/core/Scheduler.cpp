@@ -66,7 +66,8 @@ Subscription Scheduler::Subscribe(Stream stream, Callback<> callback) {
 
 void Scheduler::Fire(Stream stream) {
     const auto& subscriptions = _streams.at(static_cast<std::size_t>(stream));
-    for (std::size_t index = 0, count = subscriptions.size(); index < count; ++index) subscriptions[index]->Subscriber();
+    for (std::size_t index = 0, count = subscriptions.size(); index < count; ++index)
+        subscriptions[index]->Subscriber();
 }
 
 void Scheduler::Resume(Stream moment) {

@@ -5,25 +5,26 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/content/Project.h"
+#include "engine/content/ProjectSettings.h"
 #include "engine/core/Service.h"
 
 namespace engine {
 
 std::optional<int> Layers::Find(std::string_view name) {
-    const std::vector<std::string>& names = Service<Project>().Layers;
+    const std::vector<std::string>& names = Service<ProjectSettings>().Layers;
     const auto found = std::ranges::find(names, name);
     return found == names.end() ? std::nullopt : std::optional(static_cast<int>(found - names.begin()));
 }
 
 std::string Layers::NameOf(int layer) {
-    const std::vector<std::string>& names = Service<Project>().Layers;
+    const std::vector<std::string>& names = Service<ProjectSettings>().Layers;
     return layer >= 0 && layer < std::ssize(names) ? names[layer] : std::to_string(layer);
 }
 
 int Layers::Read(const Node& node) {
     const std::string& text = node.AsText();
-    if (std::isdigit(static_cast<unsigned char>(text[0]))) return static_cast<int>(detail::ReadInteger(node, 0, Count - 1));
+    if (std::isdigit(static_cast<unsigned char>(text[0])))
+        return static_cast<int>(detail::ReadInteger(node, 0, Count - 1));
     const std::optional<int> layer = Find(text);
     if (!layer) node.Fail(fmt::format("project.yaml names no layer '{}'", text));
     return *layer;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/content/Project.h"
+#include "engine/content/ProjectSettings.h"
 #include "engine/core/Service.h"
 #include "engine/scene/SceneSwitch.h"
 #include "engine/scene/World.h"
@@ -20,7 +20,8 @@ int CountObjects(std::span<Transform* const> tops) {
 
 Task<bool> Scenes::Load(std::string_view name) {
     const SceneSwitch::Request request{std::string(name), {}};
-    if (const auto overtaken = std::exchange(Service<SceneSwitch>().Pending, request)) overtaken->Outcome.Complete(false);
+    if (const auto overtaken = std::exchange(Service<SceneSwitch>().Pending, request))
+        overtaken->Outcome.Complete(false);
     return request.Outcome;
 }
 
@@ -39,7 +40,7 @@ int Scenes::ActiveIndex() {
 }
 
 const std::vector<std::string>& Scenes::BuildList() {
-    return Service<Project>().Scenes;
+    return Service<ProjectSettings>().Scenes;
 }
 
 int Scenes::IndexOf(std::string_view name) {

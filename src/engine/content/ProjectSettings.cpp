@@ -1,4 +1,4 @@
-#include "engine/content/Project.h"
+#include "engine/content/ProjectSettings.h"
 
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
@@ -18,7 +18,7 @@ std::vector<std::string> Names(const Node* list) {
 
 }  // namespace
 
-Project::Project() {
+ProjectSettings::ProjectSettings() {
     RunGuarded([this] {
         const std::optional<std::string> text = Content::ReadFile(ProjectFile);
         if (!text) throw ContentError(fmt::format("{}:1: the content folder has no such file", ProjectFile));

@@ -5,9 +5,9 @@
 
 namespace engine {
 
-/// What project.yaml says about the content as a whole. Reach it as `Service<Project>()`.
-struct Project {
-    Project();
+/// What project.yaml says about the content as a whole. Reach it as `Service<ProjectSettings>()`.
+struct ProjectSettings {
+    ProjectSettings();
 
     std::vector<std::string> Scenes;  ///< by build index
     std::vector<std::string> Layers;  ///< by number

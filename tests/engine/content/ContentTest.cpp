@@ -1,0 +1,175 @@
+#include "engine/content/Content.h"
+
+#include <gmock/gmock.h>
+
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using ContentTest = test::EngineTest;
+
+ENGINE_ENUM(Mood, Calm, Angry = 5, Wild);
+
+class Tuning : public Asset {
+public:
+    int Level = 0;
+    Ref<Tuning> Next;
+
+    static void Describe(Type<Tuning>& type) { type.Field("Level", &Tuning::Level).Field("Next", &Tuning::Next); }
+};
+ENGINE_REGISTER(Tuning);
+
+struct Link {
+    Ref<Transform> To;
+    float Weight = 1;
+
+    static void Describe(Type<Link>& type) { type.Field("To", &Link::To).Field("Weight", &Link::Weight).Bare("To"); }
+};
+
+class Gadget : public Component {
+public:
+    int Size = 0;
+    Mood Feeling = Mood::Calm;
+    Curve Shape;
+    Ref<Tuning> Settings;
+    std::vector<Link> Links;
+    WiredEvent<int> OnNumber;
+    std::vector<std::string> Heard;
+
+    void Hear() { Heard.push_back("nothing"); }
+    void Hear(int number) { Heard.push_back(fmt::format("int {}", number)); }
+    void Hear(const std::string& text) { Heard.push_back("text " + text); }
+    void Meet(Ref<Transform> other) { Heard.push_back(other->IsWithin(GetTransform()) ? "own" : "foreign"); }
+
+    std::string Validate() const override { return Size < 0 ? "the size is negative" : ""; }
+
+    static void Describe(Type<Gadget>& type) {
+        type.Field("Size", &Gadget::Size).Field("Feeling", &Gadget::Feeling).Field("Shape", &Gadget::Shape);
+        type.Field("Settings", &Gadget::Settings).Field("Links", &Gadget::Links).Field("OnNumber", &Gadget::OnNumber);
+        type.Operation("Hear", Overload<>(&Gadget::Hear)).Operation("Hear", Overload<int>(&Gadget::Hear));
+        type.Operation("Hear", Overload<const std::string&>(&Gadget::Hear)).Operation("Meet", &Gadget::Meet);
+    }
+};
+ENGINE_REGISTER(Gadget);
+
+constexpr std::string_view GadgetTemplate = R"(
+    parameters: {size: ":Gadget.Size"}
+    components:
+      - Gadget: {Size: 1, Feeling: Wild, Settings: tuning, Links: [Arm, {To: Arm/Hand, Weight: 2}]}
+    children:
+      - {name: Arm, children: [{name: Hand}, {name: Glove}]})";
+
+TEST_F(ContentTest, EachInstanceGetsItsOwnObjectsAndSharesAssets) {
+    WriteContent("tuning.yaml", "{type: Tuning, Level: 3, Next: {Level: 4, Next: tuning}}");
+    WriteContent("gadget.yaml", GadgetTemplate);
+    const Ref<Gadget> original = Content::Load<Gadget>("gadget");
+    const Ref<Gadget> first = Instantiate(original);
+    const Ref<Gadget> second = Instantiate(first, {1, 2, 3}, {});
+
+    EXPECT_TRUE(original->GetSceneObject().IsTemplate());
+    EXPECT_EQ(FindAllInScene<Gadget>(Inactive::Include).size(), 2u);
+    EXPECT_EQ(static_cast<int>(second->Feeling), 6);
+    EXPECT_EQ(second->Links.at(1).To, second->GetTransform().FindChild("Arm/Hand"));
+    EXPECT_EQ(second->Links.at(1).To->Position(), Vector3(1, 2, 3));
+    EXPECT_EQ(first->Settings, second->Settings);
+    EXPECT_EQ(first->Settings->Next->Next, first->Settings);
+}
+
+TEST_F(ContentTest, NestedTemplatesTakeOverridesAndLeaveTheirBaseAlone) {
+    WriteContent("tuning.yaml", "type: Tuning");
+    WriteContent("gadget.yaml", GadgetTemplate);
+    WriteContent("variant.yaml", R"(
+        template: gadget
+        remove: [Glove]
+        components: [Gadget: {Links+: [Ring]}, +Gadget: {Size: 7}]
+        overrides: {Hand: {position: [0, 1, 0], children: [{name: Ring}]}})");
+    const auto root = Spawn(R"(
+        children:
+          - {template: variant, name: A, with: {size: 9}, set: {":Gadget[1].Links": [B]}}
+          - {template: gadget, name: B})");
+
+    const auto gadgets = root->FindAllInChildren<Gadget>();
+    ASSERT_EQ(gadgets.size(), 3u);
+    EXPECT_EQ(gadgets[0]->Size, 9);
+    EXPECT_EQ(gadgets[0]->Links.at(2).To->Position(), Vector3(0, 1, 0));
+    EXPECT_FALSE(gadgets[0]->GetTransform().FindDescendant("Glove"));
+    EXPECT_EQ(gadgets[1]->Links.at(0).To, &gadgets[2]->GetTransform());
+    EXPECT_EQ(gadgets[2]->Links.size(), 2u);
+    EXPECT_TRUE(gadgets[2]->GetTransform().FindDescendant("Glove"));
+}
+
+TEST_F(ContentTest, WiredCallsTellOverloadsApart) {
+    const auto root = Spawn(R"yaml(
+        components:
+          - Gadget:
+              OnNumber:
+                - Gadget.Hear
+                - {call: Gadget.Hear, args: []}
+                - {call: Gadget.Hear, args: [2]}
+                - {call: Gadget.Hear, args: [two]}
+                - {call: Gadget.Hear(string), args: [2]}
+                - {call: Gadget.Meet, args: [Lamp]}
+                - {call: SceneObject.SetActive, target: Lamp, args: [false]}
+        children: [{name: Lamp}])yaml");
+    root->Find<Gadget>()->OnNumber.Invoke(7);
+    EXPECT_THAT(root->Find<Gadget>()->Heard, ElementsAre("int 7", "nothing", "int 2", "text two", "text 2", "own"));
+    EXPECT_FALSE(Named("Lamp")->IsActive());
+}
+
+TEST_F(ContentTest, EveryFaultNamesItsFileAndLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"children: [{name: A]", "illegal flow end"},
+        {"name: Again", "'name' is given twice"},
+        {"colour: red", "no key 'colour'"},
+        {"position: [1, 2]", "list of 3 numbers"},
+        {"layer: Nowhere", "no layer 'Nowhere'"},
+        {"components: [Gizmo]", "unknown type 'Gizmo'"},
+        {"components: [Tuning]", "not a component"},
+        {"components: [Gadget: {Sise: 1}]", "no field 'Sise'"},
+        {"components: [Gadget: {Size: big}]", "expected a whole number"},
+        {"components: [Gadget: {Size: 9999999999}]", "is not within"},
+        {"components: [Gadget: {Size: -1}]", "the size is negative"},
+        {"components: [Gadget: {Size+: 1}]", "not a list"},
+        {"components: [Gadget: {Feeling: Sad}]", "not one of Calm, Angry, Wild"},
+        {"components: [Gadget: {Shape: [[1, 0], [0, 1]]}]", "times must rise"},
+        {"components: [Gadget: {Links: [Nobody]}]", "there is no 'Nobody'"},
+        {"components: [Gadget: {Settings: ../../etc/passwd}]", "leaves the content folder"},
+        {"components: [Gadget: {Settings: bad}]", "has no Tuning"},
+        {"components: [Gadget: {OnNumber: [Gadget.Shout]}]", "no operation 'Shout'"},
+        {"components: [Gadget: {OnNumber: [Gadget.Meet]}]", "does not take these arguments"},
+        {"children: [{template: bad}]", "includes itself"},
+        {"children: &loop [*loop]", "alias"},
+    };
+    for (const auto& [line, fault] : cases) {
+        WriteContent("bad.yaml", "name: Bad\n" + line);
+        EXPECT_FALSE(Content::Load<SceneObject>("bad")) << line;
+        const std::vector<std::string> errors = TakeErrors();
+        ASSERT_FALSE(errors.empty()) << line;
+        EXPECT_THAT(errors.front(), testing::AllOf(testing::StartsWith("bad.yaml:2: "), HasSubstr(fault)));
+        RunFrames();
+    }
+}
+
+TEST_F(ContentTest, CountedContentUnloadsWithItsLastHoldUnlessSomethingKeptIt) {
+    WriteContent("set.yaml", "assets: {A: {type: Tuning, Next: '#B'}, B: {type: Tuning, Level: 2}}");
+    WriteContent("counted.yaml", "{components: [Gadget: {Settings: {Next: 'set#A'}}]}");
+    const Ref<Object> counted = Content::Acquire("counted");
+    Content::Acquire("counted");
+    const Ref<Tuning> inPlace = counted.As<SceneObject>()->Find<Gadget>()->Settings;
+    const Ref<Tuning> shared = inPlace->Next;
+    const Ref<Tuning> copy = Content::Duplicate(counted, *shared->Next);
+
+    Content::Release("counted");
+    RunFrames();
+    EXPECT_EQ(copy->Level, 2);
+
+    Content::Release("counted");
+    RunFrames();
+    EXPECT_FALSE(counted || inPlace || copy);
+    EXPECT_EQ(shared, Content::Load<Tuning>("set#A"));
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Task.h"
+#include "engine/scene/Scenes.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Trace {
+    std::vector<std::string> Lines;
+};
+
+struct Marked {
+    virtual ~Marked() = default;
+};
+
+class HookTracer : public Component, public Marked {
+public:
+    bool Steps = false;
+    bool Throws = false;
+    std::vector<std::string>* Lines = &Service<Trace>().Lines;
+
+    static void Describe(Type<HookTracer>& type) {
+        type.Field("Steps", &HookTracer::Steps).Field("Throws", &HookTracer::Throws);
+    }
+
+protected:
+    void Created() override { Note("created"); }
+    void Enabled() override { Note("enabled"); }
+    void Started() override { Note("started"); }
+    void PhysicsStep() override { NoteStep("physics"); }
+    void FrameStep() override { NoteStep("frame"); }
+    void LateFrameStep() override { NoteStep("late"); }
+    void Disabled() override { Note("disabled"); }
+    void Quitting() override { Note("quitting"); }
+    void Destroyed() override { Note(WhyDestroyed() == DestroyReason::SceneUnload ? "unloaded" : "destroyed"); }
+
+private:
+    void Note(std::string_view hook) { Lines->push_back(fmt::format("{} {}", ObjectName(), hook)); }
+    void NoteStep(std::string_view hook) {
+        if (Throws) Ref<Component>()->Destroy();
+        if (Steps) Note(hook);
+    }
+};
+ENGINE_REGISTER(HookTracer);
+
+class EarlyTracer : public HookTracer {
+public:
+    static void Describe(Type<EarlyTracer>& type) { type.Extends<HookTracer>().ExecutionOrder(-10); }
+};
+ENGINE_REGISTER(EarlyTracer);
+
+class LifecycleTest : public test::EngineTest {
+protected:
+    static std::vector<std::string> Take() { return std::exchange(Service<Trace>().Lines, {}); }
+};
+
+TEST_F(LifecycleTest, HooksRunInExecutionOrderAndAllAreEnabledBeforeAnyStarts) {
+    LoadScene(R"(
+        - {name: A, components: [HookTracer: {Steps: true}], children: [{name: B, components: [HookTracer]}]}
+        - {name: Early, components: [EarlyTracer: {Steps: true}]}
+        - {name: Asleep, active: false, components: [HookTracer]}
+        - {name: Off, components: [HookTracer: {enabled: false}]})");
+    EXPECT_THAT(Take(), ElementsAre("Early created", "Early enabled", "A created", "B created", "Off created",
+                                    "A enabled", "B enabled", "Early started", "A started", "B started",
+                                    "Early physics", "A physics", "Early frame", "A frame", "Early late", "A late"));
+
+    Named("Early")->SetActive(false);
+    Named("A")->SetActive(false);
+    Named("Asleep")->SetActive(true);
+    RunFrames();
+    EXPECT_THAT(Take(), ElementsAre("Early disabled", "A disabled", "B disabled", "Asleep created", "Asleep enabled",
+                                    "Asleep started"));
+
+    Named("B")->GetTransform().SetParent(nullptr);
+    RunFrames();
+    EXPECT_THAT(Take(), ElementsAre("B enabled")) << "leaving an inactive parent activates; nothing starts twice";
+}
+
+TEST_F(LifecycleTest, DestructionWaitsForTheEndOfTheFrameAndEndsEveryHandle) {
+    const auto root = Spawn("{name: A, components: [HookTracer], children: [{name: B, components: [HookTracer]}]}");
+    const Ref<Marked> viaInterface = root->FindAllInChildren<Marked>().at(1);
+    RunFrames();
+    Take();
+
+    Named("B")->Destroy();
+    Destroy(viaInterface.As<Component>());
+    EXPECT_TRUE(viaInterface);
+    EXPECT_EQ(root->FindAllInChildren<Marked>().size(), 1u);
+    EXPECT_THAT(Take(), IsEmpty());
+
+    RunFrames();
+    EXPECT_THAT(Take(), ElementsAre("B disabled", "B destroyed"));
+    EXPECT_EQ(viaInterface, nullptr);
+    EXPECT_THROW(*viaInterface, std::runtime_error);
+
+    root->Find<HookTracer>()->Destroy();
+    RunFrames();
+    EXPECT_THAT(Take(), ElementsAre("A disabled", "A destroyed"));
+    EXPECT_TRUE(root);
+}
+
+TEST_F(LifecycleTest, ALoadDestroysTheOldSceneFirstAndQuitEndsWhatWasKept) {
+    LoadScene("[{name: Old, components: [HookTracer]}, {name: Kept, components: [HookTracer]}]", "First");
+    const Ref<SceneObject> kept = Named("Kept");
+    kept->KeepAcrossLoads();
+    Take();
+
+    const Task<bool> unknown = Scenes::Load("Nowhere");
+    RunFrames();
+    EXPECT_FALSE(unknown.Result());
+    EXPECT_TRUE(TookError("scenes/Nowhere"));
+    EXPECT_THAT(Take(), IsEmpty());
+
+    LoadScene("[{name: New, components: [HookTracer]}]", "Second");
+    EXPECT_THAT(Take(), ElementsAre("Old disabled", "Old unloaded", "New created", "New enabled", "New started"));
+    EXPECT_EQ(Scenes::ActiveName(), "Second");
+
+    std::vector<std::string> atQuit;
+    kept->Find<HookTracer>()->Lines = &atQuit;
+    Relaunch();
+    EXPECT_THAT(atQuit, ElementsAre("Kept quitting", "Kept disabled", "Kept destroyed"));
+    Spawn("{components: [HookTracer]}");
+    EXPECT_FALSE(kept) << "a handle from an earlier run stays none";
+}
+
+TEST_F(LifecycleTest, AnExceptionEndsOnlyItsOwnHook) {
+    Spawn("{name: Bad, components: [HookTracer: {Throws: true}]}");
+    Spawn("{name: Good, components: [HookTracer: {Steps: true}]}");
+    RunFrames();
+    EXPECT_THAT(Take(), testing::IsSupersetOf({"Good physics", "Good frame", "Good late"}));
+    EXPECT_TRUE(TookError("HookTracer on 'Bad': a none reference to engine::Component was used"));
+}
+
+TEST_F(LifecycleTest, ReparentingKeepsTheChosenPoseAndRefusesLoopsAndBadNumbers) {
+    Transform& parent = Spawn("{position: [10, 0, 0], rotation: [0, 90, 0], scale: 2}")->GetTransform();
+    Transform& child = Spawn("{position: [12, 0, 0]}")->GetTransform();
+
+    child.SetParent(&parent);
+    EXPECT_LT(Distance(child.Position(), {12, 0, 0}), 1e-4f);
+    EXPECT_LT(Distance(child.LocalPosition(), {0, 0, 1}), 1e-4f);
+    EXPECT_LT(Distance(child.WorldScale(), Vector3::One), 1e-4f);
+
+    parent.SetPosition({0, 5, 0});
+    EXPECT_LT(Distance(child.Position(), {2, 5, 0}), 1e-4f);
+
+    parent.SetParent(&child);
+    EXPECT_TRUE(TookError("below itself"));
+    child.SetPosition({NAN, 0, 0});
+    EXPECT_TRUE(TookError("not finite"));
+
+    child.SetParent(nullptr, Keep::LocalPose);
+    EXPECT_LT(Distance(child.Position(), {0, 0, 1}), 1e-4f);
+}
+
+}  // namespace
