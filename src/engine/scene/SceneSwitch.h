@@ -19,6 +19,7 @@ struct SceneSwitch {
 
     std::string ActiveName;
     std::optional<Request> Pending;
+    std::optional<std::string> Redirection;
     CallbackList<> Loaded;
 };
 

@@ -19,9 +19,9 @@ int CountObjects(std::span<Transform* const> tops) {
 }  // namespace
 
 Task<bool> Scenes::Load(std::string_view name) {
-    const SceneSwitch::Request request{std::string(name), {}};
-    if (const auto overtaken = std::exchange(Service<SceneSwitch>().Pending, request))
-        overtaken->Outcome.Complete(false);
+    SceneSwitch& state = Service<SceneSwitch>();
+    const SceneSwitch::Request request{std::exchange(state.Redirection, std::nullopt).value_or(std::string(name)), {}};
+    if (const auto overtaken = std::exchange(state.Pending, request)) overtaken->Outcome.Complete(false);
     return request.Outcome;
 }
 
@@ -29,6 +29,10 @@ Task<bool> Scenes::Load(int buildIndex) {
     if (buildIndex >= 0 && buildIndex < std::ssize(BuildList())) return Load(BuildList()[buildIndex]);
     Log::Error("no scene has the build index {}", buildIndex);
     return Task<bool>::Completed(false);
+}
+
+void Scenes::RedirectNextLoad(std::string name) {
+    Service<SceneSwitch>().Redirection = std::move(name);
 }
 
 const std::string& Scenes::ActiveName() {

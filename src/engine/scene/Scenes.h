@@ -19,6 +19,8 @@ public:
     /// request overtook this one.
     static Task<bool> Load(std::string_view name);
     static Task<bool> Load(int buildIndex);
+    /// Makes the next `Load` go to this scene, whichever it names.
+    static void RedirectNextLoad(std::string name);
 
     /// Empty and -1 before the first load. The index is also -1 for a scene that the project does not list.
     static const std::string& ActiveName();

@@ -1,0 +1,35 @@
+#include <fmt/core.h>
+
+#include <cstdio>
+
+#include "engine/core/Time.h"
+#include "engine/scene/Scenes.h"
+#include "playtest/Json.h"
+#include "playtest/Script.h"
+
+namespace playtest {
+namespace {
+
+using namespace engine;
+
+std::string StateLine() {
+    return json::Object({
+        {"scene", json::Text(Scenes::ActiveName())},
+        {"time", json::Number(Time::UnscaledNow())},
+        {"time_scale", json::Number(Time::Scale())},
+        {"objects", json::Number(Scenes::ObjectCount())},
+        {"texts", json::List({})},
+
+        {"vehicle", "null"},
+    });
+}
+
+const Command StateCommand("state", [](ScriptLine&) -> Action {
+    return [](Run&) {
+        fmt::print("{}\n", StateLine());
+        std::fflush(stdout);
+    };
+});
+
+}  // namespace
+}  // namespace playtest
