@@ -1,33 +1,65 @@
 #include "app/Launch.h"
 
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
 #include <charconv>
 
+#include "engine/content/Content.h"
+#include "engine/core/Service.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
 
 namespace app {
+namespace {
 
-void Launch(const std::string& scene) {
-    using engine::Scenes;
-    constexpr int StartupIndex = 0;
+constexpr int LongestSide = 8192;
+constexpr int StartupSceneIndex = 0;
 
-    if (!scene.empty() && Scenes::IndexOf(scene) <= StartupIndex) {
-        Scenes::Load(scene);
-        return;
-    }
-    Scenes::Load(StartupIndex);
-    if (!scene.empty()) Scenes::RedirectNextLoad(scene);
+int ReadSide(std::string_view text) {
+    int side = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), side);
+    if (error != std::errc() || end != text.end() || side < 1 || side > LongestSide)
+        throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT in pixels, such as 1280x720");
+    return side;
 }
 
-std::optional<ScreenSize> ScreenSize::Parse(const std::string& text) {
-    constexpr int Smallest = 64;
-    constexpr int Largest = 8192;
+}  // namespace
 
-    ScreenSize size{0, 0};
-    const char* end = text.data() + text.size();
-    const char* cross = std::from_chars(text.data(), end, size.Width).ptr;
-    if (*cross != 'x' || std::from_chars(cross + 1, end, size.Height).ptr != end) return std::nullopt;
-    const auto drawable = [](int length) { return length >= Smallest && length <= Largest; };
-    return drawable(size.Width) && drawable(size.Height) ? std::optional(size) : std::nullopt;
+void Launch::AddOptionsTo(CLI::App& command) {
+    const auto readSize = [this](const std::string& text) {
+        const size_t cross = text.find('x');
+        Width = ReadSide(text.substr(0, cross));
+        Height = ReadSide(cross == text.npos ? "" : text.substr(cross + 1));
+    };
+    command.add_option("--data-dir", DataFolder, "The folder for saves and settings")->type_name("DIR");
+    command.add_option("--content", ContentFolder, "The content folder")
+        ->type_name("DIR")
+        ->check(CLI::ExistingDirectory);
+    command.add_option("--scene", Scene, "After start-up, go to this scene instead of the menu")->type_name("NAME");
+    command.add_option_function<std::string>("--size", readSize, "The screen's size (1280x720)")->type_name("WxH");
+    command.add_flag("--touch", Touch, "Behave as a touch device; the mouse is a finger");
+}
+
+engine::EngineOptions Launch::EngineOptions() const {
+    return {.ContentFolders = {ContentFolder}, .DataFolder = DataFolder};
+}
+
+void Launch::Begin() const {
+    using namespace engine;
+    Service<Screen>().SetSize(Width, Height);
+    Service<Input>().SetTouchDevice(Touch);
+    if (!Scene.empty() && !Content::Exists("scenes/" + Scene)) throw std::runtime_error("there is no scene " + Scene);
+    if (Scene.empty() && Scenes::BuildList().empty()) throw std::runtime_error("there is no game in " + ContentFolder);
+
+    // A scene that the project does not list is no part of the game, and needs nothing that start-up prepares.
+    if (!Scene.empty() && Scenes::IndexOf(Scene) < 0) {
+        Scenes::Load(Scene);
+        return;
+    }
+    Scenes::Load(StartupSceneIndex);
+    if (Scenes::IndexOf(Scene) > StartupSceneIndex) Scenes::RedirectNextLoad(Scene);
 }
 
 }  // namespace app

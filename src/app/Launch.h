@@ -1,20 +1,30 @@
 #pragma once
 
-#include <optional>
 #include <string>
+
+#include "engine/runtime/Engine.h"
+
+namespace CLI {
+class App;
+}
 
 namespace app {
 
-/// Loads the start-up scene. With a scene name, start-up leads there instead of to the menu; a scene without a build
-/// index, such as a sample, is no part of the game and opens at once.
-void Launch(const std::string& scene);
-
-struct ScreenSize {
+/// The options that the game and its tools share, and how a run begins with them.
+struct Launch {
+    std::string DataFolder;
+    std::string ContentFolder = engine::Engine::DefaultContentFolder();
+    std::string Scene;  ///< where start-up leads instead of the menu
     int Width = 1280;
     int Height = 720;
+    bool Touch = false;
 
-    /// Reads "WxH". None unless both are sizes that can be drawn.
-    static std::optional<ScreenSize> Parse(const std::string& text);
+    /// Declares --data-dir, --content, --scene, --size and --touch. This object must outlive the parsing.
+    void AddOptionsTo(CLI::App& command);
+
+    engine::EngineOptions EngineOptions() const;
+    /// Sets up the screen and the input of a new engine and asks for the first scene. Throws for an unknown scene.
+    void Begin() const;
 };
 
 }  // namespace app

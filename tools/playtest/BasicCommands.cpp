@@ -2,6 +2,7 @@
 
 #include "engine/core/Service.h"
 #include "engine/input/Input.h"
+#include "engine/platform/OffscreenDisplay.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "playtest/Script.h"
@@ -28,6 +29,10 @@ const Command WaitCommand("wait", [](ScriptLine& line) -> Action {
 
 const Command AllowCommand("allow", [](ScriptLine& line) -> Action {
     return [text = line.TakeText()](Run& run) { run.Allow(text); };
+});
+
+const Command ShotCommand("shot", [](ScriptLine& line) -> Action {
+    return [file = line.TakeText()](Run&) { Service<OffscreenDisplay>().Capture().SavePng(file); };
 });
 
 /// `scene NAME [SECONDS]` runs until that scene is loaded.

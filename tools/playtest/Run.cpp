@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "engine/core/Background.h"
 #include "engine/core/Service.h"
-#include "engine/input/Input.h"
-#include "engine/platform/Screen.h"
+#include "engine/platform/OffscreenDisplay.h"
 
 namespace playtest {
 namespace {
@@ -26,19 +26,17 @@ std::string MakeTemporaryFolder() {
 
 Run::Run(const RunOptions& options)
     : _frameSeconds(1.0 / options.FramesPerSecond),
-      _temporaryFolder(options.DataFolder.empty() ? MakeTemporaryFolder() : "") {
+      _temporaryFolder(options.Launch.DataFolder.empty() ? MakeTemporaryFolder() : "") {
     Log::Written().Add({_lifeline, [this](const LogEntry& entry) {
                             if (entry.Level == LogLevel::Error) _errors.push_back(entry.Text);
                         }});
-    _engine = std::make_unique<Engine>(EngineOptions{
-        .ContentFolders = {options.ContentFolder},
-        .DataFolder = options.DataFolder.empty() ? _temporaryFolder : options.DataFolder,
-        .Seed = options.Seed,
-        .Offline = true,
-        .StartDate = options.Date.value_or(DateTime::FromUnixSeconds(static_cast<double>(std::time(nullptr)))),
-    });
-    Service<Screen>().SetSize(options.Size.Width, options.Size.Height);
-    Service<Input>().SetTouchDevice(options.Touch);
+    EngineOptions engineOptions = options.Launch.EngineOptions();
+    if (!_temporaryFolder.empty()) engineOptions.DataFolder = _temporaryFolder;
+    engineOptions.Seed = options.Seed;
+    engineOptions.Offline = true;
+    engineOptions.StartDate = options.Date.value_or(DateTime::FromUnixSeconds(static_cast<double>(std::time(nullptr))));
+    _engine = std::make_unique<Engine>(std::move(engineOptions));
+    if (options.Draw) Service<OffscreenDisplay>().DrawEveryFrame();
 }
 
 Run::~Run() {
@@ -48,6 +46,7 @@ Run::~Run() {
 }
 
 void Run::Step() {
+    WaitForBackgroundWork();
     _engine->RunFrame(_frameSeconds);
 }
 
@@ -66,7 +65,8 @@ bool Run::WaitUntil(const std::function<bool()>& condition, double seconds) {
 bool Run::Finish() {
     _engine.reset();
     return std::ranges::all_of(_errors, [this](const std::string& error) {
-        return std::ranges::any_of(_allowed, [&error](const std::string& text) { return error.find(text) != error.npos; });
+        return std::ranges::any_of(_allowed,
+                                   [&error](const std::string& text) { return error.find(text) != error.npos; });
     });
 }
 

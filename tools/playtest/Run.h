@@ -12,13 +12,9 @@
 namespace playtest {
 
 struct RunOptions {
-    std::string DataFolder;  ///< empty for a fresh temporary one
-    std::string ContentFolder = engine::Engine::DefaultContentFolder();
-    std::string Scene;  ///< empty for the menu
+    app::Launch Launch;  ///< without a data folder, the run gets a fresh temporary one
     std::uint64_t Seed = 1;
     int FramesPerSecond = 60;
-    app::ScreenSize Size;
-    bool Touch = false;
     bool Draw = false;
     std::optional<engine::DateTime> Date;  ///< none for the present
 };
@@ -26,6 +22,7 @@ struct RunOptions {
 /// One launch of the real game: offline, silent, without a window, on a simulated clock.
 class Run {
 public:
+    /// Starts the engine. `RunOptions::Launch` then begins the game.
     explicit Run(const RunOptions& options);
     ~Run();
 

@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 
-#include <CLI/CLI.hpp>
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -15,28 +17,17 @@ using namespace playtest;
 constexpr int Failed = 1;
 constexpr int BadUsage = 2;
 
-/// An option whose text a function turns into a value, or into none when it is malformed.
-template <class Value, class Parse>
-void AddParsedOption(CLI::App& command, const std::string& name, Value& value, Parse parse, const std::string& help) {
-    const auto read = [name, &value, parse](const std::string& text) {
-        const auto parsed = parse(text);
-        if (!parsed) throw CLI::ValidationError(name, "cannot read '" + text + "'");
-        value = *parsed;
-    };
-    command.add_option_function<std::string>(name, read, help);
-}
-
 CLI::App& AddCommand(CLI::App& tool, const std::string& name, const std::string& help, RunOptions& options) {
     CLI::App& command = *tool.add_subcommand(name, help);
-    command.add_option("--data-dir", options.DataFolder, "The save folder (default: a fresh temporary one)");
-    command.add_option("--content", options.ContentFolder, "The content folder")->check(CLI::ExistingDirectory);
-    command.add_option("--scene", options.Scene, "After start-up, go to this scene instead of the menu");
+    options.Launch.AddOptionsTo(command);
     command.add_option("--seed", options.Seed, "The random seed (1)");
     command.add_option("--fps", options.FramesPerSecond, "The simulated frame rate (60)")->check(CLI::Range(5, 1000));
-    AddParsedOption(command, "--size", options.Size, app::ScreenSize::Parse, "The screen size as WxH (1280x720)");
-    command.add_flag("--touch", options.Touch, "Behave as a touch device");
-    AddParsedOption(command, "--date", options.Date, engine::DateTime::Parse,
-                    "The device clock at launch, as YYYY-MM-DDTHH:MM:SS");
+    const auto readDate = [&options](const std::string& text) {
+        options.Date = engine::DateTime::Parse(text);
+        if (!options.Date) throw CLI::ValidationError("--date", "expected YYYY-MM-DDTHH:MM:SS");
+    };
+    command.add_option_function<std::string>("--date", readDate, "The device clock at launch")
+        ->type_name("YYYY-MM-DDTHH:MM:SS");
     command.add_flag("--draw", options.Draw, "Draw every frame off screen, for measuring");
     return command;
 }
@@ -50,7 +41,7 @@ std::string ReadScript(const std::string& path) {
 bool RunScript(const RunOptions& options, const std::string& path) {
     const Script script(ReadScript(path), path);
     Run run(options);
-    app::Launch(options.Scene);
+    options.Launch.Begin();
     run.Step();
     const bool played = script.Play(run);
     return run.Finish() && played;
@@ -60,7 +51,7 @@ bool RunScript(const RunOptions& options, const std::string& path) {
 
 int main(int argc, char** argv) {
     CLI::App tool("Plays Hairpin from a script, without a window and as fast as the machine allows.", "playtest");
-    tool.require_subcommand(1).failure_message(CLI::FailureMessage::help);
+    tool.require_subcommand(1)->failure_message(CLI::FailureMessage::help);
 
     RunOptions options;
     std::string scriptPath;

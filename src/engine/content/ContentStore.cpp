@@ -185,7 +185,8 @@ void ContentStore::Disown(const Asset& asset) {
 void ContentStore::CloseUnheldFiles() {
     std::erase_if(_files, [](const auto& entry) {
         const ContentFile& file = entry.second;
-        if (!file.Faulty && (file.Kept || file.Holds > 0)) return false;
+        const Ref<Asset> asset = file.Root.As<Asset>();
+        if (!file.Faulty && (file.Kept || file.Holds > 0 || (asset && asset->_keepsLoaded))) return false;
         if (const Ref<SceneObject> root = file.Root.As<SceneObject>()) Service<World>().Discard(*root);
         return true;
     });

@@ -1,0 +1,63 @@
+#include <fmt/core.h>
+
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
+#include <random>
+
+#include "app/Launch.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Service.h"
+#include "engine/platform/Desktop.h"
+#include "engine/platform/GlSurface.h"
+#include "engine/platform/Window.h"
+
+namespace {
+
+constexpr int Failed = 1;
+constexpr int BadUsage = 2;
+
+struct Options {
+    app::Launch Launch;
+    bool Fullscreen = false;
+    bool Offline = false;
+};
+
+void Play(const Options& options) {
+    using namespace engine;
+    const app::Launch& launch = options.Launch;
+    const auto surface = GlSurface::OpenWindow("Hairpin", launch.Width, launch.Height, options.Fullscreen);
+
+    EngineOptions engineOptions = launch.EngineOptions();
+    if (engineOptions.DataFolder.empty()) engineOptions.DataFolder = UserDataFolder("hairpin");
+    engineOptions.Seed = std::random_device()();
+    engineOptions.Offline = options.Offline;
+
+    Engine engine(engineOptions);
+    launch.Begin();
+    Service<AudioSystem>().SetDevice(OpenAudioDevice());
+    Window(engine, *surface).Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App command("Hairpin, a driving game.", "hairpin");
+    options.Launch.AddOptionsTo(command);
+    command.add_flag("--fullscreen", options.Fullscreen, "Fill the screen; F11 switches while playing");
+    command.add_flag("--offline", options.Offline, "Make no use of the network");
+    command.set_version_flag("--version", "Hairpin " + engine::Engine::Version());
+    command.failure_message(CLI::FailureMessage::help);
+
+    try {
+        command.parse(argc, argv);
+        Play(options);
+        return 0;
+    } catch (const CLI::ParseError& error) {
+        return command.exit(error) == 0 ? 0 : BadUsage;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "hairpin: {}\n", error.what());
+        return Failed;
+    }
+}
