@@ -1,0 +1,75 @@
+#include "engine/audio/SoundData.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+namespace {
+
+constexpr std::uint32_t IntegerEncoding = 1;
+constexpr std::uint32_t FloatEncoding = 3;
+constexpr std::uint32_t ExtensibleEncoding = 0xFFFE;  ///< the real encoding follows further down the chunk
+constexpr std::uint32_t MaxSampleRate = 384000;
+
+void Require(bool condition, const char* fault) {
+    if (!condition) throw std::runtime_error(fault);
+}
+
+std::uint32_t ReadLittleEndian(std::string_view bytes, size_t offset, size_t size) {
+    Require(offset + size <= bytes.size(), "the WAV file is cut short");
+    std::uint32_t value = 0;
+    for (size_t i = size; i-- > 0;) value = value << 8 | static_cast<unsigned char>(bytes[offset + i]);
+    return value;
+}
+
+std::string_view FindChunk(std::string_view file, std::string_view name) {
+    for (size_t offset = 12; offset + 8 <= file.size();) {
+        const size_t size = ReadLittleEndian(file, offset + 4, 4);
+        Require(size <= file.size() - offset - 8, "the WAV file is cut short");
+        if (file.substr(offset, 4) == name) return file.substr(offset + 8, size);
+        offset += 8 + size + size % 2;
+    }
+    throw std::runtime_error("the WAV file has no '" + std::string(name) + "' chunk");
+}
+
+std::int16_t ToSample(std::uint32_t raw, size_t width, bool isFloat) {
+    if (isFloat) {
+        const float value = std::bit_cast<float>(raw);
+        return std::isnan(value) ? 0 : static_cast<std::int16_t>(std::lround(std::clamp(value, -1.0f, 1.0f) * 32767));
+    }
+    if (width == 1) return static_cast<std::int16_t>((static_cast<int>(raw) - 128) * 256);  // only bytes are unsigned
+    return static_cast<std::int16_t>(raw >> (8 * (width - 2)));
+}
+
+}  // namespace
+
+SoundData DecodeWav(std::string_view file) {
+    Require(file.size() >= 12 && file.starts_with("RIFF") && file.substr(8, 4) == "WAVE", "not a WAV file");
+
+    const std::string_view format = FindChunk(file, "fmt ");
+    std::uint32_t encoding = ReadLittleEndian(format, 0, 2);
+    if (encoding == ExtensibleEncoding) encoding = ReadLittleEndian(format, 24, 2);
+    const std::uint32_t channels = ReadLittleEndian(format, 2, 2);
+    const std::uint32_t sampleRate = ReadLittleEndian(format, 4, 4);
+    const std::uint32_t bits = ReadLittleEndian(format, 14, 2);
+
+    const bool isFloat = encoding == FloatEncoding && bits == 32;
+    const bool isInteger = encoding == IntegerEncoding && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
+    Require(isFloat || isInteger, "the WAV file's samples are neither plain integers nor 32-bit floats");
+    Require(channels == 1 || channels == 2, "the WAV file is neither mono nor stereo");
+    Require(sampleRate > 0 && sampleRate <= MaxSampleRate, "the WAV file's sample rate is out of range");
+
+    const std::string_view data = FindChunk(file, "data");
+    const size_t width = bits / 8;
+    SoundData sound{static_cast<int>(channels), static_cast<int>(sampleRate), {}};
+    sound.Samples.resize(data.size() / (width * channels) * channels);
+    Require(!sound.Samples.empty(), "the WAV file holds no sound");
+    for (size_t i = 0; i < sound.Samples.size(); ++i)
+        sound.Samples[i] = ToSample(ReadLittleEndian(data, i * width, width), width, isFloat);
+    return sound;
+}
+
+}  // namespace engine

@@ -1,0 +1,166 @@
+#include "engine/content/AssetReference.h"
+
+#include <algorithm>
+
+#include "engine/content/Content.h"
+#include "engine/core/Phase.h"
+#include "engine/core/Service.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+struct AssetOperation::State {
+    std::string Path;
+    std::function<bool(State&)> Work;  ///< gives success; empty once it has begun
+    OperationStatus Status = OperationStatus::None;
+    Ref<Object> Result;
+    CallbackList<const AssetOperation&> Waiting;
+    bool MakesInstance = false;
+    bool HoldsAsset = false;
+    bool IsReleased = false;
+
+    Ref<Object> Acquire() {
+        const Ref<Object> asset = Content::Acquire(Path);
+        HoldsAsset = static_cast<bool>(asset);
+        return asset;
+    }
+
+    void DropHold() {
+        if (std::exchange(HoldsAsset, false)) Content::Release(Path);
+    }
+};
+
+/// The operations that are still to run, and the instances that hold a template.
+class AssetOperations : public Lifeline {
+public:
+    using State = AssetOperation::State;
+
+    AssetOperations() { OnPhase(Phase::Loading).Add({this, &AssetOperations::RunFrame}); }
+
+    AssetOperation Start(const std::string& path, std::function<bool(State&)> work) {
+        AssetOperation operation;
+        operation._state = std::make_shared<State>(State{path, std::move(work)});
+        return _pending.emplace_back(operation);
+    }
+
+    AssetOperation StartInstantiation(const std::string& path, std::function<Ref<SceneObject>(Ref<SceneObject>)> copy) {
+        const AssetOperation operation = Start(path, [copy = std::move(copy)](State& state) {
+            const Ref<SceneObject> original = state.Acquire().As<SceneObject>();
+            if (original) state.Result = copy(original);
+            return static_cast<bool>(state.Result);
+        });
+        operation._state->MakesInstance = true;
+        return _instantiations.emplace_back(operation);
+    }
+
+    bool ReleaseInstance(Ref<SceneObject> instance) const {
+        const auto madeIt = [&](const AssetOperation& operation) { return operation._state->Result == instance; };
+        const auto operation = std::find_if(_instantiations.begin(), _instantiations.end(), madeIt);
+        if (!instance || operation == _instantiations.end()) return false;
+        operation->Release();
+        return true;
+    }
+
+private:
+    void RunFrame() {
+        for (const AssetOperation& operation : std::exchange(_pending, {})) operation.WaitForCompletion();
+
+        // Only now, after the new operations have taken their holds: a template that is wanted again stays loaded.
+        std::erase_if(_instantiations, [](const AssetOperation& operation) {
+            const bool isOver = operation.IsDone() && !operation._state->Result;
+            if (isOver) operation._state->DropHold();
+            return isOver;
+        });
+    }
+
+    std::vector<AssetOperation> _pending;
+    std::vector<AssetOperation> _instantiations;
+};
+
+bool AssetOperation::IsValid() const {
+    return _state && !_state->IsReleased;
+}
+
+bool AssetOperation::IsDone() const {
+    return !IsValid() || _state->Status != OperationStatus::None;
+}
+
+OperationStatus AssetOperation::Status() const {
+    return IsValid() ? _state->Status : OperationStatus::None;
+}
+
+Ref<Object> AssetOperation::ResultObject() const {
+    return IsValid() ? _state->Result : nullptr;
+}
+
+const AssetOperation& AssetOperation::WaitForCompletion() const {
+    if (!IsValid() || !_state->Work) return *this;
+    const AssetOperation self = *this;  // hooks and callbacks may overwrite this handle
+    State& state = *self._state;
+
+    bool succeeded = false;
+    RunGuarded([&] { succeeded = std::exchange(state.Work, nullptr)(state); });
+    if (!succeeded) state.DropHold();
+    state.Status = succeeded ? OperationStatus::Succeeded : OperationStatus::Failed;
+    std::exchange(state.Waiting, {}).Invoke(self);
+    return *this;
+}
+
+void AssetOperation::Then(Callback<const AssetOperation&> callback) const {
+    if (IsDone())
+        callback(*this);
+    else
+        _state->Waiting.Add(std::move(callback));
+}
+
+void AssetOperation::Release() const {
+    if (!IsValid()) return;
+    _state->IsReleased = true;
+    // An instance lives to the end of the frame, and needs what its template holds until then.
+    if (_state->MakesInstance)
+        Destroy(_state->Result.As<SceneObject>());
+    else
+        _state->DropHold();
+}
+
+AssetOperation AssetReference::Load(const RefKind& kind) const {
+    const AssetOperation operation = Service<AssetOperations>().Start(_path, [kind](AssetOperation::State& state) {
+        const Ref<Object> asset = state.Acquire();
+        if (asset && kind.Accepts(*asset))
+            state.Result = asset;
+        else if (asset)
+            Log::Error("{} is not a {}", state.Path, TypeInfo::NameOf(*kind.Target));
+        return static_cast<bool>(state.Result);
+    });
+    if (Content::IsLoaded(_path)) operation.WaitForCompletion();
+    return operation;
+}
+
+AssetOperation AssetReference::Instantiate(Ref<Transform> parent) const {
+    const bool needsParent = static_cast<bool>(parent);
+    return Service<AssetOperations>().StartInstantiation(_path, [=](Ref<SceneObject> original) {
+        return needsParent && (!parent || parent->IsDoomed()) ? nullptr : engine::Instantiate(original, parent);
+    });
+}
+
+AssetOperation AssetReference::Instantiate(Vector3 position, Quaternion rotation) const {
+    return Service<AssetOperations>().StartInstantiation(
+        _path, [=](Ref<SceneObject> original) { return engine::Instantiate(original, position, rotation); });
+}
+
+bool AssetReference::ReleaseInstance(Ref<SceneObject> instance) {
+    return Service<AssetOperations>().ReleaseInstance(instance);
+}
+
+AssetOperation AssetReference::Download() const {
+    return Service<AssetOperations>().Start(_path,
+                                            [](AssetOperation::State& state) { return Content::Exists(state.Path); });
+}
+
+void Codec<AssetReference>::Read(AssetReference& value, const Node& node, Reader&) {
+    value = node.IsNull() ? AssetReference() : AssetReference(node.AsText());
+    if (value.IsSet() && !Content::Exists(value.Path()))
+        node.Fail(fmt::format("there is no content '{}'", value.Path()));
+}
+
+}  // namespace engine

@@ -1,0 +1,225 @@
+#include <gmock/gmock.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/math/Random.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/Settings.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using ::testing::ElementsAre;
+
+class StorageTest : public test::EngineTest {
+protected:
+    std::string DataPath(const std::string& name) const { return Options.DataFolder + "/" + name; }
+    std::string SavePath() const { return DataPath("save.db"); }
+
+    void WriteData(const std::string& name, const std::string& bytes) const {
+        std::filesystem::create_directories(Options.DataFolder);
+        std::ofstream(DataPath(name), std::ios::binary) << bytes;
+    }
+
+    std::string ReadData(const std::string& name) const {
+        std::ifstream stream(DataPath(name), std::ios::binary);
+        return {std::istreambuf_iterator<char>(stream), {}};
+    }
+
+    /// Another program's connection to the save, which has run some SQL.
+    auto Connect(const char* sql) const {
+        sqlite3* database = nullptr;
+        sqlite3_open(SavePath().c_str(), &database);
+        EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+        return std::unique_ptr<sqlite3, int (*)(sqlite3*)>(database, sqlite3_close);
+    }
+
+    static KeyValueStore& Store() { return Service<KeyValueStore>(); }
+};
+
+TEST_F(StorageTest, AFramesWritesReachTheDiskAtItsEndAndOutliveTheRun) {
+    const std::string awkward("'); DROP TABLE entries; --\0é", 29);
+    Store().SetInt("coins", -7);
+    Store().SetFloat("volume", 0.1f);
+    Store().SetString(awkward, awkward);
+    Store().SetInt("gone", 1);
+    EXPECT_FALSE(KeyValueStore(SavePath()).HasKey("coins"));
+
+    RunFrames();
+    EXPECT_EQ(KeyValueStore(SavePath()).GetInt("coins"), -7);
+
+    Store().DeleteKey("gone");
+    Relaunch();
+    EXPECT_EQ(Store().GetFloat("volume"), 0.1f);
+    EXPECT_EQ(Store().GetString(awkward), awkward);
+    EXPECT_FALSE(Store().HasKey("gone"));
+
+    Store().DeleteAll();
+    Relaunch();
+    EXPECT_FALSE(Store().HasKey("coins"));
+}
+
+TEST_F(StorageTest, AValueOfAnotherKindReadsAsTheFallback) {
+    Store().SetString("text", "12");
+    Store().SetFloat("float", 3);
+    Store().SetInt("int", 4);
+    RunFrames();
+    Connect("INSERT INTO entries VALUES ('huge', 1 << 40), ('blob', x'00'), ('null', NULL)");
+    Relaunch();
+
+    for (const char* key : {"text", "float", "huge", "blob", "null"}) {
+        EXPECT_TRUE(Store().HasKey(key)) << key;
+        EXPECT_EQ(Store().GetInt(key, 9), 9) << key;
+    }
+    EXPECT_EQ(Store().GetFloat("int", 9), 9);
+    EXPECT_EQ(Store().GetString("int", "none"), "none");
+}
+
+TEST_F(StorageTest, EveryDamagedFileIsKeptAsideAndANewSaveBegins) {
+    for (int i = 0; i < 500; ++i) Store().SetString(std::to_string(i), std::string(100, 'x'));
+    Relaunch();
+    const std::string whole = ReadData("save.db");
+    const std::pair<std::string, std::string> cases[] = {
+        {"save.db.damaged", "this is not a database, whatever its name says"},
+        {"save.db.damaged-2", whole.substr(0, whole.size() / 2)},
+        {"save.db.damaged-3", std::string(whole).replace(3 * 4096, 4096, 4096, '\x55')},
+    };
+
+    for (const auto& [aside, bytes] : cases) {
+        WriteData("save.db", bytes);
+        EXPECT_FALSE(Store().HasKey("0")) << aside;
+        Store().SetString("after", aside);
+        Relaunch();
+        EXPECT_EQ(KeyValueStore(SavePath()).GetString("after"), aside);
+    }
+    for (const auto& [aside, bytes] : cases) EXPECT_TRUE(ReadData(aside) == bytes) << aside;
+}
+
+TEST_F(StorageTest, AFullDiskLosesNothingAndSavingResumes) {
+    Store().SetInt("coins", 100);
+    RunFrames();
+
+    rlimit normal{};
+    getrlimit(RLIMIT_FSIZE, &normal);
+    const rlimit full{64 * 1024, normal.rlim_max};
+    const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    Store().SetInt("coins", 0);
+    Store().SetString("purchase", std::string(200'000, 'x'));
+    RunFrames(300);
+    setrlimit(RLIMIT_FSIZE, &normal);
+    signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_EQ(Store().GetInt("coins"), 0);
+    EXPECT_EQ(KeyValueStore(SavePath()).GetInt("coins"), 100);
+
+    RunFrames(300);
+    const KeyValueStore saved(SavePath());
+    EXPECT_EQ(saved.GetInt("coins", -1), 0);
+    EXPECT_TRUE(saved.HasKey("purchase"));
+}
+
+TEST_F(StorageTest, AReadOnlySaveIsStillRead) {
+    Store().SetInt("coins", 100);
+    Relaunch();
+    // SQLite opens a file with a later write version read-only. Unlike a permission, that also binds the superuser.
+    constexpr size_t WriteVersionOffset = 18;
+    const std::string readOnly = ReadData("save.db").replace(WriteVersionOffset, 1, "\x03");
+    WriteData("save.db", readOnly);
+
+    Store().SetInt("coins", Store().GetInt("coins") + 1);
+    RunFrames();
+    EXPECT_TRUE(TookError("cannot be saved"));
+    EXPECT_EQ(Store().GetInt("coins"), 101);
+    EXPECT_TRUE(ReadData("save.db") == readOnly);
+}
+
+TEST_F(StorageTest, ASaveThatCouldNotBeReadIsNeverWrittenOver) {
+    Store().SetInt("coins", 100);
+    Relaunch();
+    {
+        const auto lock = Connect("BEGIN EXCLUSIVE");
+        Store().SetInt("coins", 0);
+    }
+    Relaunch();
+    EXPECT_TRUE(TookError("will not be saved"));
+    EXPECT_EQ(Store().GetInt("coins"), 100);
+}
+
+constexpr int KeysPerFrame = 40;
+
+std::string FramePayload(int frame) {
+    return std::to_string(frame) + std::string(600, '.');
+}
+
+/// Reports each frame down the pipe once it is committed.
+[[noreturn]] void SaveForEver(const std::string& path, int pipe) {
+    KeyValueStore store(path);
+    for (int frame = store.GetInt("frame") + 1;; ++frame) {
+        store.SetInt("frame", frame);
+        for (int key = 0; key < KeysPerFrame; ++key) store.SetString(std::to_string(key), FramePayload(frame));
+        if (!store.Commit() || write(pipe, &frame, sizeof frame) < 0) _exit(1);
+    }
+}
+
+TEST_F(StorageTest, AProcessKilledWhileSavingLeavesAWholeFrame) {
+    Random random(5);
+    for (int round = 0; round < 30; ++round) {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) SaveForEver(SavePath(), ends[1]);
+        close(ends[1]);
+
+        int reported = 0;
+        ASSERT_GT(read(ends[0], &reported, sizeof reported), 0);
+        usleep(static_cast<useconds_t>(random.Range(0, 8000)));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (read(ends[0], &reported, sizeof reported) > 0) continue;
+        close(ends[0]);
+
+        const KeyValueStore store(SavePath());
+        const int frame = store.GetInt("frame");
+        ASSERT_THAT(frame, ::testing::AnyOf(reported, reported + 1));
+        for (int key = 0; key < KeysPerFrame; ++key)
+            ASSERT_EQ(store.GetString(std::to_string(key)), FramePayload(frame));
+    }
+}
+
+TEST_F(StorageTest, SettingsOfTheDataFolderLieOverThoseOfTheContent) {
+    WriteContent("settings.yaml", "probe: {sites: [a, b], key: first, wait: 2.5, on: true, id: x}");
+    WriteData("settings.yaml", "probe:\n  sites: [c]\n  key: second\n  id:\n  late: soon\n");
+    const Settings& settings = Service<Settings>();
+
+    EXPECT_THAT(settings.List("probe.sites"), ElementsAre("c"));
+    EXPECT_EQ(settings.Section("probe").at("key"), "second");
+    EXPECT_EQ(settings.Number("probe.wait"), 2.5f);
+    EXPECT_TRUE(settings.Flag("probe.on"));
+    EXPECT_EQ(settings.Text("probe.id", "fallback"), "");
+    EXPECT_EQ(settings.Text("probe.absent", "fallback"), "fallback");
+    EXPECT_EQ(settings.Number("probe.late", 3), 3);
+    EXPECT_TRUE(TookError("settings.yaml:5: probe.late must be a number"));
+}
+
+TEST_F(StorageTest, AMalformedSettingsFileIsReportedAndLeftOutWhole) {
+    WriteContent("settings.yaml", "key: first");
+    for (const char* fault : {"list: [{a: b}]", "loop: &self {again: *self}", "a: b: c"}) {
+        WriteData("settings.yaml", std::string("key: second\n") + fault);
+        EXPECT_EQ(Settings().Text("key"), "first") << fault;
+        EXPECT_TRUE(TookError("settings.yaml:2:")) << fault;
+    }
+}
+
+}  // namespace
+}  // namespace engine
