@@ -126,7 +126,7 @@ void AssetOperation::Release() const {
 AssetOperation AssetReference::Load(const RefKind& kind) const {
     const AssetOperation operation = Service<AssetOperations>().Start(_path, [kind](AssetOperation::State& state) {
         const Ref<Object> asset = state.Acquire();
-        if (asset && kind.Accepts(*asset))
+        if (asset && kind.Accepts(asset.Get()))
             state.Result = asset;
         else if (asset)
             Log::Error("{} is not a {}", state.Path, TypeInfo::NameOf(*kind.Target));
