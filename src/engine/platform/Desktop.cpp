@@ -7,22 +7,11 @@
 #include <stdexcept>
 
 namespace engine {
-namespace {
-
-std::string TakeFolder(char* path, const std::string& what) {
-    const std::unique_ptr<char, void (*)(void*)> owned(path, SDL_free);
-    if (!owned) throw std::runtime_error("cannot find " + what + " (" + SDL_GetError() + ")");
-    return path;
-}
-
-}  // namespace
 
 std::string UserDataFolder(const std::string& application) {
-    return TakeFolder(SDL_GetPrefPath("", application.c_str()), "a folder for saved games");
-}
-
-std::string ProgramFolder() {
-    return TakeFolder(SDL_GetBasePath(), "the program's folder");
+    const std::unique_ptr<char, void (*)(void*)> path(SDL_GetPrefPath("", application.c_str()), SDL_free);
+    if (!path) throw std::runtime_error(std::string("there is no folder for saved games (") + SDL_GetError() + ")");
+    return path.get();
 }
 
 bool IsOpenableAddress(std::string_view address) {

@@ -7,8 +7,6 @@ namespace engine {
 
 /// The player's folder for this application's saves, made if need be. Throws if it cannot be.
 std::string UserDataFolder(const std::string& application);
-/// Where the running program lies, with a trailing separator.
-std::string ProgramFolder();
 
 /// Whether the address is a web page or a mail address. Nothing else may be opened: a path could start a program.
 bool IsOpenableAddress(std::string_view address);

@@ -41,7 +41,7 @@ Window::Window(Engine& engine, GlSurface& surface)
     // Only the default: the player's saved choice is applied later.
     if (device->IsSoftware()) RenderSettings::Current().SetLevel(0);
     Service<Graphics>().SetDevice(std::move(device));
-    OnPhase(Phase::Drawing).Add({this, &Window::Draw});
+    OnPhase(Phase::Drawing).Add({AsOwner(), [] { Service<Graphics>().DrawToWindow(); }});
 
     SDL_SetWindowMinimumSize(_surface.Handle(), SmallestWidth, SmallestHeight);
     Service<Screen>().Fullscreen = SDL_GetWindowFlags(_surface.Handle()) & SDL_WINDOW_FULLSCREEN;
@@ -98,8 +98,8 @@ void Window::Handle(const SDL_WindowEvent& event) {
 void Window::SetPaused(bool paused) {
     if (std::exchange(_paused, paused) == paused) return;
     Engine::SetPaused(paused);
-    // A paused program may never be resumed, so what the pause hooks saved is committed by one last frame.
-    if (paused) _engine.RunFrame(0);
+    // A paused program may never be resumed, so what the pause hooks saved is committed now.
+    if (paused) OnPhase(Phase::Commit).Invoke();
 }
 
 void Window::Measure() {
@@ -130,10 +130,6 @@ void Window::CarryOutWishes() {
         SDL_SetWindowMouseGrab(window, wishes.Cursor == CursorLock::Confined ? SDL_TRUE : SDL_FALSE);
     }
     _granted = wishes;
-}
-
-void Window::Draw() {
-    if (!_paused) Service<Graphics>().DrawToWindow();
 }
 
 void Window::Pace() {

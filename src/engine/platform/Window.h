@@ -29,7 +29,6 @@ private:
     void SetPaused(bool paused);
     void Measure();
     void CarryOutWishes();
-    void Draw();
     /// Sleeps out what is left of this frame under the cap.
     void Pace();
 

@@ -1,0 +1,169 @@
+// What the game relies on whether or not anything is drawn.
+
+#include "engine/content/Content.h"
+#include "engine/mesh/Mesh.h"
+#include "engine/platform/Desktop.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraDirector.h"
+#include "engine/render/DebugDraw.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/pipeline/SceneView.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using RenderSceneTest = test::EngineTest;
+
+template <class T>
+std::string BytesOf(std::initializer_list<T> values) {
+    return {reinterpret_cast<const char*>(values.begin()), values.size() * sizeof(T)};
+}
+
+/// One triangle facing +z, in a node at x = 10 of glTF's axes. `from` in its description is replaced by `to`.
+std::string TriangleModel(std::string_view from = "", std::string_view to = "") {
+    std::string json = R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}],
+        "nodes": [{"name": "Fin", "mesh": 0, "translation": [10, 0, 0]}],
+        "meshes": [{"primitives": [{"attributes": {"POSITION": 0}, "indices": 1, "material": 0}]}],
+        "materials": [{"name": "Paint", "pbrMetallicRoughness": {"baseColorFactor": [0.214, 0, 1, 1]}}],
+        "accessors": [{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"},
+                      {"bufferView": 0, "byteOffset": 36, "componentType": 5125, "count":3, "type": "SCALAR"}],
+        "bufferViews": [{"buffer": 0, "byteLength": 48}], "buffers": [{"byteLength": 48}]})";
+    json.replace(json.find(from), from.size(), to);
+    json.append(4 - json.size() % 4, ' ');
+    const std::string numbers = BytesOf<float>({0, 0, 0, 1, 0, 0, 0, 1, 0}) + BytesOf<uint32_t>({0, 1, 2});
+    const auto size = static_cast<uint32_t>(json.size());
+    return "glTF" + BytesOf<uint32_t>({2, size + 76, size}) + "JSON" + json + BytesOf<uint32_t>({48, 0x4e4942}) +
+           numbers;
+}
+
+TEST_F(RenderSceneTest, AModelComesInOurAxesWithItsMaterialsBySlot) {
+    WriteContent("fin.glb", TriangleModel());
+    const Ref<Mesh> part = Content::Load<Mesh>("fin#Fin");
+    EXPECT_EQ(part->Vertices()[1], Vector3(-1, 0, 0));
+    EXPECT_EQ(Content::Load<Mesh>("fin")->Vertices()[1], Vector3(-11, 0, 0));
+    const auto corner = [&](int index) { return part->Vertices()[part->Indices()[index]]; };
+    EXPECT_EQ(Cross(corner(1) - corner(0), corner(2) - corner(0)), Vector3::Forward);
+    EXPECT_EQ(part->Data().Normals[0], Vector3::Forward);
+
+    const Ref<Material> own = Spawn("components: [MeshRenderer: 'fin#Fin']")->Find<Renderer>()->Materials().at(0);
+    EXPECT_EQ(own, Content::Load<Material>("fin#Paint.material"));
+    EXPECT_NEAR(own->MainColor.r, 0.5f, 0.01f);
+    const auto repainted = Spawn("components: [MeshRenderer: {Mesh: fin, Slots: {Paint: {Color: '#00ff00'}}}]");
+    EXPECT_EQ(repainted->Find<Renderer>()->Materials().at(0)->MainColor, Color::Green);
+}
+
+TEST_F(RenderSceneTest, DamagedFilesGiveAnErrorThatNamesThem) {
+    const std::string picture = Content::ReadFile("textures/coin.png").value();
+    const std::pair<std::string, std::string> files[] = {
+        {"empty.glb", ""},
+        {"short.glb", TriangleModel().substr(0, 300)},
+        {"overrun.glb", TriangleModel(R"("count": 3)", R"("count": 3000000)")},
+        {"index.glb", TriangleModel(R"("count": 3)", R"("count": 2)")},
+        {"loop.glb", TriangleModel(R"("mesh": 0)", R"("children": [0])")},
+        {"slot.glb", TriangleModel(R"("material": 0)", R"("material": 7)")},
+        {"text.png", "not a picture"},
+        {"cut.png", picture.substr(0, picture.size() / 2)}};
+    for (const auto& [name, bytes] : files) {
+        WriteContent(name, bytes);
+        EXPECT_FALSE(Content::Load<Asset>(name)) << name;
+        EXPECT_TRUE(TookError(name)) << name;
+    }
+}
+
+TEST_F(RenderSceneTest, CamerasSeeAndProjectWithoutAWindow) {
+    const Ref<Renderer> cube =
+        Spawn("{position: [20, 0, 0], components: [MeshRenderer: 'primitives#cube']}")->Find<Renderer>();
+    EXPECT_FALSE(cube->IsSeenByCamera());
+    const Ref<Camera> camera =
+        Spawn("{tag: MainCamera, components: [Camera: {Viewport: [0.5, 0, 0.5, 1]}]}")->Find<Camera>();
+    EXPECT_EQ(Camera::Main(), camera);
+    EXPECT_FALSE(cube->IsSeenByCamera());
+    camera->GetTransform().SetEulerAngles({0, 90, 0});
+    EXPECT_TRUE(cube->IsSeenByCamera());
+
+    EXPECT_LT(Distance(camera->WorldToScreen({20, 0, 0}), {960, 360, 20}), 0.01f);
+    const Vector3 point(20, 3, -4);
+    const Vector3 pixel = camera->WorldToScreen(point);
+    EXPECT_GT(pixel.x, 960);
+    EXPECT_GT(pixel.y, 360);
+    EXPECT_LT(Distance(camera->ScreenToWorld(pixel), point), 0.001f);
+    EXPECT_LT(Distance(camera->ScreenRay(pixel.XY()).Direction, point.Normalized()), 0.001f);
+
+    cube->GetTransform().SetPosition({-20, 0, 0});
+    EXPECT_FALSE(cube->IsSeenByCamera());
+}
+
+TEST_F(RenderSceneTest, RepeatedSceneryIsCulledAndDrawnInOneGo) {
+    const Ref<SceneObject> post = Spawn("components: [MeshRenderer: {Mesh: 'primitives#cube', CastsShadow: false}]");
+    post->GetTransform().SetPosition({0, 0, 2900});  // too small to notice
+    for (int i = 0; i < 20; ++i) Instantiate(post, {0, 0, 100.0f - 10 * i - 5}, Quaternion::Identity);
+
+    const SceneView view(*Make<Camera>(), {.SunIntensity = 0}, QualityLevel{});
+    ASSERT_EQ(view.Opaque.size(), 1u);
+    EXPECT_EQ(view.Opaque[0].InstanceCount, 10u);
+    EXPECT_EQ(view.Instances[view.Opaque[0].FirstInstance].Rows[2][3], 5) << "nearest first";
+}
+
+TEST_F(RenderSceneTest, ParticlesComeAtTheirRateFlyAndEnd) {
+    const Ref<ParticleSystem> stream =
+        Spawn("components: [ParticleSystem: {Rate: 50, Variation: 0}]")->Find<ParticleSystem>();
+    RunSeconds(3);
+    EXPECT_NEAR(stream->ParticleCount(), 50, 2);
+
+    const Ref<ParticleSystem> burst =
+        Spawn("components: [ParticleSystem: {Burst: 8, Looping: false, Duration: 0.1, MaxParticles: 20, Gravity: 1}]")
+            ->Find<ParticleSystem>();
+    burst->Play();
+    EXPECT_EQ(burst->ParticleCount(), 8) << "activating and playing together is one burst";
+    burst->Emit(100);
+    EXPECT_EQ(burst->ParticleCount(), 20);
+    RunSeconds(1.1);
+    EXPECT_FALSE(burst->IsPlaying());
+    EXPECT_EQ(burst->ParticleCount(), 0);
+
+    burst->Emit({.Velocity = {3, 0, 0}, .Lifetime = 2});
+    RunFrames(50);
+    EXPECT_LT(Distance(burst->WorldBounds().Center, {3, -4.905f, 0}), 0.01f);
+}
+
+TEST_F(RenderSceneTest, TheDirectorEasesToTheForemostShotEvenWhenTimeStands) {
+    LoadScene(R"(
+        - {name: Main, position: [0, 0, -10], components: [Camera, CameraDirector: {enabled: false, BlendTime: 1}]}
+        - {name: Car, tag: Player, position: [0, 0, 10], rotation: [0, 90, 0]}
+        - {name: Side, components: [VirtualCamera: {Priority: 1, TargetTag: Player, Offset: [0, 0, 10], FieldOfView: 30}]}
+        - {name: Other, position: [0, 99, 0], components: [VirtualCamera]})");
+    const Transform& camera = Named("Main")->GetTransform();
+    EXPECT_EQ(camera.Position(), Vector3(0, 0, -10));
+
+    Time::SetScale(0);
+    On<CameraDirector>("Main")->SetEnabled(true);
+    RunFrames(25);
+    EXPECT_LT(Distance(camera.Position(), {5, 0, 0}), 0.01f);
+    RunFrames(30);
+    EXPECT_LT(Distance(camera.Position(), {10, 0, 10}), 0.01f);
+    EXPECT_LT(Distance(camera.Forward(), Vector3::Left), 0.01f);
+    EXPECT_FLOAT_EQ(On<Camera>("Main")->FieldOfView, 30);
+}
+
+TEST_F(RenderSceneTest, DebugLinesLastTheirTime) {
+    DebugDraw::Box({}, Vector3::One, {}, Color::Red);
+    DebugDraw::Line({}, Vector3::Up, Color::Red, 1);
+    EXPECT_EQ(DebugDraw::LineCount(), 13);
+    RunSeconds(0.5);
+    EXPECT_EQ(DebugDraw::LineCount(), 1);
+    RunSeconds(0.6);
+    EXPECT_EQ(DebugDraw::LineCount(), 0);
+}
+
+TEST(DesktopTest, OpensOnlyWebAndMailAddresses) {
+    EXPECT_TRUE(IsOpenableAddress("https://example.org/a?b=$(c)"));
+    for (const char* address : {"", "/bin/sh", "file:///etc/passwd", "--help", "https://example.org/\n"})
+        EXPECT_FALSE(IsOpenableAddress(address)) << address;
+}
+
+}  // namespace
+}  // namespace engine
