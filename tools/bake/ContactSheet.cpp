@@ -5,6 +5,7 @@
 
 #include "bake/Recipe.h"
 #include "bake/image/Portrait.h"
+#include "bake/image/Spectrogram.h"
 #include "bake/image/Texture.h"
 
 namespace bake {
@@ -50,6 +51,10 @@ ContactSheet MakeContactSheet(const std::filesystem::path& artFolder, const std:
             caption += Describe(model);
             for (size_t i = 0; i < views; ++i)
                 tiles.push_back(DrawPortrait(model, {size, Angles[i].x, Angles[i].y, true}));
+        } else if (recipe.Makes == Recipe::Kind::Sound) {
+            const Sound sound = BuildSound(recipe.Source);
+            caption += Describe(sound);
+            tiles.push_back(DrawSpectrogram(sound, size - 4));
         } else {
             tiles.push_back(Fitted(BuildTexture(recipe.Source), size));
         }

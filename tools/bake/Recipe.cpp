@@ -5,6 +5,7 @@
 #include "bake/image/Portrait.h"
 #include "bake/image/Texture.h"
 #include "bake/model/Gltf.h"
+#include "bake/sound/Sound.h"
 
 namespace bake {
 namespace {
@@ -63,6 +64,7 @@ std::vector<Recipe> LoadRecipes(Library& library, const std::string& file) {
 
 std::vector<Product> Cook(const Recipe& recipe) {
     if (recipe.Makes == Recipe::Kind::Model) return CookModel(recipe);
+    if (recipe.Makes == Recipe::Kind::Sound) return {{recipe.Name + ".wav", EncodeWav(BuildSound(recipe.Source))}};
     return {{recipe.Name + ".png", EncodePng(BuildTexture(recipe.Source))}};
 }
 

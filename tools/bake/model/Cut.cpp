@@ -67,6 +67,7 @@ struct Prism {
 
 /// What happens to the faces within a cut.
 struct Treatment {
+    std::optional<size_t> Only;  ///< the one material that is affected
     std::optional<size_t> Material;
     std::optional<glm::vec3> Colour;
     std::optional<glm::vec3> WallColour;
@@ -147,6 +148,7 @@ void Treat(Mesh& mesh, const Prism& prism, const Face& original, const Treatment
 
 Treatment ReadTreatment(const Value& cut, const Model& model) {
     Treatment treatment;
+    if (cut["only"]) treatment.Only = model.FindMaterial(cut["only"]);
     if (cut["material"]) treatment.Material = model.FindMaterial(cut["material"]);
     if (cut["material"] || cut["colour"]) treatment.Colour = cut["colour"].Colour(glm::vec3(1));
     if (cut["wall"]) treatment.WallColour = cut["wall"].Colour();
@@ -200,7 +202,8 @@ void Cut(Mesh& mesh, const Prism& prism, const Treatment& treatment) {
     Mesh result;
     result.reserve(mesh.size() * 2);
     for (Face& face : mesh) {
-        if ((face.Inner && !reachesInner) || prism.Excludes(face)) {
+        const bool spared = (face.Inner && !reachesInner) || treatment.Only.value_or(face.Material) != face.Material;
+        if (spared || prism.Excludes(face)) {
             result.push_back(std::move(face));
         } else if (const std::optional<Face> inside = prism.Split(std::move(face), result)) {
             Treat(result, prism, *inside, treatment);
@@ -219,7 +222,7 @@ void ApplyEach(Mesh& mesh, const Value& cuts, const Model& model) {
             continue;
         }
         cut.Allow({"view", "outline", "grow", "line", "width", "fitted", "from", "to", "mirror", "material", "colour",
-                   "wall", "part", "lift", "backing", "lining", "carve", "remove"});
+                   "wall", "part", "lift", "backing", "lining", "carve", "remove", "only"});
         const Treatment treatment = ReadTreatment(cut, model);
         Treatment opposite = treatment;
         if (opposite.Part) opposite.Part = MirroredName(*opposite.Part);
