@@ -7,6 +7,7 @@
 #include <set>
 
 #include "bake/model/Shapes.h"
+#include "bake/model/Simplify.h"
 
 namespace bake {
 namespace {
@@ -94,7 +95,7 @@ size_t Model::FindMaterial(const Value& name) const {
 }
 
 Model BuildModel(const Value& recipe) {
-    recipe.Allow({"params", "variants", "materials", "parts", "shapes", "icon"}, Style::Keys);
+    recipe.Allow({"params", "variants", "materials", "parts", "shapes", "simplify", "icon"}, Style::Keys);
     Model model;
     model.Materials = ReadMaterials(recipe["materials"]);
     const Style style = Style().Refined(recipe, model);
@@ -111,6 +112,8 @@ Model BuildModel(const Value& recipe) {
 
     if (recipe["shapes"]) FillPart(model, recipe, "Body", style);
     for (const Value& part : parts) FillPart(model, part, part["name"].Text(), style);
+    if (const Value longestEdge = recipe["simplify"])
+        for (Part& part : model.Parts) Simplify(part.Triangles, longestEdge.Number());
     return model;
 }
 
