@@ -77,7 +77,8 @@ const Element* Elements(const tinygltf::Model& file, int accessor) {
 float StrengthAt(const Sound& sound, double frequency, double from, double to) {
     std::complex<double> sum;
     for (auto i = size_t(from * sound.Rate); i < size_t(to * sound.Rate); ++i)
-        sum += std::polar(1.0, 2 * std::numbers::pi * frequency * double(i) / sound.Rate) * double(sound.Channels[0][i]);
+        sum +=
+            std::polar(1.0, 2 * std::numbers::pi * frequency * double(i) / sound.Rate) * double(sound.Channels[0][i]);
     return float(2 * std::abs(sum) / ((to - from) * sound.Rate));
 }
 
@@ -195,7 +196,8 @@ TEST_F(BakeTest, TexturesAreUprightWithStraightAlpha) {
 }
 
 TEST_F(BakeTest, NotesSoundAtTheirPitchAndTime) {
-    const Sound sound = Make("sounds/a.yaml", "seconds: 1\npeak: 0.5\nlayers: [{notes: A4 - . F#5, step: 0.25}]", BuildSound);
+    const Sound sound =
+        Make("sounds/a.yaml", "seconds: 1\npeak: 0.5\nlayers: [{notes: A4 - . F#5, step: 0.25}]", BuildSound);
     EXPECT_NEAR(StrengthAt(sound, 440, 0.25, 0.5), 0.5f, 0.01f);
     EXPECT_NEAR(StrengthAt(sound, 440, 0.55, 1), 0, 0.01f);
     EXPECT_NEAR(StrengthAt(sound, 740, 0.75, 0.95), 0.5f, 0.01f);
@@ -226,7 +228,8 @@ TEST(GameArt, VehiclesOfAKindHaveTheSamePartsAndSlots) {
     });
     for (const char* car : {"coupe", "pickup", "muscle", "offroader", "van", "sports", "supercar"})
         EXPECT_EQ(layouts.at(car), layouts.at("hatchback")) << car;
-    for (const char* motorcycle : {"street", "superbike"}) EXPECT_EQ(layouts.at(motorcycle), layouts.at("scrambler")) << motorcycle;
+    for (const char* motorcycle : {"street", "superbike"})
+        EXPECT_EQ(layouts.at(motorcycle), layouts.at("scrambler")) << motorcycle;
 }
 
 }  // namespace

@@ -23,7 +23,9 @@ float DistanceToSegment(glm::vec3 point, glm::vec3 a, glm::vec3 b) {
 glm::vec3 Weights(const Face& triangle, glm::vec3 point) {
     const glm::vec3 area = triangle.Area();
     const auto opposite = [&](size_t i) {
-        return glm::dot(glm::cross(triangle.Corners[(i + 1) % 3].Position - point, triangle.Corners[(i + 2) % 3].Position - point), area);
+        return glm::dot(
+            glm::cross(triangle.Corners[(i + 1) % 3].Position - point, triangle.Corners[(i + 2) % 3].Position - point),
+            area);
     };
     return glm::vec3(opposite(0), opposite(1), opposite(2)) / (2 * glm::dot(area, area));
 }
@@ -61,7 +63,9 @@ private:
         return size_t(std::ranges::find(_verticesOf[triangle], vertex) - _verticesOf[triangle].begin());
     }
 
-    const Corner& CornerAt(size_t triangle, size_t vertex) const { return _triangles[triangle].Corners[Slot(triangle, vertex)]; }
+    const Corner& CornerAt(size_t triangle, size_t vertex) const {
+        return _triangles[triangle].Corners[Slot(triangle, vertex)];
+    }
 
     bool LookAlike(size_t a, size_t b, size_t vertex) const {
         const Corner &first = CornerAt(a, vertex), &second = CornerAt(b, vertex);
@@ -80,23 +84,27 @@ private:
         for (const size_t triangle : _fans[vertex])
             for (const size_t other : _verticesOf[triangle])
                 if (other != vertex && std::ranges::count(neighbours, other) == 0) neighbours.push_back(other);
-        std::ranges::stable_sort(neighbours, {}, [&](size_t other) { return glm::distance(_places[other], _places[vertex]); });
+        std::ranges::stable_sort(neighbours, {},
+                                 [&](size_t other) { return glm::distance(_places[other], _places[vertex]); });
         return neighbours;
     }
 
     bool KeepsEdges(size_t from, size_t to) const {
         return std::ranges::all_of(NearestNeighbours(from), [&](size_t other) {
             if (other == to) return true;
-            if (glm::distance(_places[other], _places[to]) > _longestEdge && TrianglesOnEdge(other, to).empty()) return false;
+            if (glm::distance(_places[other], _places[to]) > _longestEdge && TrianglesOnEdge(other, to).empty())
+                return false;
             const std::vector<size_t> sides = TrianglesOnEdge(from, other);
             if (sides.size() == 2 && LookAlike(sides[0], sides[1], from)) return true;
-            return DistanceToSegment(_places[from], _places[other], _places[to]) < (sides.size() == 2 ? SeamTolerance : RimTolerance);
+            return DistanceToSegment(_places[from], _places[other], _places[to]) <
+                   (sides.size() == 2 ? SeamTolerance : RimTolerance);
         });
     }
 
     /// The triangle with its corner moved, unless that would show.
     std::optional<Face> Moved(size_t triangle, size_t from, size_t to, const std::vector<size_t>& vanishing) const {
-        const auto donor = std::ranges::find_if(vanishing, [&](size_t other) { return LookAlike(triangle, other, from); });
+        const auto donor =
+            std::ranges::find_if(vanishing, [&](size_t other) { return LookAlike(triangle, other, from); });
         if (donor == vanishing.end()) return std::nullopt;
         const Corner& old = CornerAt(triangle, from);
         Face moved = _triangles[triangle];
@@ -104,13 +112,15 @@ private:
 
         const glm::vec3 facing = Direction(moved.Area());
         if (glm::length(moved.Area()) < 1e-7f || glm::dot(facing, Direction(_triangles[triangle].Area())) < 0.9f ||
-            std::abs(glm::dot(facing, old.Position - corner.Position)) > SurfaceTolerance || glm::distance(old.Colour, corner.Colour) > 1e-3f)
+            std::abs(glm::dot(facing, old.Position - corner.Position)) > SurfaceTolerance ||
+            glm::distance(old.Colour, corner.Colour) > 1e-3f)
             return std::nullopt;
 
         const glm::vec3 weights = Weights(moved, old.Position);
         const glm::mat3 normals(moved.Corners[0].Normal, moved.Corners[1].Normal, moved.Corners[2].Normal);
         const bool covers = std::min({weights.x, weights.y, weights.z}) > -0.05f;
-        if (covers && glm::distance(Direction(normals * weights), Direction(old.Normal)) > NormalTolerance) return std::nullopt;
+        if (covers && glm::distance(Direction(normals * weights), Direction(old.Normal)) > NormalTolerance)
+            return std::nullopt;
         return moved;
     }
 
