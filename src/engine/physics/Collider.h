@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/Core.h"
 #include "engine/math/Bounds.h"
@@ -36,6 +37,8 @@ public:
     Bounds WorldBounds() const;
     /// The point itself when it is inside, or while the collider is off.
     Vector3 ClosestPoint(Vector3 point) const;
+    /// The surface in world space, three corners for each triangle, facing outward. Round shapes are approximated.
+    std::vector<Vector3> Triangulate() const;
 
     static void Describe(Type<Collider>& type);
 
@@ -52,6 +55,7 @@ protected:
     /// The simulated shape, with all changes to the scene taken in; none while it takes no part.
     const simulation::Shape* Current() const;
 
+    void Created() override;
     void Enabled() override;
     void Disabled() override;
     void Destroyed() override;
@@ -69,6 +73,7 @@ private:
     void Invalidate();
     /// Brings the simulated shape up to date.
     void Refresh();
+    void RebuildIfNeeded(const RigidBody* body);
 
     bool _isTrigger = false;
     float _friction = 0.6f;

@@ -69,6 +69,7 @@ private:
 
     Ref<RigidBody> _ownBody;
     bool _holdsWorld = false;
+    bool _isRefused = false;
 };
 
 /// Lets nothing move.

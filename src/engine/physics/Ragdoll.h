@@ -65,6 +65,7 @@ private:
         Ref<RigidBody> Body;
         Ref<SixAxisJoint> Joint;  ///< none for a root
         int Parent = -1;
+        Quaternion Aim;       ///< from the bone's axes to the limb's, whose y runs to the tip
         Quaternion Zero;      ///< against the parent limb, when the ragdoll became active
         Quaternion Animated;  ///< the bone's local rotation as the animation last left it
         Quaternion Shown;     ///< the bone's local rotation as the ragdoll last left it
@@ -72,6 +73,7 @@ private:
 
     Limb MakeLimb(const Muscle& muscle);
     void Release();
+    Quaternion BendOf(const Limb& limb) const;
     void FollowAnimation();
     void PoseBones();
 

@@ -76,14 +76,18 @@ public:
 protected:
     void Enabled() override;
     void Disabled() override;
+    void ParentChanged() override;
 
 private:
     friend class PhysicsSystem;
 
     /// Hands the present settings and place to the simulation.
     void Prepare();
+    bool HasUsableSettings() const;
+    void Unmount();
 
     std::unique_ptr<simulation::Wheel> _wheel;
+    Ref<RigidBody> _body;
     float _substepThreshold = 0;
     int _substepsBelow = 4;
     int _substepsAbove = 4;

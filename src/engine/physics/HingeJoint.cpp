@@ -1,0 +1,42 @@
+#include "engine/physics/HingeJoint.h"
+
+#include <algorithm>
+
+#include "engine/physics/simulation/Link.h"
+
+namespace engine {
+
+float HingeJoint::Angle() const {
+    return _link->Angles().x * Rad2Deg;
+}
+
+void HingeJoint::Describe(Type<HingeJoint>& type) {
+    type.Extends<Joint>();
+    type.Field("UseLimits", &HingeJoint::UseLimits);
+    type.Field("MinAngle", &HingeJoint::MinAngle);
+    type.Field("MaxAngle", &HingeJoint::MaxAngle);
+    type.Field("Bounciness", &HingeJoint::Bounciness);
+    type.Field("UseSpring", &HingeJoint::UseSpring);
+    type.Field("Spring", &HingeJoint::Spring);
+    type.Field("Damper", &HingeJoint::Damper);
+    type.Field("TargetAngle", &HingeJoint::TargetAngle);
+}
+
+void HingeJoint::Configure(simulation::Link& link) const {
+    constexpr float Widest = 179;  // angles wrap at half a turn
+    simulation::Link::Freedom& swing = link.Angular[0] = simulation::Link::Freedom::Free();
+    if (UseLimits) {
+        swing.Low = Clamp(std::min(MinAngle, MaxAngle), -Widest, Widest) * Deg2Rad;
+        swing.High = Clamp(std::max(MinAngle, MaxAngle), -Widest, Widest) * Deg2Rad;
+        swing.Bounciness = Bounciness;
+    }
+    if (UseSpring) {
+        swing.Spring = Spring;
+        swing.Damper = Damper;
+        swing.Target = TargetAngle * Deg2Rad;
+    }
+}
+
+ENGINE_REGISTER(HingeJoint);
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#include "engine/physics/SixAxisJoint.h"
+
+#include "engine/physics/simulation/Link.h"
+
+namespace engine {
+namespace {
+
+using Freedom = simulation::Link::Freedom;
+
+Freedom Allow(JointMotion motion, float low, float high) {
+    if (motion == JointMotion::Free) return Freedom::Free();
+    return motion == JointMotion::Limited ? Freedom{low, high} : Freedom{};
+}
+
+Freedom AllowTurn(JointMotion motion, float low, float high, float widest) {
+    return Allow(motion, Clamp(low, -widest, widest) * Deg2Rad, Clamp(high, -widest, widest) * Deg2Rad);
+}
+
+}  // namespace
+
+void SixAxisJoint::Describe(Type<SixAxisJoint>& type) {
+    type.Extends<Joint>();
+    type.Field("XMotion", &SixAxisJoint::XMotion);
+    type.Field("YMotion", &SixAxisJoint::YMotion);
+    type.Field("ZMotion", &SixAxisJoint::ZMotion);
+    type.Field("AngularXMotion", &SixAxisJoint::AngularXMotion);
+    type.Field("AngularYMotion", &SixAxisJoint::AngularYMotion);
+    type.Field("AngularZMotion", &SixAxisJoint::AngularZMotion);
+    type.Field("LinearLimit", &SixAxisJoint::LinearLimit);
+    type.Field("LinearLimitSpring", &SixAxisJoint::LinearLimitSpring);
+    type.Field("LinearLimitDamper", &SixAxisJoint::LinearLimitDamper);
+    type.Field("LowAngularXLimit", &SixAxisJoint::LowAngularXLimit);
+    type.Field("HighAngularXLimit", &SixAxisJoint::HighAngularXLimit);
+    type.Field("AngularYLimit", &SixAxisJoint::AngularYLimit);
+    type.Field("AngularZLimit", &SixAxisJoint::AngularZLimit);
+    type.Field("TargetRotation", &SixAxisJoint::TargetRotation);
+    type.Field("DriveSpring", &SixAxisJoint::DriveSpring);
+    type.Field("DriveDamper", &SixAxisJoint::DriveDamper);
+}
+
+void SixAxisJoint::Configure(simulation::Link& link) const {
+    // The outer angles wrap at half a turn; at a quarter turn of the middle one they become one and the same.
+    constexpr float WidestOuter = 179;
+    constexpr float WidestMiddle = 85;
+    link.Linear = {Allow(XMotion, -LinearLimit, LinearLimit), Allow(YMotion, -LinearLimit, LinearLimit),
+                   Allow(ZMotion, -LinearLimit, LinearLimit)};
+    link.Angular = {AllowTurn(AngularXMotion, LowAngularXLimit, HighAngularXLimit, WidestOuter),
+                    AllowTurn(AngularYMotion, -AngularYLimit, AngularYLimit, WidestMiddle),
+                    AllowTurn(AngularZMotion, -AngularZLimit, AngularZLimit, WidestOuter)};
+    link.LimitSpring = LinearLimitSpring;
+    link.LimitDamper = LinearLimitDamper;
+
+    const Quaternion axes = link.OwnFrame.Rotation;
+    const Vector3 target = simulation::Link::AnglesOf(axes.Inverse() * TargetRotation * axes);
+    for (int axis = 0; axis < 3; ++axis) {
+        link.Angular[axis].Spring = DriveSpring;
+        link.Angular[axis].Damper = DriveDamper;
+        link.Angular[axis].Target = target[axis];
+    }
+}
+
+ENGINE_REGISTER(SixAxisJoint);
+
+}  // namespace engine

@@ -1,0 +1,211 @@
+#include "engine/physics/simulation/Pair.h"
+
+#include <BulletCollision/CollisionDispatch/btBoxBoxDetector.h>
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+
+#include <algorithm>
+
+#include "engine/physics/simulation/Body.h"
+#include "engine/physics/simulation/BulletMath.h"
+#include "engine/physics/simulation/ShapeIndex.h"
+
+namespace engine::simulation {
+namespace {
+
+/// Down to this depth a corner above a triangle has surely come through its face, not round its edge.
+constexpr float ShallowDepth = 0.1f;
+constexpr float FaceCosine = 0.999f;
+
+struct ContactReceiver final : btDiscreteCollisionDetectorInterface::Result {
+    explicit ContactReceiver(Visitor<const Touch&> receive) : Receive(receive) {}
+
+    void setShapeIdentifiersA(int, int) override {}
+    void setShapeIdentifiersB(int, int) override {}
+    void addContactPoint(const btVector3& normal, const btVector3& point, btScalar distance) override {
+        Receive({FromBullet(point), FromBullet(normal), distance});
+    }
+
+    Visitor<const Touch&> Receive;
+};
+
+Convex SolidNear(const Shape& shape, const Shape& other) {
+    return shape.Form->Solid(shape.Pose).Near(other.Bounds);
+}
+
+/// Whether the surface goes on beyond the edge at `point`, be it in this mesh or in the next. A body that slides over
+/// such a seam must not catch on it.
+bool IsSeam(Vector3 point, Vector3 outward, Vector3 faceNormal, const Shape& slider, const ShapeIndex& surroundings) {
+    constexpr float Beyond = 0.03f;
+    constexpr float Above = 0.1f;
+    constexpr float Below = 0.02f;
+    bool continues = false;
+    surroundings.Raycast(
+        point + ProjectOnPlane(outward, faceNormal).Normalized() * Beyond + faceNormal * Above, -faceNormal,
+        Above + Below, [&](const Shape& shape) { return !shape.IsTrigger && shape.Carrier != slider.Carrier; },
+        [&](const Hit&) { continues = true; });
+    return continues;
+}
+
+Vector3 StartVelocity(const Shape& shape) {
+    return shape.Carrier ? shape.Carrier->StartVelocity : Vector3::Zero;
+}
+
+RigidBody* BodyOf(const Shape& shape) {
+    return shape.Carrier ? shape.Carrier->Owner : nullptr;
+}
+
+}  // namespace
+
+Pair::Pair(Shape& first, Shape& second)
+    : First(first), Second(second), Manifold(nullptr, nullptr, 0, Margin, BT_LARGE_FLOAT) {}
+
+void Pair::Update(const ShapeIndex& surroundings) {
+    if (IsTrigger()) {
+        _isTouching = Overlap();
+        return;
+    }
+    Manifold.refreshContactPoints(ToBullet(First.Pose), ToBullet(Second.Pose));
+    if (Second.Form->Mesh()) {
+        CollideWithMesh(First, Second, surroundings);
+    } else if (First.Form->Mesh()) {
+        CollideWithMesh(Second, First, surroundings);
+    } else if (First.Form->IsCuboid() && Second.Form->IsCuboid()) {
+        CollideCuboids();
+    } else {
+        CollideSolids();
+    }
+    _isTouching = Presses();
+}
+
+void Pair::Separate() {
+    Manifold.clearManifold();
+    _isTouching = false;
+}
+
+bool Pair::Overlap() const {
+    const auto& [solid, other] = First.Form->Mesh() ? std::tie(Second, First) : std::tie(First, Second);
+    return other.Form->Overlaps(ShapeIndex::SeenFrom(other, SolidNear(solid, other)));
+}
+
+void Pair::CollideCuboids() {
+    const Convex first = SolidNear(First, Second);
+    const Convex second = SolidNear(Second, First);
+    const btBoxShape firstBox(ToBullet(first.HalfExtents + Vector3::One * first.Skin));
+    const btBoxShape secondBox(ToBullet(second.HalfExtents + Vector3::One * second.Skin));
+
+    btDiscreteCollisionDetectorInterface::ClosestPointInput input;
+    input.m_transformA = ToBullet(first.Pose);
+    input.m_transformB = ToBullet(second.Pose);
+    const auto add = [&](const Touch& touch) { Add(First, touch); };
+    ContactReceiver receiver(add);
+    btBoxBoxDetector(&firstBox, &secondBox).getClosestPoints(input, receiver, nullptr);
+}
+
+void Pair::CollideSolids() {
+    const Touch touch = Measure(SolidNear(First, Second), SolidNear(Second, First));
+    if (touch.Distance > Margin) return;
+    Add(First, touch);
+    AddCornersOn(First, Second, touch);
+    AddCornersOn(Second, First, {touch.Point + touch.Normal * touch.Distance, -touch.Normal, touch.Distance});
+}
+
+/// One point a step would let a flat side rock while it slides.
+void Pair::AddCornersOn(const Shape& own, const Shape& other, const Touch& touch) {
+    const Convex solid = own.Form->Solid(own.Pose);
+    const Vector3 down = other.Pose.Rotation.Inverse() * -touch.Normal;
+    solid.ForEachCorner([&](Vector3 corner) {
+        const float height = Dot(corner - touch.Point, touch.Normal);
+        if (height - solid.Skin > Margin) return;
+        const Vector3 foot = corner - touch.Normal * height;
+        if (other.Form->Raycast(other.Pose.ToLocal(foot + touch.Normal * Margin), down, 2 * Margin)) {
+            Add(own, {foot, touch.Normal, height - solid.Skin});
+        }
+    });
+}
+
+void Pair::CollideWithMesh(const Shape& solid, const Shape& mesh, const ShapeIndex& surroundings) {
+    const Convex convex = solid.Form->Solid(mesh.Pose.ToLocal(solid.Pose));
+    const Box region = solid.Form->Bounds().Placed(mesh.Pose.ToLocal(solid.Pose)).Grown(Margin);
+    const auto add = [&](Vector3 point, Vector3 normal, float distance) {
+        Add(solid, {mesh.Pose * point, mesh.Pose.Rotation * normal, distance});
+    };
+
+    mesh.Form->Mesh()->ForEachIn(region, [&](const Triangle& triangle) {
+        const Vector3 normal = triangle.NormalTowards(convex.Pose.Position);
+        const auto height = [&](Vector3 point) { return Dot(point - triangle.Corners[0], normal); };
+        const Vector3 deepest = convex.Support(-normal);
+        const float clearance = height(deepest) - convex.Skin;
+        if (clearance > Margin) return;
+
+        if (clearance < -ShallowDepth || !triangle.Covers(deepest)) {
+            const Touch touch = Measure(convex, triangle.AsConvex());
+            if (touch.Distance > Margin) return;
+            if (Dot(touch.Normal, normal) < FaceCosine &&
+                !IsSeam(mesh.Pose * touch.Point, mesh.Pose.Rotation * touch.Normal,
+                        mesh.Pose.Rotation * triangle.Normal(), solid, surroundings)) {
+                return add(touch.Point, touch.Normal, touch.Distance);
+            }
+            const Vector3 core = touch.Point + touch.Normal * (touch.Distance + convex.Skin);
+            if (triangle.Covers(core))
+                add(core - normal * height(core), normal, height(core) - convex.Skin);
+            else if (touch.Distance < 0)
+                add(touch.Point, normal, touch.Distance * Clamp01(Dot(touch.Normal, normal)));
+        }
+        convex.ForEachCorner([&](Vector3 corner) {
+            const float gap = height(corner) - convex.Skin;
+            if (gap <= Margin && triangle.Covers(corner)) add(corner - normal * height(corner), normal, gap);
+        });
+    });
+}
+
+void Pair::Add(const Shape& own, const Touch& touch) {
+    if (touch.Distance > Margin) return;
+    const bool isFirst = &own == &First;
+    const Vector3 onOwn = touch.Point + touch.Normal * touch.Distance;
+    const Vector3 onFirst = isFirst ? onOwn : touch.Point;
+    const Vector3 onSecond = isFirst ? touch.Point : onOwn;
+
+    btManifoldPoint point(ToBullet(First.Pose.ToLocal(onFirst)), ToBullet(Second.Pose.ToLocal(onSecond)),
+                          ToBullet(isFirst ? touch.Normal : -touch.Normal), touch.Distance);
+    point.m_positionWorldOnA = ToBullet(onFirst);
+    point.m_positionWorldOnB = ToBullet(onSecond);
+    point.m_combinedFriction = (First.Friction + Second.Friction) / 2;
+    point.m_combinedRestitution = std::max(First.Bounciness, Second.Bounciness);
+    if (const int known = Manifold.getCacheEntry(point); known >= 0) {
+        Manifold.replaceContactPoint(point, known);
+    } else {
+        Manifold.addManifoldPoint(point);
+    }
+}
+
+void Pair::RecordImpact(const Shape& struck, const Touch& touch, float impulse) {
+    _impact = {touch.Point, &struck == &First ? touch.Normal : -touch.Normal};
+    _impactImpulse += impulse;
+    _isTouching = true;
+}
+
+std::optional<ContactEvent> Pair::Report() {
+    using enum ContactEvent::Stage;
+    const bool wasTouching = std::exchange(_wasTouching, _isTouching);
+    if (!wasTouching && !_isTouching) return std::nullopt;
+
+    ContactEvent event{.When = !_isTouching ? Ended : (wasTouching ? Stayed : Began),
+                       .IsTrigger = IsTrigger(),
+                       .Colliders = {First.Owner, Second.Owner},
+                       .Bodies = {BodyOf(First), BodyOf(Second)},
+                       .RelativeVelocity = StartVelocity(Second) - StartVelocity(First)};
+    if (_impact) {
+        event.Points[event.PointCount++] = *_impact;
+        event.Impulse = _impact->Normal * std::exchange(_impactImpulse, 0);
+        _impact.reset();
+    }
+    for (int i = 0; i < Manifold.getNumContacts(); ++i) {
+        const btManifoldPoint& point = Manifold.getContactPoint(i);
+        const Touch touch{FromBullet(point.m_positionWorldOnB), FromBullet(point.m_normalWorldOnB), point.m_distance1};
+        event.Impulse += touch.Normal * point.m_appliedImpulse;
+        if (event.PointCount < std::ssize(event.Points)) event.Points[event.PointCount++] = touch;
+    }
+    return event;
+}
+
+}  // namespace engine::simulation

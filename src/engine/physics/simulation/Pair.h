@@ -1,0 +1,51 @@
+#pragma once
+
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+
+#include "engine/physics/simulation/ContactEvent.h"
+#include "engine/physics/simulation/Shape.h"
+
+namespace engine::simulation {
+
+class ShapeIndex;
+
+/// Two shapes whose bounds overlap, and where they touch. Normals point from the second into the first.
+class Pair {
+public:
+    /// Surfaces closer than this count as touching.
+    static constexpr float Margin = 0.02f;
+
+    Pair(Shape& first, Shape& second);
+
+    Shape& First;
+    Shape& Second;
+    btPersistentManifold Manifold;
+
+    bool IsTrigger() const { return First.IsTrigger || Second.IsTrigger; }
+    bool IsTouching() const { return _isTouching; }
+    bool Presses() const { return Manifold.getNumContacts() > 0; }
+
+    /// Looks at the shapes where they are now.
+    void Update(const ShapeIndex& surroundings);
+    void Separate();
+    /// Takes note of an impact that the solver did not see. The touch's normal points into `struck`.
+    void RecordImpact(const Shape& struck, const Touch& touch, float impulse);
+    /// What has become of the pair since the last report, if anything.
+    std::optional<ContactEvent> Report();
+
+private:
+    bool Overlap() const;
+    void CollideCuboids();
+    void CollideSolids();
+    void AddCornersOn(const Shape& own, const Shape& other, const Touch& touch);
+    void CollideWithMesh(const Shape& solid, const Shape& mesh, const ShapeIndex& surroundings);
+    /// The touch is in world space, as `own` sees it.
+    void Add(const Shape& own, const Touch& touch);
+
+    bool _isTouching = false;
+    bool _wasTouching = false;
+    std::optional<Touch> _impact;
+    float _impactImpulse = 0;
+};
+
+}  // namespace engine::simulation

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/physics/simulation/Geometry.h"
+
+struct btDbvtNode;
+
+namespace engine {
+class Collider;
+}
+
+namespace engine::simulation {
+
+struct Body;
+
+/// A geometry placed in the world, alone or as part of a body.
+struct Shape {
+    Collider* Owner = nullptr;
+    uint32_t Id = 0;  ///< rises with age, so that sorting by it is the same in every run
+    std::unique_ptr<Geometry> Form;
+    Body* Carrier = nullptr;  ///< none for a static shape
+    Frame Offset;             ///< in the carrier's space; in the world's without one
+    int Layer = 0;
+    bool IsTrigger = false;
+    bool IsWalker = false;  ///< has no carrier, yet moves about and sets triggers off
+    float Friction = 0;
+    float Bounciness = 0;
+
+    // Kept by the world.
+
+    Frame Pose;
+    Box Bounds;
+    btDbvtNode* Leaf = nullptr;
+    bool IsInMovingTree = false;
+    bool HasMoved = false;  ///< since its pairs were last looked for
+};
+
+}  // namespace engine::simulation

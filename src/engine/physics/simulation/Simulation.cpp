@@ -1,0 +1,270 @@
+#include "engine/physics/simulation/Simulation.h"
+
+#include <algorithm>
+
+#include "engine/physics/simulation/ContactSolver.h"
+#include "engine/physics/simulation/PairList.h"
+#include "engine/physics/simulation/TunnellingGuard.h"
+
+namespace engine::simulation {
+namespace {
+
+bool IsDynamic(const Body* body) {
+    return body && body->IsDynamic();
+}
+
+bool IsAwake(const Body* body) {
+    return body && !body->IsAsleep;
+}
+
+bool IsActive(const Body* first, const Body* second) {
+    return (IsDynamic(first) && IsAwake(first)) || (IsDynamic(second) && IsAwake(second));
+}
+
+void WakeIfDynamic(Body* body) {
+    if (IsDynamic(body)) body->Wake();
+}
+
+void WakeBoth(const Pair& pair) {
+    if (!pair.Presses()) return;
+    WakeIfDynamic(pair.First.Carrier);
+    WakeIfDynamic(pair.Second.Carrier);
+}
+
+bool Involves(const Pair& pair, const Shape& shape) {
+    return &pair.First == &shape || &pair.Second == &shape;
+}
+
+bool AreNear(const Pair& pair) {
+    return pair.First.Bounds.Grown(Pair::Margin).Overlaps(pair.Second.Bounds);
+}
+
+}  // namespace
+
+Simulation::Simulation() : _pairs(std::make_unique<PairList>()), _solver(std::make_unique<ContactSolver>()) {}
+
+Simulation::~Simulation() = default;
+
+void Simulation::Add(Body& body) {
+    _bodies.push_back(&body);
+    body.UpdateMass();
+    body.Wake();
+}
+
+void Simulation::Remove(Body& body) {
+    while (!body.Shapes.empty()) Remove(*body.Shapes.back());
+    for (Link* link : std::vector(_links)) {
+        if (link->Own == &body || link->Connected == &body) Remove(*link);
+    }
+    for (Wheel* wheel : body.Wheels) wheel->Ground = nullptr;
+    body.Wheels.clear();
+    std::erase(_bodies, &body);
+}
+
+void Simulation::Teleport(Body& body, const Frame& pose) {
+    body.Pose = body.StartPose = pose;
+    body.Goal.reset();
+    body.Wake();
+    for (Shape* shape : body.Shapes) Place(*shape);
+}
+
+void Simulation::Enter(Shape& shape, Body* carrier) {
+    if (shape.Leaf) {
+        _pairs->ForEach([&](Pair& pair) {
+            if (!Involves(pair, shape)) return;
+            WakeBoth(pair);
+            pair.Manifold.clearManifold();
+        });
+    }
+    if (shape.Carrier != carrier) {
+        Detach(shape);
+        shape.Carrier = carrier;
+        if (carrier) carrier->Shapes.push_back(&shape);
+    }
+    Shift(shape);
+}
+
+void Simulation::Shift(Shape& shape) {
+    if (shape.Carrier) {
+        shape.Carrier->UpdateMass();
+        shape.Carrier->Wake();
+    }
+    Place(shape);
+}
+
+void Simulation::Remove(Shape& shape) {
+    if (!shape.Leaf) return;
+    _pairs->RemoveIf([&](const Pair& pair) {
+        if (Involves(pair, shape)) WakeBoth(pair);
+        return Involves(pair, shape);
+    });
+    for (const Body* body : _bodies) {
+        for (Wheel* wheel : body->Wheels) {
+            if (wheel->Ground == &shape) wheel->Ground = nullptr;
+        }
+    }
+    if (std::exchange(shape.HasMoved, false)) std::erase(_moved, &shape);
+    _shapes.Remove(shape);
+    Detach(shape);
+}
+
+void Simulation::Add(Link& link, Body& own, Body* connected, bool keepApart) {
+    link.Own = &own;
+    link.Connected = connected;
+    link.KeepsApart = keepApart;
+    _links.push_back(&link);
+    if (keepApart) Rules.Join(link.Own, link.Connected);
+    WakeIfDynamic(link.Own);
+    WakeIfDynamic(link.Connected);
+}
+
+void Simulation::Remove(Link& link) {
+    if (!link.Own) return;
+    std::erase(_links, &link);
+    if (link.KeepsApart) Rules.Part(link.Own, link.Connected);
+    WakeIfDynamic(std::exchange(link.Own, nullptr));
+    WakeIfDynamic(std::exchange(link.Connected, nullptr));
+    link.Force = link.Torque = 0;
+}
+
+void Simulation::Detach(Shape& shape) {
+    if (Body* carrier = std::exchange(shape.Carrier, nullptr)) {
+        std::erase(carrier->Shapes, &shape);
+        carrier->UpdateMass();
+    }
+}
+
+void Simulation::Place(Shape& shape) {
+    shape.Pose = shape.Carrier ? shape.Carrier->Pose * shape.Offset : shape.Offset;
+    shape.Bounds = shape.Form->Bounds().Placed(shape.Pose);
+    _shapes.Update(shape);
+    if (!std::exchange(shape.HasMoved, true)) _moved.push_back(&shape);
+}
+
+template <class Function>
+void Simulation::ForEachCoupling(Function visit) {
+    _pairs->ForEach([&](const Pair& pair) {
+        if (pair.Presses()) visit(pair.First.Carrier, pair.Second.Carrier);
+    });
+    for (const Link* link : _links) visit(link->Own, link->Connected);
+}
+
+void Simulation::Step(float step) {
+    _shapes.Balance();
+    for (Body* body : _bodies) BeginStep(*body, step);
+    FindPairs();
+    WakeNeighbours();
+    for (Body* body : _bodies) Accelerate(*body, step);
+    Solve(step);
+    for (Body* body : _bodies) Advance(*body, step);
+
+    _events.clear();
+    _pairs->RemoveIf([&](Pair& pair) {
+        const bool sleeps = pair.Presses() && !IsActive(pair.First.Carrier, pair.Second.Carrier);
+        const auto event = pair.Report();
+        if (event && !(sleeps && event->When == ContactEvent::Stage::Stayed)) _events.push_back(*event);
+        return !pair.IsTouching() && !(AreNear(pair) && Rules.Meet(pair.First, pair.Second));
+    });
+    PutToSleep();
+}
+
+void Simulation::BeginStep(Body& body, float step) {
+    if (body.IsKinematic) {
+        body.AimAtGoal(step);
+        if (body.Goal && *body.Goal != body.Pose) body.IsAsleep = false;
+    }
+    body.StartPose = body.Pose;
+    body.StartVelocity = body.Velocity;
+}
+
+void Simulation::FindPairs() {
+    for (Shape* shape : _moved) {
+        _shapes.ForEachIn(shape->Bounds.Grown(Pair::Margin), [&](Shape& other) {
+            if (&other != shape && Rules.Meet(*shape, other)) _pairs->FindOrAdd(*shape, other);
+        });
+    }
+    _pairs->ForEach([&](Pair& pair) {
+        // What is moved by hand disturbs the sleepers that lean on it, also by leaving them.
+        const auto isPlaced = [](const Shape& shape) { return shape.HasMoved && !IsDynamic(shape.Carrier); };
+        const bool disturbs = isPlaced(pair.First) || isPlaced(pair.Second);
+        const bool meet = Rules.Meet(pair.First, pair.Second);
+        if (!meet || !AreNear(pair)) {
+            WakeBoth(pair);
+            pair.Separate();
+        } else if (pair.First.HasMoved || pair.Second.HasMoved) {
+            if (disturbs) WakeBoth(pair);
+            pair.Update(_shapes);
+            if (disturbs) WakeBoth(pair);
+        }
+    });
+    for (Shape* shape : _moved) shape->HasMoved = false;
+    _moved.clear();
+}
+
+void Simulation::WakeNeighbours() {
+    for (bool spreads = true; std::exchange(spreads, false);) {
+        const auto spread = [&](const Body* from, Body* to) {
+            if (!IsAwake(from) || !IsDynamic(to)) return;
+            if (from->IsKinematic) to->RestTime = 0;
+            spreads |= std::exchange(to->IsAsleep, false);
+        };
+        ForEachCoupling([&](Body* first, Body* second) {
+            spread(first, second);
+            spread(second, first);
+        });
+    }
+}
+
+void Simulation::Accelerate(Body& body, float step) {
+    const Vector3 force = std::exchange(body.Force, {}) + (body.UsesGravity ? Gravity * body.Mass : Vector3::Zero);
+    const Vector3 torque = std::exchange(body.Torque, {});
+    if (!body.Wheels.empty()) {
+        _wheels.Solve(body, body.LinearResponse(force), body.AngularResponse(torque), step);
+    } else if (body.IsDynamic() && !body.IsAsleep) {
+        body.Velocity += body.LinearResponse(force) * step;
+        body.AngularVelocity += body.AngularResponse(torque) * step;
+    }
+    if (body.IsDynamic() && !body.IsAsleep) body.RestrainVelocity(step);
+}
+
+void Simulation::Solve(float step) {
+    _pairs->ForEach([&](Pair& pair) {
+        if (pair.Presses() && IsActive(pair.First.Carrier, pair.Second.Carrier)) _solver->Add(pair);
+    });
+    for (Link* link : _links) {
+        if (IsActive(link->Own, link->Connected)) _solver->Add(*link);
+    }
+    _solver->Solve(step);
+}
+
+void Simulation::Advance(Body& body, float step) {
+    if (body.IsAsleep) return body.Goal.reset();
+
+    body.Advance(step);
+    if (body.IsDynamic()) {
+        GuardAgainstTunnelling(body, _shapes, Rules, [&](const GuardImpact& impact) {
+            _pairs->FindOrAdd(*body.Core, *impact.Where.Target).RecordImpact(*body.Core, impact.Where, impact.Impulse);
+        });
+        body.CountRest(step);
+    }
+    for (Shape* shape : body.Shapes) Place(*shape);
+}
+
+void Simulation::PutToSleep() {
+    // Sharing the shorter time makes all that leans on each other fall asleep together.
+    ForEachCoupling([](Body* first, Body* second) {
+        if (IsDynamic(first) && IsDynamic(second)) {
+            first->RestTime = second->RestTime = std::min(first->RestTime, second->RestTime);
+        }
+    });
+    for (Body* body : _bodies) {
+        if (body->IsKinematic) {
+            body->IsAsleep = true;
+        } else if (body->Wheels.empty() && body->IsResting()) {
+            body->IsAsleep = true;
+            body->Velocity = body->AngularVelocity = {};
+        }
+    }
+}
+
+}  // namespace engine::simulation

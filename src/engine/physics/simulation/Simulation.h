@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/physics/simulation/CollisionRules.h"
+#include "engine/physics/simulation/ContactEvent.h"
+#include "engine/physics/simulation/Link.h"
+#include "engine/physics/simulation/ShapeIndex.h"
+#include "engine/physics/simulation/WheelSolver.h"
+
+namespace engine::simulation {
+
+class ContactSolver;
+class PairList;
+
+/// The physical world, which knows nothing of scenes. It borrows its bodies, shapes and links.
+///
+/// Bullet supplies the trees, the distance tests and the constraint solver. The step around them is our own, because
+/// layers, ignored pairs and contact reports go by collider, not by body, and because what rests must cost nothing.
+class Simulation {
+public:
+    Simulation();
+    ~Simulation();
+
+    Vector3 Gravity{0, -9.81f, 0};
+    CollisionRules Rules;
+
+    const ShapeIndex& Shapes() const { return _shapes; }
+
+    void Add(Body& body);
+    /// Its shapes and links leave with it.
+    void Remove(Body& body);
+    void Teleport(Body& body, const Frame& pose);
+
+    /// Enters a shape, or takes in a change of its form, settings or carrier. Contacts that go on are not begun again.
+    void Enter(Shape& shape, Body* carrier);
+    /// Takes in a change of its offset.
+    void Shift(Shape& shape);
+    /// Its contacts end without a report.
+    void Remove(Shape& shape);
+
+    void Add(Link& link, Body& own, Body* connected, bool keepApart);
+    void Remove(Link& link);
+
+    void Step(float step);
+    /// What the last step has to report, in an order that is the same in every run.
+    const std::vector<ContactEvent>& Events() const { return _events; }
+
+private:
+    void Detach(Shape& shape);
+    void Place(Shape& shape);
+    void BeginStep(Body& body, float step);
+    void Accelerate(Body& body, float step);
+    void FindPairs();
+    void WakeNeighbours();
+    void Solve(float step);
+    void Advance(Body& body, float step);
+    void PutToSleep();
+    /// Visits the bodies of each contact and link; one of the two may be none.
+    template <class Function>
+    void ForEachCoupling(Function visit);
+
+    ShapeIndex _shapes;
+    WheelSolver _wheels{_shapes, Rules};
+    std::unique_ptr<PairList> _pairs;
+    std::unique_ptr<ContactSolver> _solver;
+    std::vector<Body*> _bodies;
+    std::vector<Link*> _links;
+    std::vector<Shape*> _moved;
+    std::vector<ContactEvent> _events;
+};
+
+}  // namespace engine::simulation

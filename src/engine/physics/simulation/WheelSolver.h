@@ -1,0 +1,67 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/physics/simulation/Body.h"
+#include "engine/physics/simulation/Wheel.h"
+
+namespace engine::simulation {
+
+class CollisionRules;
+class ShapeIndex;
+
+/// Carries a body on its wheels for one step.
+///
+/// Each wheel casts one ray and keeps that contact for the step. The body's velocities are then sub-stepped together
+/// with the wheels' spins: sub-stepping the wheels alone would let a parked vehicle creep.
+class WheelSolver {
+public:
+    WheelSolver(const ShapeIndex& shapes, const CollisionRules& rules) : _shapes(shapes), _rules(rules) {}
+
+    /// Takes the body's velocities through the step, under the given outside accelerations.
+    void Solve(Body& body, Vector3 acceleration, Vector3 angularAcceleration, float step);
+
+private:
+    /// One direction in which a wheel pushes the body.
+    struct Row {
+        Row() = default;
+        Row(const Body& body, Vector3 arm, Vector3 direction, Vector3 groundVelocity);
+
+        /// Of the body over the ground, along the direction.
+        float Speed(const Body& body) const;
+        void Push(Body& body, float impulse);
+
+        Vector3 Direction;
+        Vector3 Lever;
+        Vector3 LinearResponse;
+        Vector3 AngularResponse;
+        float InverseMass = 0;
+        float GroundSpeed = 0;
+        float TotalImpulse = 0;  ///< N s in this step
+    };
+
+    struct Contact {
+        Wheel* Tyre = nullptr;
+        const Shape* Ground = nullptr;
+        Row Normal, Forward, Sideways;
+        float Slant = 1;             ///< cosine between the suspension and the normal
+        float StartCompression = 0;  ///< m; negative while the tyre is still on its way down
+        float Compression = 0;
+        float Load = 0;
+        float StopImpulse = 0;  ///< N s that the bump stop has given in this step
+    };
+
+    Contact FindContact(const Body& body, Wheel& wheel, float step) const;
+    void LoadSprings(Body& body, float substep);
+    void HoldBumpStops(Body& body, float step);
+    void Grip(Body& body, float substep);
+    static void GripForward(Body& body, Contact& contact, float substep);
+    static void GripSideways(Body& body, Contact& contact, float substep);
+    static void Finish(const Body& body, const Contact& contact, float step);
+
+    const ShapeIndex& _shapes;
+    const CollisionRules& _rules;
+    std::vector<Contact> _contacts;
+};
+
+}  // namespace engine::simulation
