@@ -86,7 +86,7 @@ TEST_F(AnimationTest, AnAnimatorPlaysTheFirstStateThatHolds) {
 TEST_F(AnimationTest, KeysThatDoNotMatchTheirTimesAreAContentFault) {
     WriteContent("test/bad.yaml", "{type: AnimationClip, Channels: [{Times: [0, 1], Scale: [1, 2, 3]}]}");
     EXPECT_FALSE(Content::Load<AnimationClip>("test/bad"));
-    EXPECT_TRUE(TookError("3 keys for 2 Times"));
+    EXPECT_THAT(TakeErrors(), ::testing::Contains(::testing::HasSubstr("3 keys for 2 Times")));
 }
 
 TEST_F(AnimationTest, ATimelineDrivesItsBoundTracksThroughPauseAndEnd) {

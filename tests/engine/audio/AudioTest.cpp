@@ -106,7 +106,7 @@ protected:
     Heard Listen() {
         constexpr int Frames = LoopbackAudioDevice::SampleRate / 5;
         RunFrames();
-        _device->Render(2048);
+        _device->Render(4096);
         const std::vector<float> mix = _device->Render(Frames);
         Heard heard;
         for (size_t i = 2; i < mix.size(); i += 2) {

@@ -87,6 +87,7 @@ TEST_F(OnDemandContentTest, WhatIsMissingOrOfAnotherKindFails) {
     EXPECT_FALSE(Content::Load<SceneObject>("test/sign"));
     EXPECT_TRUE(TookError("sign.yaml:3: there is no content"));
     EXPECT_TRUE(TookError("sign.yaml:4: there is no string"));
+    EXPECT_TRUE(TookError("cannot load"));
 }
 
 TEST_F(OnDemandContentTest, StringsComeInTheChosenLanguageOrElseInEnglish) {
