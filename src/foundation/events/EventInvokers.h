@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Sprite.h"
 #include "foundation/events/EventInvokerBase.h"
 #include "foundation/variables/Variables.h"
 
@@ -9,6 +11,8 @@ namespace Tavrolin::Scripts::HelpfulScripts::EventSystem::Invokers {
 class EventInvokerBool : public EventInvokerWithParameterBase<bool> {};
 class EventInvokerInt : public EventInvokerWithParameterBase<int> {};
 class EventInvokerFloatFloat : public EventInvokerWithParameterBase<float, float> {};
+class EventInvokerSelectable : public EventInvokerWithParameterBase<engine::Ref<engine::Selectable>> {};
+class EventInvokerSprite : public EventInvokerWithParameterBase<engine::Ref<engine::Sprite>> {};
 class EventInvokerFloat : public EventInvokerWithParameterBase<float> {};
 class EventInvokerString : public EventInvokerWithParameterBase<std::string> {};
 class EventInvokerVector2 : public EventInvokerWithParameterBase<engine::Vector2> {};

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/audio/AudioClip.h"
+#include "engine/content/AssetReference.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/variables/ConstantBase.h"
 
@@ -11,5 +14,8 @@ class VariableInt : public ConstantBase<int> {};
 class VariableString : public ConstantBase<std::string> {};
 class VariableSceneObject : public ConstantBase<engine::Ref<engine::SceneObject>> {};
 class VariableObject : public ConstantBase<engine::Ref<engine::Object>> {};
+class VariableCamera : public ConstantBase<engine::Ref<engine::Camera>> {};
+class VariableAudioClip : public ConstantBase<engine::Ref<engine::AudioClip>> {};
+class VariableAssetReference : public ConstantBase<engine::AssetReference> {};
 
 }  // namespace Tavrolin::Scripts::HelpfulScripts::DataAssets::Constants::Variables
