@@ -21,7 +21,8 @@ ENGINE_REGISTER(WorldStatesManager);
 
 void WorldStatesManager::OnAwake() {
     for (const auto& state : _states) {
-        state->OnStateChanged.Add({this, [this](engine::Ref<WorldState> changed) { OnWorldStateChanged.Invoke(changed); }});
+        state->OnStateChanged.Add(
+            {this, [this](engine::Ref<WorldState> changed) { OnWorldStateChanged.Invoke(changed); }});
     }
 }
 

@@ -32,7 +32,8 @@ void LogInvokeMismatch(const std::string& message, TypeList given, TypeList stor
     if (given.empty()) {
         Log::Error("Invoke! Signatures do not match: {}", OperationText(message, stored));
     } else {
-        Log::Error("Invoke! Signatures do not match: new - {} <> old - {}", Join(given, " "), OperationText(message, stored));
+        Log::Error("Invoke! Signatures do not match: new - {} <> old - {}", Join(given, " "),
+                   OperationText(message, stored));
     }
     Log::Error("{}", failure);
 }
@@ -62,8 +63,8 @@ void EventController::Add(const std::string& message, Handler handler, const std
     if (stored && std::ranges::find(*stored, handler) != stored->end()) {
         Log::Error("{} - {}", TypeInfo::NameOf(receiver), OperationText(message, handler.Parameters));
     } else if (stored && !Match(handler.Parameters, stored->front().Parameters)) {
-        Log::Error("Subscribe! Signatures do not match: new - {} <> old - {}", OperationText(message, handler.Parameters),
-                   OperationText(message, stored->front().Parameters));
+        Log::Error("Subscribe! Signatures do not match: new - {} <> old - {}",
+                   OperationText(message, handler.Parameters), OperationText(message, stored->front().Parameters));
     } else {
         Service<Table>()._events[message].push_back(std::move(handler));
     }
@@ -85,7 +86,8 @@ void EventController::Raise(const std::string& message, Signature parameters, co
     if (!stored) return;
     const Signature expected = stored->front().Parameters;
     if (!Match(parameters, expected)) {
-        const std::string failure = fmt::format("Cannot cast ({}) to ({})", Join(parameters, ", "), Join(expected, ", "));
+        const std::string failure =
+            fmt::format("Cannot cast ({}) to ({})", Join(parameters, ", "), Join(expected, ", "));
         return LogInvokeMismatch(message, parameters, expected, failure);
     }
 

@@ -20,7 +20,8 @@ class EventListenerVector2 : public EventListenerWithParameterBase<engine::Vecto
 class EventListenerVector3 : public EventListenerWithParameterBase<engine::Vector3> {};
 class EventListenerSceneObject : public EventListenerWithParameterBase<engine::Ref<engine::SceneObject>> {};
 class EventListenerTransform : public EventListenerWithParameterBase<engine::Ref<engine::Transform>> {};
-class EventListenerTransformArray : public EventListenerWithParameterBase<std::vector<engine::Ref<engine::Transform>>> {};
+class EventListenerTransformArray : public EventListenerWithParameterBase<std::vector<engine::Ref<engine::Transform>>> {
+};
 class EventListenerVariableString : public EventListenerWithParameterBase<engine::Ref<helpful::VariableString>> {};
 
 }  // namespace Tavrolin::Scripts::HelpfulScripts::EventSystem::Listeners

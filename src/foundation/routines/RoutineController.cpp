@@ -35,7 +35,8 @@ struct Registry {
 
 }  // namespace
 
-RoutineTask RoutineController::StartRoutine(Owner owner, Routine routine, const std::string& id, Callback<> onComplete) {
+RoutineTask RoutineController::StartRoutine(Owner owner, Routine routine, const std::string& id,
+                                            Callback<> onComplete) {
     Registry& registry = Service<Registry>();
     if (!registry._routineManager || !owner.IsAlive()) return {};
     if (!routine) {

@@ -35,7 +35,8 @@ void AbstractFiniteStateMachine::TransitionToState(StateIndex state) {
 }
 
 void AbstractFiniteStateMachine::Trace(const char* step) const {
-    if (_debugStates) engine::Log::Info("[FSM]: Name = {} | {} | CurrentState = {}", ObjectName(), step, GetCurrentStateName());
+    if (_debugStates)
+        engine::Log::Info("[FSM]: Name = {} | {} | CurrentState = {}", ObjectName(), step, GetCurrentStateName());
 }
 
 }  // namespace Tavrolin::Scripts::HelpfulScripts::StateMachine::FiniteStateMachine::Core

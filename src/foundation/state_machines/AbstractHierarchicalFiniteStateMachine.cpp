@@ -35,7 +35,8 @@ void Machine::OnExitFromSubStateMachine(Machine&) {
 
 std::vector<const AbstractState*> Machine::CurrentPath() const {
     std::vector<const AbstractState*> path;
-    for (const Machine* machine = this; machine && machine->_currentState != EXIT; machine = dynamic_cast<const Machine*>(path.back())) {
+    for (const Machine* machine = this; machine && machine->_currentState != EXIT;
+         machine = dynamic_cast<const Machine*>(path.back())) {
         path.push_back(&machine->GetCurrentState());
     }
     return path;

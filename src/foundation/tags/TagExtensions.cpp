@@ -69,7 +69,9 @@ bool FindChildWithTag(Receiver receiver, TagQuery tag, Ref<SceneObject>& found) 
     found = nullptr;
     const ObjectSet* objects = FindAllWithTag(tag);
     if (!objects || !receiver) return false;
-    const auto isBelow = [&](Ref<SceneObject> object) { return object->GetTransform().IsWithin(receiver->GetTransform()); };
+    const auto isBelow = [&](Ref<SceneObject> object) {
+        return object->GetTransform().IsWithin(receiver->GetTransform());
+    };
     if (const auto match = std::ranges::find_if(*objects, isBelow); match != objects->end()) found = *match;
     return static_cast<bool>(found);
 }

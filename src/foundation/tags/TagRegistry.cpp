@@ -32,7 +32,8 @@ void TagRegistry::UnregisterSceneObjectWithTag(SceneObject& object, const Tag& t
 
 const TagRegistry::ObjectSet* TagRegistry::Find(TagQuery tag) const {
     if (tag.IsNone()) throw std::invalid_argument("Trying to find with none tag.");
-    return tag.Asset() ? Lookup(allObjectsWithTag, tag.Asset()->InstanceId()) : Lookup(allObjectsWithTag_Names, tag.Name());
+    return tag.Asset() ? Lookup(allObjectsWithTag, tag.Asset()->InstanceId())
+                       : Lookup(allObjectsWithTag_Names, tag.Name());
 }
 
 void TagRegistry::Remember(TagsComponent& component) {

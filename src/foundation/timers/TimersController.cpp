@@ -48,10 +48,12 @@ void TimerInfo::Describe(Type<TimerInfo>& type) {
 
 ENGINE_REGISTER(TimersController);
 
-int TimersController::StartTimer(double timeLeft, int timerTag, Scheduler scheduler, Callback<> onTimerEnd, bool inverse) {
+int TimersController::StartTimer(double timeLeft, int timerTag, Scheduler scheduler, Callback<> onTimerEnd,
+                                 bool inverse) {
     if (timerTag == 0) timerTag = FreeTag();
     _timers[timerTag] = {timeLeft, {std::move(onTimerEnd)}};
-    RoutineController::StartRoutine(this, TimerRoutine(timerTag, scheduler, inverse), fmt::format("[TimersController]: Timer {}", timerTag));
+    RoutineController::StartRoutine(this, TimerRoutine(timerTag, scheduler, inverse),
+                                    fmt::format("[TimersController]: Timer {}", timerTag));
     return timerTag;
 }
 
@@ -117,7 +119,8 @@ void TimersController::Expire(int timerTag) {
 
 void TimersController::BindText(int timerTag, int fieldId, Callback<std::string> write, bool onlySeconds) {
     if (!ExpectRunning(timerTag)) return;
-    RoutineController::StartRoutine(this, TextRoutine(timerTag, std::move(write), onlySeconds), std::to_string(fieldId));
+    RoutineController::StartRoutine(this, TextRoutine(timerTag, std::move(write), onlySeconds),
+                                    std::to_string(fieldId));
 }
 
 Routine TimersController::TextRoutine(int timerTag, Callback<std::string> write, bool onlySeconds) {

@@ -17,7 +17,8 @@ template <class T>
 T DrawBetween(T min, T max) {
     if constexpr (IsVector<T>) {
         T drawn;
-        for (int axis = 0; axis < int{sizeof(T) / sizeof(float)}; ++axis) drawn[axis] = DrawBetween(min[axis], max[axis]);
+        for (int axis = 0; axis < int{sizeof(T) / sizeof(float)}; ++axis)
+            drawn[axis] = DrawBetween(min[axis], max[axis]);
         return drawn;
     } else {
         return Service<Random>().Range(min, max);
@@ -87,7 +88,8 @@ T ConfigurableValue<T, Bound>::Evaluate() const {
         case ValueTypes::Random: return Draw();
         case ValueTypes::Increasing:
         case ValueTypes::Decreasing:
-            if (_change.Task.IsDone()) _change.Task = RoutineController::StartRoutine(_change.AsOwner(), ChangeRoutine());
+            if (_change.Task.IsDone())
+                _change.Task = RoutineController::StartRoutine(_change.AsOwner(), ChangeRoutine());
             return Limit(_normalValue, _minValue, _maxValue);
         default: return _normalValue;
     }

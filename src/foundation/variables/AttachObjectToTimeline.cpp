@@ -17,7 +17,8 @@ void TimelineBinder::Started() {
     const std::vector<TimelineTrack>& tracks = _playableDirector->Timeline->Tracks;
     const auto track = std::ranges::find(tracks, _trackName, &TimelineTrack::Name);
     if (track == tracks.end()) return;
-    if (const Ref<VariableObject> variable = GetVariable()) _playableDirector->SetBinding(track - tracks.begin(), variable->Value());
+    if (const Ref<VariableObject> variable = GetVariable())
+        _playableDirector->SetBinding(track - tracks.begin(), variable->Value());
 }
 
 void AttachObjectToTimeline::Describe(Type<AttachObjectToTimeline>& type) {

@@ -1,0 +1,67 @@
+#include "utils/pooling/PoolObjectManager.h"
+
+#include <algorithm>
+
+#include "foundation/lifetime/Release.h"
+
+namespace Tavrolin::Scripts::HelpfulScripts::Utils {
+
+using namespace engine;
+
+void PoolObjectManager::Describe(Type<PoolObjectManager>& type) {
+    type.Field("_createPoolOnStart", &PoolObjectManager::_createPoolOnStart);
+    type.Field("PoolTemplate", &PoolObjectManager::PoolTemplate);
+    type.Field("PoolSize", &PoolObjectManager::PoolSize);
+    type.Field("PoolParent", &PoolObjectManager::PoolParent);
+    type.Field("DestroyObjectsOnDestroy", &PoolObjectManager::DestroyObjectsOnDestroy);
+    type.Operation("Get", &PoolObjectManager::Get);
+    type.Operation("DestroyPoolObjects", &PoolObjectManager::DestroyPoolObjects);
+    type.Operation("CreatePool", &PoolObjectManager::CreatePoolUnwatched);
+}
+ENGINE_REGISTER(PoolObjectManager);
+
+void PoolObjectManager::Started() {
+    if (_createPoolOnStart) CreatePool();
+}
+
+void PoolObjectManager::Destroyed() {
+    if (DestroyObjectsOnDestroy) DestroyPoolObjects();
+}
+
+Routine PoolObjectManager::Fill(Ref<PoolObjectManager> pool, Callback<> callback) {
+    for (int i = 0; pool && i < pool->PoolSize.Value(); ++i) {
+        const auto instantiation =
+            pool->PoolTemplate.InstantiateAsync(pool->PoolParent, {pool.Get(), &PoolObjectManager::Adopt});
+        co_await instantiation;
+    }
+    callback();
+}
+
+void PoolObjectManager::Adopt(Ref<SceneObject> instance) {
+    const Ref<PoolObject> entry = instance->FindOrAdd<PoolObject>();
+    _poolObjects.push_back(entry);
+    entry->Despawn();
+}
+
+Ref<SceneObject> PoolObjectManager::Get() {
+    std::erase_if(_poolObjects, [](Ref<PoolObject> entry) { return !entry || entry->IsDoomed(); });
+    if (_poolObjects.empty()) return nullptr;
+
+    const auto free = std::ranges::find_if(_poolObjects, [](Ref<PoolObject> entry) { return !entry->IsSpawned(); });
+    const Ref<PoolObject> entry = free != _poolObjects.end() ? *free : Recycle();
+    entry->Spawn();
+    return &entry->GetSceneObject();
+}
+
+Ref<PoolObject> PoolObjectManager::Recycle() {
+    _objectIndex = _objectIndex + 1 < std::ssize(_poolObjects) ? _objectIndex + 1 : 0;
+    const Ref<PoolObject> entry = _poolObjects[_objectIndex];
+    entry->Despawn();
+    return entry;
+}
+
+void PoolObjectManager::DestroyPoolObjects() {
+    std::for_each(_poolObjects.rbegin(), _poolObjects.rend(), HelpersAndExtensions::Release);
+}
+
+}  // namespace Tavrolin::Scripts::HelpfulScripts::Utils
