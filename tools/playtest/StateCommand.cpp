@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Sight.h"
 #include "playtest/Json.h"
 #include "playtest/Script.h"
 
@@ -12,13 +13,19 @@ namespace {
 
 using namespace engine;
 
+std::string VisibleTexts() {
+    std::vector<std::string> texts = Sight::Texts();
+    for (std::string& text : texts) text = json::Text(text);
+    return json::List(texts);
+}
+
 std::string StateLine() {
     return json::Object({
         {"scene", json::Text(Scenes::ActiveName())},
         {"time", json::Number(Time::UnscaledNow())},
         {"time_scale", json::Number(Time::Scale())},
         {"objects", json::Number(Scenes::ObjectCount())},
-        {"texts", json::List({})},
+        {"texts", VisibleTexts()},
 
         {"vehicle", "null"},
     });

@@ -1,0 +1,140 @@
+#include "engine/ui/Navigator.h"
+
+#include "engine/ui/Canvases.h"
+#include "engine/ui/FocusScope.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/paint/Painter.h"
+#include "engine/ui/paint/RoundedPanel.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace engine {
+
+namespace {
+
+/// The distance between two rectangles along an axis; 0 where they overlap.
+float Gap(const Rect& a, const Rect& b, int axis) {
+    return std::max({a.Min()[axis] - b.Max()[axis], b.Min()[axis] - a.Max()[axis], 0.0f});
+}
+
+}  // namespace
+
+struct Navigator::Stop {
+    Ref<Selectable> Control;
+    Rect Bounds;  ///< pixels
+    Ref<ScrollView> List;
+    bool InView = true;
+};
+
+Ref<Selectable> Navigator::Selected() const {
+    const std::vector<Stop> stops = Stops();
+    const Stop* current = Current(stops);
+    return current ? current->Control : nullptr;
+}
+
+void Navigator::Select(Selectable& control) {
+    if (const Ref<FocusScope> scope = control.FindInParents<FocusScope>()) scope->_chosen = &control;
+}
+
+Ref<Selectable> Navigator::Ringed() const {
+    return _ringShown ? Selected() : nullptr;
+}
+
+void Navigator::PaintRing(Painter& painter, const ShownWidget& widget) {
+    constexpr float Reach = 8;  // units outside the control
+    constexpr float Width = 4;
+    constexpr float PlainRadius = 10;
+    const Ref<Image> face = widget.Source->Control->TargetGraphic().As<Image>();
+    const float radius = face && !face->GetSprite() ? face->Radius : PlainRadius;
+    const auto ring = [&](float reach, float width, Color color) {
+        RoundedPanel{Edges::All(-reach).Shrink(widget.Area), radius + reach, width, color, color}.Paint(painter);
+    };
+    painter.State = widget.State;
+    painter.State.Tint = Color::White.WithAlpha(widget.State.Tint.a);
+    // A dark edge keeps the ring visible against snow and sky.
+    ring(Reach + 1.5f, Width + 3, Color::Black.WithAlpha(0.35f));
+    ring(Reach, Width, Color::White);
+}
+
+void Navigator::Update() {
+    const Ref<FocusScope> scope = _enabledScopes > 0 ? Service<Canvases>().TopScope() : nullptr;
+    if (std::exchange(_scope, scope) != scope) _keys.Restart();
+    if (!scope) return;
+
+    const NavigationRequest request = _keys.Read();
+    if (request.IsEmpty()) return;
+    _ringShown = true;
+    request.Cancel ? scope->OnCancel.Invoke() : Navigate(request);
+}
+
+std::vector<Navigator::Stop> Navigator::Stops() const {
+    std::vector<Stop> stops;
+    if (!_scope) return stops;
+    for (const ShownWidget& widget : Service<Canvases>().Shown()) {
+        const Ref<Selectable>& control = widget.Source->Control;
+        if (!control || !control->Navigable || !widget.BlocksPointer || widget.State.Tint.a <= 0) continue;
+        if (!control->IsInteractable() || !control->GetTransform().IsWithin(_scope->GetTransform())) continue;
+        const Rect bounds = widget.State.ToPixels.Bounds(widget.Area);
+        const Stop stop{control, bounds, control->FindInParents<ScrollView>(),
+                        widget.State.Clip->Contains(bounds.Center())};
+        if (stop.InView || stop.List) stops.push_back(stop);
+    }
+    return stops;
+}
+
+const Navigator::Stop* Navigator::Current(const std::vector<Stop>& stops) const {
+    const auto rank = [&](const Stop& stop) {
+        return std::tuple(stop.Control != _scope->_chosen, stop.Control != _scope->Default, !stop.InView);
+    };
+    const auto best =
+        std::min_element(stops.begin(), stops.end(), [&](const Stop& a, const Stop& b) { return rank(a) < rank(b); });
+    return best == stops.end() ? nullptr : &*best;
+}
+
+void Navigator::Navigate(const NavigationRequest& request) {
+    const std::vector<Stop> stops = Stops();
+    const Stop* current = Current(stops);
+    if (!current) return;
+    if (request.Submit) {
+        MoveTo(*current->Control);
+        current->Control->OnSubmit();
+    } else if (request.Cycle != 0) {
+        const auto next = (current - stops.data() + request.Cycle + std::ssize(stops)) % std::ssize(stops);
+        MoveTo(*stops[static_cast<std::size_t>(next)].Control);
+    } else if (!current->Control->OnMove(request.Step)) {
+        if (const Stop* next = Neighbour(stops, *current, request.Step)) MoveTo(*next->Control);
+    }
+}
+
+const Navigator::Stop* Navigator::Neighbour(const std::vector<Stop>& stops, const Stop& from, Vector2 direction) {
+    constexpr float SidewaysCost = 3;
+    constexpr float CentreCost = 0.05f;
+    const int along = direction.x != 0 ? 0 : 1;
+    const Stop* best = nullptr;
+    std::tuple<bool, float> bestCost;
+    for (const Stop& stop : stops) {
+        const Vector2 offset = stop.Bounds.Center() - from.Bounds.Center();
+        const float larger = std::max(from.Bounds.Size()[along], stop.Bounds.Size()[along]);
+        const bool inSameList = from.List && stop.List == from.List;
+        if (Dot(offset, direction) <= larger / 2 || (!stop.InView && !inSameList)) continue;
+
+        // A list is left only at its end; otherwise straight ahead beats near.
+        const float distance =
+            Gap(from.Bounds, stop.Bounds, along) + SidewaysCost * Gap(from.Bounds, stop.Bounds, 1 - along);
+        const std::tuple cost(!inSameList, distance + CentreCost * offset.Length());
+        if (best && cost >= bestCost) continue;
+        best = &stop;
+        bestCost = cost;
+    }
+    return best;
+}
+
+void Navigator::MoveTo(Selectable& control) {
+    _scope->_chosen = &control;
+    for (const Ref<ScrollView>& list : control.FindAllInParents<ScrollView>()) list->Reveal(control.GetRect());
+}
+
+}  // namespace engine
