@@ -1,0 +1,71 @@
+#include "utils/tweening/JumpText.h"
+
+#include "engine/animation/Tweens.h"
+#include "engine/math/Random.h"
+#include "engine/ui/WorldText.h"
+#include "utils/tweening/NumberFormat.h"
+
+namespace Tavrolin::Scripts::HelpfulScripts::Utils {
+
+using namespace engine;
+
+void JumpText::Describe(Type<JumpText>& type) {
+    type.Field("_textTemplate", &JumpText::_textTemplate);
+    type.Field("_poolSize", &JumpText::_poolSize);
+    type.Field("_startPoint", &JumpText::_startPoint);
+    type.Field("_animationTime", &JumpText::_animationTime);
+    type.Field("_jumpHeight", &JumpText::_jumpHeight);
+    type.Field("_negativeValueColor", &JumpText::_negativeValueColor);
+    type.Field("_positiveValueColor", &JumpText::_positiveValueColor);
+    type.Operation("StartJumpText", &JumpText::StartJumpText);
+    type.Operation("StartJumpPoints", Overload<>(&JumpText::StartJumpPoints));
+    type.Operation("StartJumpPoints", Overload<float>(&JumpText::StartJumpPoints));
+}
+ENGINE_REGISTER(JumpText);
+
+void JumpText::Created() {
+    for (int i = 0; i < _poolSize; ++i)
+        _textsPool.push_back(Instantiate(_textTemplate, &GetTransform())->Find<WorldText>());
+    _firstFrame = Subscribe(Stream::Frame, [this] {
+        _firstFrame.Cancel();
+        CallAfter(NextFrame(), {this, &JumpText::FreePool});
+    });
+}
+
+void JumpText::Destroyed() {
+    for (const Ref<WorldText>& label : _textsPool)
+        if (label) label->GetSceneObject().Destroy();
+}
+
+void JumpText::FreePool() {
+    for (const Ref<WorldText>& label : _textsPool)
+        if (label) label->GetSceneObject().SetActive(false);
+}
+
+Ref<WorldText> JumpText::FirstFreeLabel() const {
+    for (const Ref<WorldText>& label : _textsPool)
+        if (label && !label->GetSceneObject().IsActive()) return label;
+    return nullptr;
+}
+
+void JumpText::StartJumpText(const std::string& text, Color color) {
+    const Ref<WorldText> label = FirstFreeLabel();
+    if (!label) return;
+    label->GetTransform().SetPosition(_startPoint->Position());
+    label->SetText(text);
+    label->SetColor(color);
+    label->GetSceneObject().SetActive(true);
+
+    const float height = Service<Random>().Range(_jumpHeight - _jumpHeight / 3, _jumpHeight + _jumpHeight / 3);
+    const Tween rise = Tweens::MoveY(this, &label->GetTransform(), height, _animationTime).SetRelative();
+    rise.OnComplete([label] { label->GetSceneObject().SetActive(false); });
+    const Tween fade = Tweens::To(this, color.a, 0, _animationTime, [label](float alpha) { label->SetAlpha(alpha); });
+    fade.SetEase(Ease::InCubic).SetTarget(label);
+}
+
+void JumpText::StartJumpPoints(float value) {
+    StartJumpText(FormatNumber(std::ceil(std::abs(value)), "g"),
+                  value <= 0 ? _negativeValueColor : _positiveValueColor);
+}
+
+}  // namespace Tavrolin::Scripts::HelpfulScripts::Utils
