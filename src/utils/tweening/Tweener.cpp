@@ -129,6 +129,20 @@ struct StartValue {
     operator Quaternion() const { return Quaternion::FromEuler(operator Vector3()); }
 };
 
+template <class T, class Setter>
+void JumpTo(T& target, Setter set, StartValue start) {
+    std::invoke(set, target, start);
+}
+
+// A body's moves wait for the next step and push whatever is in the way, so it is put at its start directly.
+void JumpTo(RigidBody& body, void (RigidBody::*)(Vector3), StartValue start) {
+    body.SetPosition(start);
+}
+
+void JumpTo(RigidBody& body, void (RigidBody::*)(Quaternion), StartValue start) {
+    body.SetRotation(start);
+}
+
 template <class T>
 TweenInfo::Targets<Renderer> RenderersBelow(const Component& root) {
     const std::vector<Ref<T>> found = root.FindAllInChildren<T>(Inactive::Include);
@@ -207,7 +221,7 @@ void Tweener::StartTween(int index, Callback<> onComplete) {
 Sequence Tweener::BuildSequence(TweenInfo& info) {
     const Sequence sequence = Tweens::MakeSequence(this);
     const auto join = [&](auto object, auto get, auto set, auto end) {
-        if (info.TweenFromInitial()) std::invoke(set, *object, StartValue{info});
+        if (info.TweenFromInitial()) JumpTo(*object, set, StartValue{info});
         sequence.Join(Tweens::Property(this, object, get, set, end, info.Time()).SetEase(info.EaseType()));
     };
     WithTargets(info, [&](const auto& targets) {
