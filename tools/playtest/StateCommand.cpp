@@ -22,7 +22,7 @@ std::string VisibleTexts() {
 std::string StateLine() {
     return json::Object({
         {"scene", json::Text(Scenes::ActiveName())},
-        {"time", json::Number(Time::UnscaledNow())},
+        {"time", json::Number(Time::RealNow())},
         {"time_scale", json::Number(Time::Scale())},
         {"objects", json::Number(Scenes::ObjectCount())},
         {"texts", VisibleTexts()},

@@ -116,7 +116,7 @@ void AudioSource::Advance(const AudioSystem& system, float seconds) {
 
 VoiceSettings AudioSource::HeardThrough(const AudioSystem& system) const {
     VoiceSettings settings{.Gain = _muted ? 0 : Clamp01(_volume) * system.GainOf(Track),
-                           .Pitch = system.ListenerPaused ? 0 : std::max(_pitch, 0.0f)};
+                           .Pitch = system.ListenerPaused || Time::IsHeld() ? 0 : std::max(_pitch, 0.0f)};
     const Ref<AudioListener> listener = system.Listener();
     if (SpatialBlend <= 0 || !listener) return settings;
 

@@ -6,7 +6,7 @@
 namespace engine {
 
 void Clock::BeginFrame(double seconds) {
-    const double unscaled = std::clamp(seconds, 0.0, LongestFrame);
+    const double unscaled = Held ? 0 : std::clamp(seconds, 0.0, LongestFrame);
     const double scaled = unscaled * Scale;
     RealNow += std::max(seconds, 0.0);
     UnscaledNow += unscaled;

@@ -19,6 +19,7 @@ struct Clock {
     void EndStep() { InStep = false; }
 
     float Scale = 1;
+    bool Held = false;
     float Step = 0.02f;
     std::optional<DateTime> StartDate;  ///< none follows the device
 

@@ -41,6 +41,14 @@ void Time::SetScale(float scale) {
     Service<Clock>().Scale = scale;
 }
 
+bool Time::IsHeld() {
+    return Service<Clock>().Held;
+}
+
+void Time::SetHeld(bool held) {
+    Service<Clock>().Held = held;
+}
+
 float Time::PhysicsStep() {
     return Service<Clock>().Step;
 }

@@ -26,6 +26,10 @@ public:
     /// Takes effect from the next frame. Game code asks the time-scale manager instead.
     static void SetScale(float scale);
 
+    /// While held, frames and input go on but only real time passes, as if the game were in the background.
+    static bool IsHeld();
+    static void SetHeld(bool held);
+
     static float PhysicsStep();
     static void SetPhysicsStep(float seconds);
     static bool InPhysicsStep();

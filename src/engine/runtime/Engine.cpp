@@ -96,6 +96,10 @@ std::string Engine::Version() {
     return HAIRPIN_VERSION;
 }
 
+std::string Engine::PlatformName() {
+    return HAIRPIN_PLATFORM;
+}
+
 std::string Engine::DefaultContentFolder() {
     namespace fs = std::filesystem;
     std::error_code ignored;

@@ -34,6 +34,8 @@ public:
 
     static const EngineOptions& Options();
     static std::string Version();
+    /// "Linux", "Android", "iOS" and so on.
+    static std::string PlatformName();
     /// The content folder that was built or installed with the running program.
     static std::string DefaultContentFolder();
 
