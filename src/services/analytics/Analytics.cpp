@@ -4,7 +4,7 @@
 
 namespace Tavrolin::Scripts::HelpfulScripts::Utils {
 
-using EventSystem::DefaultEventMessage;
+using helpful::DefaultEventMessage;
 using EventSystem::EventController;
 
 ENGINE_REGISTER(Analytics);
