@@ -121,7 +121,8 @@ TEST_F(AdvertsTest, WithAdvertsOffNothingShowsUntilALaterAttemptLoadsOne) {
 
 TEST_F(AdvertsTest, OnlyRevenueWorthReportingReachesAttribution) {
     Start();
-    for (const std::optional<double> revenue : {std::optional(0.00001), std::optional(0.000009), std::optional<double>()}) {
+    for (const std::optional<double> revenue :
+         {std::optional(0.00001), std::optional(0.000009), std::optional<double>()}) {
         Service<AdvertService>().Impressions.Invoke({.Revenue = revenue});
     }
     EXPECT_EQ(JournalLines("ad_revenue"), 1);

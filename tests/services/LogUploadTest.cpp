@@ -49,8 +49,8 @@ TEST_F(LogUploadTest, TheViewerUploadsAndSavesTheLogWithoutItsCredential) {
     ASSERT_EQ(Store.Requests().size(), 1u);
     EXPECT_THAT(Store.Requests()[0], HasSubstr("Authorization: Bearer s3cret"));
     const nlohmann::json body = BodyOf(Store.Requests()[0]);
-    EXPECT_EQ(body["fileName"], "2030-01-01T12:00:00 | Linux | " + Engine::Version() +
-                                    ": User ID = games.hairpin InGameLogViewer Logs");
+    EXPECT_EQ(body["fileName"],
+              "2030-01-01T12:00:00 | Linux | " + Engine::Version() + ": User ID = games.hairpin InGameLogViewer Logs");
     EXPECT_THAT(body["fileData"], testing::StartsWith("Warning\nlow \"fuel\"\n\nLog\nSaving logs to "));
     EXPECT_TRUE(Logged("Text file created with name n and id 7, at folder Logs."));
     EXPECT_FALSE(Logged("s3cret"));
@@ -80,7 +80,8 @@ TEST_F(LogUploadTest, AFailingServerDoesNotBlockLaterUploads) {
     Settle();
     EXPECT_TRUE(Logged("Upload failed: no address is set"));
 
-    for (const auto& behaviour : {LoopbackServer::Silent(), LoopbackServer::Http(500), LoopbackServer::Http(200, "<")}) {
+    for (const auto& behaviour :
+         {LoopbackServer::Silent(), LoopbackServer::Http(500), LoopbackServer::Http(200, "<")}) {
         const LoopbackServer broken(behaviour);
         Use(broken);
         Log::Clear();

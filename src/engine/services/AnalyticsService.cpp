@@ -35,7 +35,9 @@ public:
 
     void SendAdEvent(AdvertAction action, AdvertKind kind, const std::string& network,
                      const std::string& placement) override {
-        EventJournal::Write("ad", {{"action", EnumName(action)}, {"type", EnumName(kind)}, {"network", network}, {"placement", placement}});
+        EventJournal::Write(
+            "ad",
+            {{"action", EnumName(action)}, {"type", EnumName(kind)}, {"network", network}, {"placement", placement}});
     }
 
     void SubscribeToImpressions() override {
@@ -45,7 +47,8 @@ public:
 
 private:
     static void RecordImpression(const AdvertImpression& impression) {
-        EventJournal::Write("impression", {{"ad_unit", impression.AdUnit}, {"revenue", impression.Revenue.value_or(0)}});
+        EventJournal::Write("impression",
+                            {{"ad_unit", impression.AdUnit}, {"revenue", impression.Revenue.value_or(0)}});
     }
 
     bool _configReady = false;

@@ -20,7 +20,8 @@ void OnAdvertEvent(const AdvertEvent& event) {
     if (manager && event.What == AdvertHappening::Rewarded) manager->RewardRewarded();
     if (manager && ended) manager->FailRewarded();
 
-    Log::Info("[Adverts]: {} {}{}{}", EnumName(event.Kind), EnumName(event.What), event.Detail.empty() ? "" : ": ", event.Detail);
+    Log::Info("[Adverts]: {} {}{}{}", EnumName(event.Kind), EnumName(event.What), event.Detail.empty() ? "" : ": ",
+              event.Detail);
     if (ended && event.Kind != AdvertKind::Banner) Service<AdvertService>().Load(event.Kind);
 }
 
@@ -37,7 +38,9 @@ void OnImpression(const AdvertImpression& impression) {
         .MediationNetwork = Service<AdvertService>().Name(),
         .Currency = "USD",
         .Revenue = *impression.Revenue,
-        .Parameters = {{"country", impression.Country}, {"ad_unit", impression.AdUnit}, {"placement", impression.Placement}},
+        .Parameters = {{"country", impression.Country},
+                       {"ad_unit", impression.AdUnit},
+                       {"placement", impression.Placement}},
     });
 }
 

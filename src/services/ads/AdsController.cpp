@@ -22,13 +22,23 @@ struct AdsController::Twin {
     void (Module::*Show)(const std::string&, Module::Success, Module::Failure);
 };
 
-const AdsController::Twin AdsController::InterstitialTwin{
-    "Interstitial", "interstitial", &AdsController::_interstitialAdsShowGap, &AdsController::_canShowInterstitial,
-    &AdsController::_interstitialTimerID, &Module::IsInterstitialLoaded, &Module::LoadInterstitial, &Module::ShowInterstitial};
+const AdsController::Twin AdsController::InterstitialTwin{"Interstitial",
+                                                          "interstitial",
+                                                          &AdsController::_interstitialAdsShowGap,
+                                                          &AdsController::_canShowInterstitial,
+                                                          &AdsController::_interstitialTimerID,
+                                                          &Module::IsInterstitialLoaded,
+                                                          &Module::LoadInterstitial,
+                                                          &Module::ShowInterstitial};
 
-const AdsController::Twin AdsController::RewardedTwin{
-    "Rewarded", "rewarded", &AdsController::_rewardedAdsShowGap, &AdsController::_canShowRewarded,
-    &AdsController::_rewardedTimerID, &Module::IsRewardedLoaded, &Module::LoadRewarded, &Module::ShowRewarded};
+const AdsController::Twin AdsController::RewardedTwin{"Rewarded",
+                                                      "rewarded",
+                                                      &AdsController::_rewardedAdsShowGap,
+                                                      &AdsController::_canShowRewarded,
+                                                      &AdsController::_rewardedTimerID,
+                                                      &Module::IsRewardedLoaded,
+                                                      &Module::LoadRewarded,
+                                                      &Module::ShowRewarded};
 
 void AdsController::Describe(Type<AdsController>& type) {
     type.Field("_testMode", &AdsController::_testMode);
@@ -127,9 +137,10 @@ bool AdsController::Show(const Twin& twin, ModuleName moduleName, Placement plac
     }
 
     Module& module = **found;
-    Log::Info("[AdsController]: Show{0} | IsLoaded = {1} | _canShow{0} = {2} | placement = {3} | time to next {4} = {5}",
-              twin.Title, (module.*twin.IsLoaded)(), this->*twin.CanShow, EnumName(placement), twin.Word,
-              TimersController::Instance()->GetTimeLeftByTag(this->*twin.TimerID));
+    Log::Info(
+        "[AdsController]: Show{0} | IsLoaded = {1} | _canShow{0} = {2} | placement = {3} | time to next {4} = {5}",
+        twin.Title, (module.*twin.IsLoaded)(), this->*twin.CanShow, EnumName(placement), twin.Word,
+        TimersController::Instance()->GetTimeLeftByTag(this->*twin.TimerID));
 
     const auto finish = [this, &twin, name, callback](bool shown) {
         Log::Info("[AdsController]: {} {} | module name = {}", twin.Title, shown ? "success" : "fail", name);

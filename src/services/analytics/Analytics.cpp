@@ -4,8 +4,8 @@
 
 namespace Tavrolin::Scripts::HelpfulScripts::Utils {
 
-using helpful::DefaultEventMessage;
 using EventSystem::EventController;
+using helpful::DefaultEventMessage;
 
 ENGINE_REGISTER(Analytics);
 

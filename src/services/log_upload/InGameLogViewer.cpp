@@ -61,7 +61,8 @@ void InGameLogViewer::LateFrameStep() {
     int shown = 0;
     for (auto entry = entries.rbegin(); entry != entries.rend() && shown < MostLines; ++entry) {
         if (_problemsOnly && entry->Level < LogLevel::Warning) continue;
-        text += fmt::format("<color={}>{:.1f}  {}</color>\n", StyleOf(entry->Level).Color, entry->Time, WithoutTags(entry->Text));
+        text += fmt::format("<color={}>{:.1f}  {}</color>\n", StyleOf(entry->Level).Color, entry->Time,
+                            WithoutTags(entry->Text));
         ++shown;
     }
     Lines->SetText(text);
@@ -84,5 +85,6 @@ void InGameLogViewer::SaveLogsToDevice() {
 
     const std::string path = Engine::Options().DataFolder + "/logs.txt";
     Log::Info("Saving logs to {}", path);
-    if (!(std::ofstream(path, std::ios::trunc) << AsText(Log::Entries()) << std::flush)) Log::Error("cannot write {}", path);
+    if (!(std::ofstream(path, std::ios::trunc) << AsText(Log::Entries()) << std::flush))
+        Log::Error("cannot write {}", path);
 }
