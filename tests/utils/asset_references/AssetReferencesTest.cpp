@@ -1,0 +1,146 @@
+#include <gmock/gmock.h>
+
+#include "engine/content/Content.h"
+#include "foundation/lifetime/Release.h"
+#include "support/EngineTest.h"
+#include "utils/asset_references/DisposablesController.h"
+#include "utils/asset_references/FastAssetReferenceSceneObject.h"
+#include "utils/asset_references/VariableBindingsByAssetReference.h"
+
+namespace {
+
+using namespace engine;
+using namespace helpful;
+
+class AssetReferences : public test::EngineTest {
+protected:
+    AssetReferences() {
+        WriteContent("note.txt", "hello");
+        WriteContent("crate.yaml", "name: Crate");
+    }
+
+    const Lifeline Caller;
+    FastAssetReference<TextAsset> Note{"note"};
+    FastAssetReferenceSceneObject Crate{"crate"};
+};
+
+TEST_F(AssetReferences, RequestsShareOneLoadThatOneReleaseUndoes) {
+    std::string heard;
+    Note.LoadAsync({Caller, [&](Ref<TextAsset>) { throw std::runtime_error("broken"); }});
+    Note.LoadAsync();
+    const auto handle = Note.LoadAsync({Caller, [&](Ref<TextAsset> note) { heard += note->Text; }});
+    EXPECT_FALSE(handle.IsDone());
+    EXPECT_TRUE(Note.Asset()) << "a blocking read joins the running load";
+    RunFrames();
+    EXPECT_EQ(heard, "hello");
+    EXPECT_EQ(handle.Result(), Note.Asset());
+    EXPECT_TRUE(TookError("[FastAssetReference]: Invoke callback error = broken"));
+
+    Note.Dispose();
+    EXPECT_FALSE(Note.IsLoaded());
+    EXPECT_TRUE(Note.LoadAsync().IsDone()) << "the cache outlives a disposal";
+
+    Note.ReleaseAsset();
+    RunFrames();
+    EXPECT_FALSE(Content::IsLoaded("note"));
+    EXPECT_EQ(Note.Asset()->Text, "hello");
+}
+
+TEST_F(AssetReferences, ACallbackThatAsksAgainWaitsForTheNewOperation) {
+    FastAssetReference<TextAsset> late("late");
+    std::vector<bool> outcomes;
+    const Callback<Ref<TextAsset>> note(Caller,
+                                        [&](Ref<TextAsset> text) { outcomes.push_back(static_cast<bool>(text)); });
+    late.LoadAsync({Caller, [&](Ref<TextAsset> text) {
+                        note(text);
+                        WriteContent("late.txt", "here now");
+                        late.LoadAsync(note);
+                    }});
+    RunFrames(3);
+    EXPECT_THAT(outcomes, testing::ElementsAre(false, true));
+    EXPECT_TRUE(Logged("[FastAssetReference]: Not Loaded | AssetGUID = late"));
+    EXPECT_TRUE(TookError("late"));
+
+    int downloads = 0;
+    Callback<const AssetOperation&> again;
+    again = {Caller, [&](const AssetOperation&) {
+                 if (++downloads < 99) Note.Download(again);
+             }};
+    Note.Download(again);
+    EXPECT_EQ(Note.GetDownloadProgress(), 0);
+    RunFrames(2);
+    EXPECT_EQ(downloads, 2);
+    EXPECT_TRUE(Logged("[FastAssetReference]: Finish Download Size | AssetGUID = note | status = Succeeded"));
+}
+
+TEST_F(AssetReferences, OverlappingInstantiationsEachGetTheirOwnInstance) {
+    const auto first = Crate.InstantiateAsync();
+    const auto second = Crate.InstantiateAsync({1, 2, 3}, Quaternion::Identity);
+    RunFrames();
+    EXPECT_EQ(first.Result()->GetTransform().Position(), Vector3::Zero);
+    EXPECT_EQ(second.Result()->GetTransform().Position(), Vector3(1, 2, 3));
+    EXPECT_EQ(Crate.LastInstantiated(), second.Result());
+
+    HelpersAndExtensions::Release(first.Result());
+    HelpersAndExtensions::Release(&second.Result()->GetTransform());
+    RunFrames(3);
+    EXPECT_FALSE(Content::IsLoaded("crate"));
+
+    Crate.Asset();
+    EXPECT_TRUE(Crate.InstantiateAsync().Result()) << "a cached template is copied at once";
+    EXPECT_FALSE(Crate.LastInstantiated());
+}
+
+TEST_F(AssetReferences, NothingIsLeftBehindForARequesterOrParentThatHasGone) {
+    const auto mustNotRun = [](Ref<SceneObject>) { FAIL(); };
+    const auto parent = SceneObject::Create("Parent");
+    const auto orphan = Crate.InstantiateAsync(&parent->GetTransform(), {Caller, mustNotRun});
+    parent->Destroy();
+    Crate.InstantiateAsync({Lifeline(), mustNotRun});
+    RunFrames(2);
+    EXPECT_TRUE(orphan.IsDone());
+    EXPECT_FALSE(SceneObject::FindByName("Crate"));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+
+    FastAssetReferenceSceneObject("missing").InstantiateAsync({Caller, mustNotRun});
+    RunFrames();
+    EXPECT_TRUE(TookError("[FastAssetReference]: Not Instantiated | AssetGUID = missing"));
+    TakeErrors();
+}
+
+TEST_F(AssetReferences, TheControllerDisposesOnlyWhatStillExists) {
+    Note.LoadAsync();
+    FastAssetReference<TextAsset>("note").Asset();
+    RunFrames();
+    const auto controller = DisposablesController::Instance();
+    EXPECT_EQ(controller->RegisteredCount(), 1u);
+
+    const Subscription first = controller->TagDisposable(Subscribe(Stream::Frame, {Caller, [] {}}), "pump");
+    const Subscription second = controller->TagDisposable(Subscribe(Stream::Frame, {Caller, [] {}}), "pump");
+    EXPECT_FALSE(first.IsActive());
+    EXPECT_TRUE(second.IsActive());
+
+    EXPECT_TRUE(Note.IsLoaded());
+    StopEngine();
+    EXPECT_FALSE(Note.IsLoaded());
+}
+
+TEST_F(AssetReferences, ABindingThatLoadsLateSubscribesOnceAndOnlyWhileEnabled) {
+    using Binding = Extension::Assigning::ByAssetReference::AssignSceneObjectVariableByAssetReference;
+    WriteContent("player.yaml", "type: VariableSceneObject");
+    const char* yaml =
+        "components: [{AssignSceneObjectVariableByAssetReference: {_async: true, _assetReference: player}}]";
+    std::string heard;
+    for (const char name : {'a', 'b'}) {
+        const auto binding = Spawn(yaml)->Find<Binding>();
+        binding->_onSceneObjectExistTransform.Add({Caller, [&heard, name](Ref<Transform>) { heard += name; }});
+        binding->SetEnabled(false);
+        binding->SetEnabled(name == 'a');
+    }
+    RunFrames(2);
+    Spawn("components: [{AttachToSceneObjectVariableByAssetReference: {_assetReference: player, _valueToAttach: .}}]");
+    RunFrames();
+    EXPECT_EQ(heard, "a");
+}
+
+}  // namespace
