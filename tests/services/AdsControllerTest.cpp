@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Background.h"
+#include "engine/net/Network.h"
 #include "engine/services/AdvertCard.h"
 #include "engine/storage/Settings.h"
 #include "support/EngineTest.h"
@@ -40,7 +41,9 @@ TEST_F(AdsControllerTest, WithoutModulesEveryShowIsRefusedSilently) {
 }
 
 TEST_F(AdsControllerTest, AdvertsAreCachedOnceOnlineAndAgainAfterEveryShow) {
-    Service<Settings>().Set("network.probe_sites", fmt::format("http://127.0.0.1:{}/", LoopbackServer::ClosedPort()));
+    const LoopbackServer site(LoopbackServer::Http(200));
+    Service<Settings>().Set("network.probe_sites", site.Url());
+    Service<Network>().OverrideReachability(false);
     const auto controller = Spawn(R"(
         components:
           - AdsController: {_advertisementModules: [~, {type: HouseAdvertisementModule, InterstitialAdsShowGap: 2}]})")
@@ -50,8 +53,7 @@ TEST_F(AdsControllerTest, AdvertsAreCachedOnceOnlineAndAgainAfterEveryShow) {
     EXPECT_FALSE(controller->ShowRewarded(AdsController::ModuleName{4}, Anywhere, false, Record()));
     EXPECT_FALSE(Logged("Rewarded loaded!"));
 
-    const LoopbackServer site(LoopbackServer::Http(200));
-    Service<Settings>().Set("network.probe_sites", site.Url());
+    Service<Network>().OverrideReachability(true);
     Play(5);
     for (const double watched : {0.5, 4.0}) {
         EXPECT_TRUE(controller->ShowRewarded(Anywhere, false, Record()));
