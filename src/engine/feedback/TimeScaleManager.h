@@ -19,6 +19,8 @@ public:
     void Set(float scale, float blendSpeed = 0);
     /// Drops every request and goes back to scale 1.
     void Reset() { Set(1); }
+    /// Whether the present scale is going to end by itself.
+    bool HasTimedRequest() const { return _requests.size() > 1; }
 
     /// The physics step, in seconds, that is put back whenever time returns to scale 1.
     void SetNormalPhysicsStep(float seconds) { _normalPhysicsStep = seconds; }

@@ -49,8 +49,9 @@ void Canvas::Collect(std::vector<ShownWidget>& list) {
 
 void Canvas::Enabled() {
     WidgetComponent::Enabled();
+    _scaler = Find<CanvasScaler>();
     Service<Canvases>().Add(*this);
-    Service<EventSystem>();
+    Service<EventSystem>();  // joins the frame when it is first asked for
 }
 
 void Canvas::Disabled() {

@@ -88,6 +88,10 @@ Affine2 RectTransform::ToScreen() const {
     return canvas->ToScreen() * toCanvas;
 }
 
+void RectTransform::Created() {
+    if (GetSceneObject().Layer() == 0) GetSceneObject().SetLayer(Layers::Find("UI").value_or(0));
+}
+
 Rect RectTransform::LaidOutArea() const {
     const Vector2 corner = -Scale(_laidOutSize, _pivot);
     return {corner.x, corner.y, _laidOutSize.x, _laidOutSize.y};
@@ -123,6 +127,8 @@ void RectTransform::ReadAnchor(RectTransform& rect, const Node& node, Reader&) {
     rect._anchorMin = preset.Min;
     rect._anchorMax = preset.Max;
     rect._pivot = (preset.Min + preset.Max) / 2;
+    // The size that a template came with must not be added to that of the parent.
+    rect._ownSize = Scale(rect._ownSize, Vector2::One - (preset.Max - preset.Min));
 }
 
 void RectTransform::Describe(Type<RectTransform>& type) {

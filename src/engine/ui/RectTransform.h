@@ -50,6 +50,10 @@ public:
 
     static void Describe(Type<RectTransform>& type);
 
+protected:
+    /// A widget that is still on the default layer joins the layer "UI".
+    void Created() override;
+
 private:
     friend class Canvas;
     friend class LayoutGroup;
