@@ -25,7 +25,8 @@ void MessagePopupInvoker::Describe(engine::Type<MessagePopupInvoker>& type) {
     type.Field("_textColor", &MessagePopupInvoker::_textColor);
     type.Field("_messageTimerInfo", &MessagePopupInvoker::_messageTimerInfo);
     type.Operation("InvokeMessagePopup", engine::Overload<>(&MessagePopupInvoker::InvokeMessagePopup));
-    type.Operation("InvokeMessagePopup", engine::Overload<const std::string&>(&MessagePopupInvoker::InvokeMessagePopup));
+    type.Operation("InvokeMessagePopup",
+                   engine::Overload<const std::string&>(&MessagePopupInvoker::InvokeMessagePopup));
 }
 ENGINE_REGISTER(MessagePopupInvoker);
 

@@ -13,7 +13,8 @@ class CanvasScaler;
 
 namespace Tavrolin::Scripts::HelpfulScripts::UI::Popups {
 
-/// Opens, queues and closes the popups of a scene, mostly on messages. A name that its list lacks is logged and ignored.
+/// Opens, queues and closes the popups of a scene, mostly on messages. A name that its list lacks is logged and
+/// ignored.
 class PopupUIManager : public engine::Component, public helpful::IPopupCloseWatcher {
 public:
     using Name = helpful::PopupNames;

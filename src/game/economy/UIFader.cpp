@@ -1,0 +1,21 @@
+#include "game/economy/UIFader.h"
+
+#include "engine/animation/Tweens.h"
+
+namespace UI {
+
+void UIFader::Enabled() {
+    _image->SetColor(StartColor);
+    _tween.Kill();
+    _tween = engine::Tweens::Property(this, _image, &engine::Image::Color, &engine::Image::SetColor, EndColor, Duration)
+                 .SetDelay(Delay)
+                 .OnComplete([this] { GetSceneObject().SetActive(false); });
+}
+
+void UIFader::Describe(engine::Type<UIFader>& type) {
+    type.Field("StartColor", &UIFader::StartColor).Field("EndColor", &UIFader::EndColor);
+    type.Field("Delay", &UIFader::Delay).Field("Duration", &UIFader::Duration);
+}
+ENGINE_REGISTER(UIFader);
+
+}  // namespace UI
