@@ -1,5 +1,6 @@
 #include "engine/ui/Navigator.h"
 
+#include "engine/input/Input.h"
 #include "engine/ui/Canvases.h"
 #include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
@@ -14,6 +15,11 @@
 namespace engine {
 
 namespace {
+
+bool UsesKeysOrPad() {
+    const Input& input = Service<Input>();
+    return input.Touches().empty() && !input.Pointer().Held() && input.AnyHeld();
+}
 
 /// The distance between two rectangles along an axis; 0 where they overlap.
 float Gap(const Rect& a, const Rect& b, int axis) {
@@ -62,7 +68,10 @@ void Navigator::PaintRing(Painter& painter, const ShownWidget& widget) {
 void Navigator::Update() {
     const Ref<FocusScope> scope = _enabledScopes > 0 ? Service<Canvases>().TopScope() : nullptr;
     if (std::exchange(_scope, scope) != scope) _keys.Restart();
-    if (!scope) return;
+    if (!scope) {
+        _ringShown = _ringShown || UsesKeysOrPad();
+        return;
+    }
 
     const NavigationRequest request = _keys.Read();
     if (request.IsEmpty()) return;

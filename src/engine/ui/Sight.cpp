@@ -27,6 +27,12 @@ const Transform& TransformOf(const ShownWidget& widget) {
     return widget.Source->Frame->GetTransform();
 }
 
+/// Without the spaces that stood beside an inline sprite.
+std::string Trimmed(std::string text) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text.erase(0, text.find_first_not_of(' '));
+}
+
 bool Hides(const ShownWidget& widget, Vector2 position) {
     if (widget.State.Tint.a < 1 || !widget.Covers(position)) return false;
     const auto& graphics = widget.Source->Graphics;
@@ -44,7 +50,7 @@ std::vector<SeenText> UnfadedTexts(Widgets shown) {
             const Ref<Text> text = graphic.As<Text>();
             if (!text || text->GetText().empty() || text->Color().a * widget.State.Tint.a < FaintestSeen) continue;
             const Vector2 centre = widget.State.ToPixels.Point(text->Extent(widget.Area).Center());
-            texts.push_back({index, StripTags(text->GetText()), centre});
+            texts.push_back({index, Trimmed(StripTags(text->GetText())), centre});
         }
     }
     return texts;

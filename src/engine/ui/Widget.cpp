@@ -55,6 +55,7 @@ bool Widget::IsCurrent() const {
 }
 
 Ref<FocusScope> Widget::LastScope() const {
+    if (Group && !Group->BlocksPointer()) return nullptr;
     for (auto child = Children.rbegin(); child != Children.rend(); ++child) {
         if (const Ref<FocusScope> scope = child->LastScope()) return scope;
     }

@@ -46,7 +46,7 @@ public:
 
     /// Whether the objects from here down are still the ones noted.
     bool IsCurrent() const;
-    /// The focus scope from here down that is drawn last.
+    /// The focus scope from here down that is drawn last. What lets pointers through lets keys through too.
     Ref<FocusScope> LastScope() const;
 
     /// The size that it asks for along an axis, beyond any stretch. A height is known once the widths are arranged.

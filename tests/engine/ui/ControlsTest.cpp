@@ -223,6 +223,11 @@ TEST_F(ControlsTest, ADialogKeepsTheFocusAndHandsItBack) {
 
     Type(Key::Escape);
     EXPECT_EQ(Focus(), "Music");
+
+    Open("Dialog");
+    Named("Dialog")->Add<CanvasGroup>()->SetBlocksPointer(false);
+    RunFrames();
+    EXPECT_EQ(Focus(), "Music") << "a dialog that is fading out has let go";
 }
 
 TEST_F(ControlsTest, DrivingKeysPressNothing) {
@@ -237,6 +242,7 @@ TEST_F(ControlsTest, DrivingKeysPressNothing) {
     Type(Key::Space);
     RunSeconds(1);
     EXPECT_EQ(Focus(), "Play");
+    EXPECT_TRUE(Service<Navigator>().Ringed());
     EXPECT_THAT(TakeEvents(), IsEmpty());
 }
 

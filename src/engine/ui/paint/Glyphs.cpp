@@ -43,10 +43,16 @@ void PaintGlyph(Painter& painter, const PlacedGlyph& glyph, Vector2 origin, floa
     painter.Quad(quad, picture.Uv, picture.Page, color, color);
 }
 
+void PaintPicture(Painter& painter, const PlacedGlyph& glyph, Vector2 origin, Color color) {
+    if (!glyph.Picture) return;
+    const Vector2 pen = origin + glyph.Pen;
+    glyph.Picture->Paint(painter, {pen.x, pen.y, glyph.Size * glyph.Picture->Aspect(), glyph.Size}, color, color, {});
+}
+
 void PaintBackdrop(Painter& painter, std::span<const PlacedGlyph> glyphs, Vector2 origin, float swell, Color color) {
     if (color.a <= 0) return;
     for (const PlacedGlyph& glyph : glyphs) {
-        if (glyph.Face) PaintGlyph(painter, glyph, origin, swell, color);
+        glyph.Face ? PaintGlyph(painter, glyph, origin, swell, color) : PaintPicture(painter, glyph, origin, color);
     }
 }
 
@@ -59,10 +65,8 @@ void PaintGlyphs(Painter& painter, std::span<const PlacedGlyph> glyphs, Vector2 
     for (const PlacedGlyph& glyph : glyphs) {
         if (glyph.Face) {
             PaintGlyph(painter, glyph, origin, 0, glyph.Tint ? *glyph.Tint * fade : color);
-        } else if (glyph.Picture) {
-            const Vector2 pen = origin + glyph.Pen;
-            const Rect area{pen.x, pen.y, glyph.Size * glyph.Picture->Aspect(), glyph.Size};
-            glyph.Picture->Paint(painter, area, fade, fade, {});
+        } else {
+            PaintPicture(painter, glyph, origin, fade);
         }
     }
 }
