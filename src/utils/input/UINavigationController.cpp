@@ -35,7 +35,8 @@ void UINavigationController::UpdateSelectable(Ref<Selectable> selectable) {
 
 Ref<Selectable> UINavigationController::FirstQualifying() const {
     for (const Ref<Selectable>& candidate : Selectable::All()) {
-        if (IgnoreDisabledOrNotInteractable && !(candidate->IsActiveAndEnabled() && candidate->IsInteractable())) continue;
+        if (IgnoreDisabledOrNotInteractable && !(candidate->IsActiveAndEnabled() && candidate->IsInteractable()))
+            continue;
         if (SelectableNeedToBeChildOf && Parent && !candidate->GetTransform().IsWithin(*Parent)) continue;
         return candidate;
     }

@@ -1,0 +1,7 @@
+#include "vehicle/camera/CameraController.h"
+
+namespace Rudvane {
+
+ENGINE_REGISTER(CameraController);
+
+}  // namespace Rudvane

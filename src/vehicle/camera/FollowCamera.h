@@ -1,0 +1,110 @@
+#pragma once
+
+#include "engine/math/Rect.h"
+#include "vehicle/camera/CameraPreset.h"
+#include "vehicle/core/InitializePlayer.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace Rudvane {
+
+class CarControllerInput;
+
+/// All that `CameraController` and the game's variant of it share: a rig that follows a car and switches between
+/// presets. This object is the pivot; below it lie the yaw pivot, the pitch pivot and the mount that holds the camera.
+/// The pivot keeps a world pose of its own, so the rig may be a child of the car without turning with it.
+class FollowCamera : public InitializePlayer {
+public:
+    using CameraPreset = Rudvane::CameraPreset;
+
+    engine::Ref<CarControllerInput> UserControl;  ///< optional: turns the view by hand and switches presets
+    std::vector<CameraPreset> CameraPresets;
+    engine::Ref<engine::Transform> HorizontalRotation;
+    engine::Ref<engine::Transform> VerticalRotation;
+    engine::Ref<engine::Transform> CameraParentTransform;
+    engine::Ref<engine::Camera> MainCamera;  ///< found or made when none is set
+
+    float ChangeCameraSpeed = 5;     ///< share per second of the way to a new preset
+    float DellayAfterMouseMove = 5;  ///< s of driving for which a view turned by hand is kept
+    engine::LayerMask ObstacleMask;
+    float DistanceToObstacle = 0.1f;  ///< m
+
+    engine::Vector2 CameraRectSize{1, 0.5f};  ///< viewports in a split screen
+    engine::Vector2 CameraRectPosP1{0, 0.5f};
+    engine::Vector2 CameraRectPosP2{0, 0};
+
+    /// Null while no preset suits the car.
+    const CameraPreset* ActivePreset() const { return _activePreset; }
+
+    bool Initialize(engine::Ref<VehicleController> vehicle) override;
+    void Uninitialize() override;
+
+    /// Goes on to the next preset that suits the car, and saves the choice.
+    void SetNextCamera();
+    void SoftMoveCamera() { SoftMoveCamera(true); }
+    void SoftMoveCamera(bool needCheckObstacles);
+    /// Takes the preset at the present index; a fast change also jumps to its pose.
+    void UpdateActiveCamera(bool fastCameraRotation);
+
+    void DrawGizmos();
+
+    static void Describe(engine::Type<FollowCamera>& type);
+
+protected:
+    void Created() override;
+    void Started() override;
+
+    // Both do nothing unless a car is bound.
+    void UpdateCamera();
+    void UpdateSpeed();
+
+    /// Whether it draws to one half of the screen.
+    virtual bool SharesScreen() const { return false; }
+
+private:
+    bool Suits(const CameraPreset& preset) const;
+    std::string SavedPresetKey() const;
+    float TargetSize() const;
+    engine::Vector3 TargetPoint();
+    void TakeMainCamera();
+    void TakeSplitScreenViewport();
+    void ResetViewAngles();
+    void OnVehicleReset();
+    engine::Routine MoveToPreset(bool needCheckObstacles);
+
+    void ChooseViewAngles();
+    float AutomaticYaw() const;
+    engine::Quaternion WantedPivotRotation() const;
+    void TurnViewPivots();
+    void UpdateFieldOfView();
+    void PlaceMount(bool needCheckObstacles);
+    bool AvoidObstacles();
+    void Shake();
+
+    const CameraPreset* _activePreset = nullptr;
+    int ActivePresetIndex = -1;
+    int PlayerIndex = 0;
+    std::optional<float> PreInitializedFOV;
+    engine::RoutineHandle SoftMoveCameraRoutine;
+
+    engine::Quaternion _pivotRotation;
+    std::int64_t CurrentFrame = -1;  ///< of `_TargetPoint`
+    engine::Vector3 _TargetPoint;
+
+    bool ManualRotation = false;
+    float TimerAfterMouseMove = 0;
+    float TargetHorizontalRotation = 0;
+    float TargetVerticalRotation = 0;
+    float LimitedHorizontalRotation = 0;
+
+    float CarSpeedDelta = 0;  ///< m/s per physics step, smoothed
+    float PrevCarSpeed = 0;
+    engine::Vector3 LocalCameraPos;
+    float RayDistance = 0;
+    engine::Vector3 CurrentShakeCameraPos;
+    engine::Vector3 TargetShakeCameraPos;
+};
+
+}  // namespace Rudvane

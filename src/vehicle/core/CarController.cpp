@@ -1,0 +1,104 @@
+#include "vehicle/core/CarController.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "vehicle/core/PlayerController.h"
+#include "vehicle/core/TrailerController.h"
+#include "vehicle/damage/DamageableObject.h"
+
+namespace Rudvane {
+
+using namespace engine;
+
+ENGINE_REGISTER(CarController);
+
+void CarController::Describe(engine::Type<CarController>& type) {
+    type.Extends<VehicleController>();
+    type.Field("Engine", &CarController::Engine);
+    type.Field("StartEngineInAwake", &CarController::StartEngineInAwake);
+    type.Field("StartEngineDellay", &CarController::StartEngineDellay);
+    type.Field("EngineDamageableObject", &CarController::EngineDamageableObject);
+    type.Field("Gearbox", &CarController::Gearbox);
+    type.Field("Steer", &CarController::Steer);
+    type.Field("SteerSpeedMultiplier", &CarController::SteerSpeedMultiplier);
+    type.Field("SteerWheel", &CarController::SteerWheel);
+    type.Field("SteerWheelMaxAngle", &CarController::SteerWheelMaxAngle);
+    type.Field("TrailerConnectorMask", &CarController::TrailerConnectorMask);
+    type.Field("TrailerConnectorPosition", &CarController::TrailerConnectorPosition);
+    type.Operation("SetBlockControl", &CarController::SetBlockControl);
+    type.Operation("EnterInCar", &CarController::EnterInCar);
+    type.Operation("ExitFromCar", &CarController::ExitFromCar);
+    type.Operation("StartEngine", &CarController::StartEngine);
+    type.Operation("StopEngine", &CarController::StopEngine);
+    type.Operation("NextGear", &CarController::NextGear);
+    type.Operation("PrevGear", &CarController::PrevGear);
+    type.Operation("TryConnectDisconnectTrailer", &CarController::TryConnectDisconnectTrailer);
+}
+
+void CarController::Created() {
+    VehicleController::Created();
+    if (!_carControl) _carControl = Find<ICarControl>();
+    SetUpGearbox();
+    SetUpEngine();
+    SetUpSteering();
+}
+
+void CarController::PhysicsStep() {
+    VehicleController::PhysicsStep();
+    StepEngine();  // first: it reads the pedals for all that follows
+    StepTransmission();
+    StepBrakes();
+    StepSteering();
+    PoseSteerWheel();
+}
+
+float CarController::HorizontalControl() const {
+    const ICarControl* control = ActiveControl();
+    return control ? control->Horizontal() : 0;
+}
+
+bool CarController::InHandBrake() const {
+    const ICarControl* control = ActiveControl();
+    return control && control->HandBrake();
+}
+
+void CarController::EnterInCar() {
+    PlayerController::GetOrCreatePlayerController()->EnterInCar(this);
+}
+
+void CarController::ExitFromCar() {
+    if (const Ref<PlayerController> rig = PlayerController::Instance()) rig->ExitFromCar();
+}
+
+void CarController::ResetVehicle() {
+    VehicleController::ResetVehicle();
+    _engineRPM = Engine.MinRPM;
+    SetCurrentGear(0);
+}
+
+void CarController::TriggerEntered(Collider& other) {
+    if (!TrailerConnectorMask.Contains(other.GetSceneObject().Layer()) || !other.Body()) return;
+    _canConnectTrailer = true;
+    _nearestTrailer = other.Body()->Find<TrailerController>();
+}
+
+void CarController::TriggerExited(Collider& other) {
+    if (_connectedTrailer || !TrailerConnectorMask.Contains(other.GetSceneObject().Layer())) return;
+    _canConnectTrailer = false;
+    _nearestTrailer = nullptr;
+}
+
+void CarController::TryConnectDisconnectTrailer() {
+    if (_connectedTrailer) {
+        _connectedTrailer->ConnectVehicle(nullptr);
+        _connectedTrailer = nullptr;
+    } else if (_nearestTrailer) {
+        _connectedTrailer = _nearestTrailer;
+        _connectedTrailer->ConnectVehicle(this);
+    } else {
+        return;
+    }
+    OnConnectTrailer.Invoke();
+}
+
+}  // namespace Rudvane

@@ -1,0 +1,23 @@
+#include "vehicle/core/LookAtTransform.h"
+
+namespace Rudvane {
+
+using namespace engine;
+
+ENGINE_REGISTER(LookAtTransform);
+
+void LookAtTransform::Describe(engine::Type<LookAtTransform>& type) {
+    type.Field("TargetTransform", &LookAtTransform::TargetTransform);
+    type.Field("LocalPositionOffset", &LookAtTransform::LocalPositionOffset);
+    type.Field("RotationOffset", &LookAtTransform::RotationOffset);
+}
+
+void LookAtTransform::LateFrameStep() {
+    Transform& transform = GetTransform();
+    Vector3 direction = TargetTransform->Position() - transform.Position();
+    if (transform.Parent()) direction = transform.Parent()->InverseTransformDirection(direction);
+    transform.SetLocalRotation(Quaternion::LookRotation(direction + LocalPositionOffset) *
+                               Quaternion::FromEuler(RotationOffset));
+}
+
+}  // namespace Rudvane

@@ -1,0 +1,51 @@
+#include "vehicle/core/Settings.h"
+
+#include "engine/content/Content.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "vehicle/core/PlayerController.h"
+#include "vehicle/core/VehicleController.h"
+#include "vehicle/core/ground/GroundDetection.h"
+
+namespace Rudvane {
+
+ENGINE_REGISTER(GameSettings);
+ENGINE_REGISTER(ResourcesSettings);
+ENGINE_REGISTER(LayerSettings);
+ENGINE_REGISTER(Settings);
+
+bool GameSettings::IsMobilePlatform() {
+    return engine::Service<engine::Input>().IsTouchDevice();
+}
+
+Settings& B::Settings() {
+    static engine::Ref<Rudvane::Settings> cached;
+    if (!cached) cached = engine::Content::Load<Rudvane::Settings>("Settings");
+    return *cached;
+}
+
+void GameSettings::Describe(engine::Type<GameSettings>& type) {
+    type.Field("EnumMeasurementSystem", &GameSettings::EnumMeasurementSystem);
+    type.Field("LayerForAiDetection", &GameSettings::LayerForAiDetection);
+    type.Field("AvailableVehicles", &GameSettings::AvailableVehicles);
+}
+
+void ResourcesSettings::Describe(engine::Type<ResourcesSettings>& type) {
+    type.Field("PlayerControllerTemplate", &ResourcesSettings::PlayerControllerTemplate);
+    type.Field("PlayerControllerTemplate_ForMobile", &ResourcesSettings::PlayerControllerTemplate_ForMobile);
+    type.Field("DRVMainCamera", &ResourcesSettings::DRVMainCamera);
+    type.Field("DefaultGroundDetection", &ResourcesSettings::DefaultGroundDetection);
+}
+
+void LayerSettings::Describe(engine::Type<LayerSettings>& type) {
+    type.Field("ResetCarTrigger", &LayerSettings::ResetCarTrigger);
+    type.Field("RoadMask", &LayerSettings::RoadMask);
+    type.Field("VehicleMask", &LayerSettings::VehicleMask);
+}
+
+void Settings::Describe(engine::Type<Settings>& type) {
+    type.Field("GameSettings", &Settings::GameSettings);
+    type.Field("ResourcesSettings", &Settings::ResourcesSettings);
+}
+
+}  // namespace Rudvane

@@ -1,0 +1,7 @@
+#include "vehicle/core/Wheel.h"
+
+namespace Rudvane {
+
+ENGINE_REGISTER(Wheel);
+
+}  // namespace Rudvane
