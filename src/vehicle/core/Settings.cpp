@@ -20,7 +20,7 @@ bool GameSettings::IsMobilePlatform() {
 
 Settings& B::Settings() {
     static engine::Ref<Rudvane::Settings> cached;
-    if (!cached) cached = engine::Content::Load<Rudvane::Settings>("Settings");
+    if (!cached) cached = engine::Content::Load<Rudvane::Settings>("vehicles/Settings");
     return *cached;
 }
 

@@ -48,7 +48,7 @@ public:
     static void Describe(engine::Type<LayerSettings>& type);
 };
 
-/// The root of the vehicle settings: the data asset "Settings".
+/// The root of the vehicle settings: the data asset "vehicles/Settings".
 class Settings : public engine::Asset {
 public:
     engine::Ref<Rudvane::GameSettings> GameSettings;
