@@ -20,7 +20,7 @@ struct QueuedRoutine {
 
 struct Queue {
     std::deque<QueuedRoutine> Waiting;
-    RoutineTask Processor;
+    RoutineTask _processQueuedRoutine;
 };
 
 struct Registry {
@@ -82,7 +82,8 @@ void RoutineController::StopAllRoutines() {
 void RoutineController::AddRoutineToQueue(Owner owner, Routine routine, const std::string& group) {
     Queue& queue = Service<Registry>()._queuedRoutines[group];
     queue.Waiting.push_back({owner, std::move(routine)});
-    if (queue.Processor.IsDone()) queue.Processor = StartRoutine(Owner::Application(), ProcessQueuedRoutine(group));
+    if (queue._processQueuedRoutine.IsDone())
+        queue._processQueuedRoutine = StartRoutine(Owner::Application(), ProcessQueuedRoutine(group));
 }
 
 void RoutineController::StopQueuedRoutines(const std::string& group) {

@@ -78,8 +78,8 @@ AssetOperation Fetch(std::shared_ptr<FetchChannel> channel, FetchKind kind, cons
 }  // namespace
 
 struct FastAssetReferenceBase::State {
-    Loaded LoadedAsset;
-    Task<Loaded> LoadOutcome;
+    Loaded _loadedAsset;
+    Task<Loaded> _customAsyncOperationHandle;
     Channel<Loaded> Load;
     FetchChannel Download;
     FetchChannel DownloadSize;
@@ -118,11 +118,11 @@ bool FastAssetReferenceBase::IsDownloadingSize() const {
 }
 
 Ref<Object> FastAssetReferenceBase::Cached() const {
-    return _state->LoadedAsset;
+    return _state->_loadedAsset;
 }
 
 void FastAssetReferenceBase::Cache(Loaded asset) {
-    _state->LoadedAsset = asset;
+    _state->_loadedAsset = asset;
 }
 
 Ref<Object> FastAssetReferenceBase::LoadNow(Loader loader) {
@@ -143,21 +143,21 @@ Task<Ref<Object>> FastAssetReferenceBase::LoadLater(Loader loader, Callback<Load
     Log::Info("[FastAssetReference]: Start Load | AssetGUID = {}", _assetReference.Path());
     _state->Load.Waiting.push_back(std::move(safeCallback));
     if (!IsLoading()) {
-        _state->LoadOutcome = {};
+        _state->_customAsyncOperationHandle = {};
         _state->Load.Start(loader.Start(_assetReference));
         RoutineController::StartRoutine(Owner::Application(), LoadRoutine(_state, loader, _assetReference.Path()));
     }
-    return _state->LoadOutcome;
+    return _state->_customAsyncOperationHandle;
 }
 
 Routine FastAssetReferenceBase::LoadRoutine(std::shared_ptr<State> state, Loader loader, std::string path) {
     const AssetOperation operation = state->Load.Operation;
-    const Task<Loaded> outcome = state->LoadOutcome;
+    const Task<Loaded> outcome = state->_customAsyncOperationHandle;
     co_await EndOfFrame();
 
     state->Load.Finish(operation);
     const Loaded asset = loader.ResultOf(operation);
-    if (asset) state->LoadedAsset = asset;
+    if (asset) state->_loadedAsset = asset;
     outcome.Complete(asset);
     LogOutcome(operation, "Load", "Not Loaded", path);
     state->Load.Answer(asset);

@@ -57,7 +57,7 @@ void InternetChecker::TestURL(const std::string& address, std::shared_ptr<Check>
 }
 
 void InternetChecker::ConnectionFailed(Check& check) {
-    if (--check.AvailableServers == 0) check.CompleteMethod(ConnectionResult::CannotReachWebsite);
+    if (--check._availableServers == 0) check.CompleteMethod(ConnectionResult::CannotReachWebsite);
 }
 
 }  // namespace Tavrolin::Scripts::HelpfulScripts::Utils

@@ -31,7 +31,7 @@ protected:
 private:
     /// One call of `CheckConnection`. Checks may overlap, so each counts its own failures.
     struct Check {
-        std::size_t AvailableServers = 0;
+        std::size_t _availableServers = 0;
         engine::Callback<ConnectionResult> CompleteMethod;
     };
 

@@ -26,11 +26,7 @@ std::optional<DateTime> ParseDaytime(const std::string& reply) {
     return DateTime::Parse("20" + reply.substr(7, 8) + "T" + reply.substr(16, 8));
 }
 
-}  // namespace
-
-const DateTime InternetTime::UnixEpoch = DateTime::FromUnixSeconds(0);
-
-Task<> InternetTime::InitializeTime() {
+Task<> GetUtcTimeAsync() {
     const Task<> query;
     const auto adopt = [query, &clock = Service<NetworkClock>()](const NetResponse& response) {
         if (const std::optional<DateTime> now = ParseDaytime(response.Body)) clock.Set(*now);
@@ -41,6 +37,14 @@ Task<> InternetTime::InitializeTime() {
     request.Timeout = settings.Number("network.time_timeout", request.Timeout);
     Service<Network>().Send(request, {Owner::Application(), adopt});
     return query;
+}
+
+}  // namespace
+
+const DateTime InternetTime::UnixEpoch = DateTime::FromUnixSeconds(0);
+
+Task<> InternetTime::InitializeTime() {
+    return GetUtcTimeAsync();
 }
 
 DateTime InternetTime::UtcNow() {

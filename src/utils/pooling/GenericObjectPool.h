@@ -13,7 +13,7 @@ public:
     /// The object that was returned last, or a new one.
     template <class T>
     static T Get() {
-        std::vector<T>& stack = engine::Service<Stack<T>>().Objects;
+        std::vector<T>& stack = engine::Service<Stack<T>>().s_GenericPool;
         if (stack.empty()) return T{};
         T top = std::move(stack.back());
         stack.pop_back();
@@ -22,13 +22,13 @@ public:
 
     template <class T>
     static void Return(T object) {
-        engine::Service<Stack<T>>().Objects.push_back(std::move(object));
+        engine::Service<Stack<T>>().s_GenericPool.push_back(std::move(object));
     }
 
 private:
     template <class T>
     struct Stack {
-        std::vector<T> Objects;
+        std::vector<T> s_GenericPool;
     };
 };
 
