@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <stdexcept>
 #include <string_view>
 
@@ -16,6 +20,15 @@ namespace {
 bool FellBackToInvisibleDriver() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
+}
+
+/// A software renderer takes and frees megabytes every frame. Were they handed back to the system each time, a
+/// quarter of the game thread's time would go on faulting them in again.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+#endif
 }
 
 }  // namespace
@@ -41,6 +54,7 @@ std::unique_ptr<GlSurface> GlSurface::OpenOffscreen() {
 }
 
 GlSurface::GlSurface() {
+    KeepFreedMemory();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
 }
 

@@ -203,15 +203,20 @@ void ParticleSystem::Submit(RenderQueue& queue) {
         const Moment moment = MomentOf(particle);
         const float radius = moment.Size / 2;
         Color color = particle.Start.Tint * ColorOverLife.Evaluate(moment.Age / particle.Start.Lifetime);
+        Vector3 center = moment.Position;
         Vector3 right = space * Vector3::Right * radius;
         Vector3 up = space * Vector3::Forward * radius * Length;
 
         if (Facing == ParticleFacing::Camera) {
             const float angle = particle.Angle + particle.Spin * moment.Age;
-            const Vector2 turn = Vector2(std::cos(angle), std::sin(angle)) * radius;
+            const float depth = Dot(center - queue.EyePosition(), viewAxis);
+            // Drawn nearer and smaller it looks the same, but the ground no longer slices through it.
+            const float nearer = 1 - radius / std::max(depth, 2 * radius + 0.001f);
+            const Vector2 turn = Vector2(std::cos(angle), std::sin(angle)) * (radius * nearer);
+            center = LerpUnclamped(queue.EyePosition(), center, nearer);
             right = eye * Vector3(turn.x, turn.y, 0);
             up = eye * Vector3(-turn.y, turn.x, 0);
-            color.a *= NearFade(moment.Size, Dot(moment.Position - queue.EyePosition(), viewAxis));
+            color.a *= NearFade(moment.Size, depth);
         } else if (Facing == ParticleFacing::Velocity) {
             // Seen end on, a streak keeps its width in both directions rather than vanish.
             const Vector3 sight = (moment.Position - queue.EyePosition()).Normalized();
@@ -221,7 +226,7 @@ void ParticleSystem::Submit(RenderQueue& queue) {
             right = (side == Vector3::Zero ? eye * Vector3::Right : side) * radius;
             up = Cross(sight, right) + streak;
         }
-        if (color.a > 0.004f) AddQuad(list, moment.Position, right, up, color, Shape == ParticleShape::Shard);
+        if (color.a > 0.004f) AddQuad(list, center, right, up, color, Shape == ParticleShape::Shard);
     }
     queue.Add(list, Matrix4::Identity,
               {SharedMaterial(), true, Shape == ParticleShape::Soft, Facing == ParticleFacing::Flat});

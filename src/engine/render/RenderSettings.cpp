@@ -20,6 +20,7 @@ void QualityLevel::Describe(Type<QualityLevel>& type) {
     type.Field("ShadowRadius", &QualityLevel::ShadowRadius);
     type.Field("MaxLights", &QualityLevel::MaxLights);
     type.Field("SmallestDetail", &QualityLevel::SmallestDetail);
+    type.Field("Coarseness", &QualityLevel::Coarseness);
     type.Field("SmoothEdges", &QualityLevel::SmoothEdges);
 }
 

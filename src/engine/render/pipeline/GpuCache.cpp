@@ -26,27 +26,34 @@ GpuProgram GpuCache::Program(uint32_t shaderFeatures) {
     return program;
 }
 
-GpuMesh GpuCache::Of(const Mesh& mesh) {
-    Copy<GpuMesh>& copy = _meshes[mesh.InstanceId()];
-    if (!copy.Revision) copy = {_device.CreateMesh(VertexLayout::Surface), mesh.AsOwner()};
-    if (std::exchange(copy.Revision, mesh.Revision()) != mesh.Revision()) Upload(copy.OnDevice, mesh);
-    copy.LastUsed = _frame;
-    return copy.OnDevice;
+const UploadedMesh& GpuCache::Of(const Mesh& mesh, MeshDetail detail) {
+    MeshCopy& copy = _meshes[{mesh.InstanceId(), detail}];
+    if (copy.Handle == GpuMesh::None) copy.Handle = _device.CreateMesh(VertexLayout::Surface);
+    if (!Touch(copy, &mesh, mesh.Revision())) return copy;
+
+    if (detail.CellSize > 0) {
+        Upload(copy, Coarsen(mesh.Data(), detail.CellSize, detail.Kept));
+    } else {
+        Upload(copy, mesh.Data());
+    }
+    return copy;
 }
 
 GpuTexture GpuCache::Of(const Texture& texture) {
-    Copy<GpuTexture>& copy = _textures[texture.InstanceId()];
-    if (!copy.Revision) copy = {_device.CreateTexture(), texture.AsOwner()};
-    if (std::exchange(copy.Revision, texture.Revision()) != texture.Revision()) {
-        _device.Upload(copy.OnDevice, {texture.Width(), texture.Height(), texture.Format() == TextureFormat::Alpha,
-                                       texture.Mipmapped, texture.Bytes().data()});
+    TextureCopy& copy = _textures[texture.InstanceId()];
+    if (copy.Handle == GpuTexture::None) copy.Handle = _device.CreateTexture();
+    if (Touch(copy, &texture, texture.Revision())) {
+        _device.Upload(copy.Handle, {texture.Width(), texture.Height(), texture.Format() == TextureFormat::Alpha,
+                                     texture.Mipmapped, texture.Bytes().data()});
     }
-    copy.LastUsed = _frame;
-    return copy.OnDevice;
+    return copy.Handle;
 }
 
-void GpuCache::Upload(GpuMesh handle, const Mesh& mesh) {
-    const MeshData& data = mesh.Data();
+bool GpuCache::Touch(Use& use, Owner original, uint32_t revision) const {
+    return std::exchange(use, {original, revision, _frame}).Revision != revision;
+}
+
+void GpuCache::Upload(UploadedMesh& target, const MeshData& data) {
     std::vector<SurfaceVertex> vertices(data.Positions.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
         vertices[i].Flat.Position = data.Positions[i];
@@ -54,23 +61,20 @@ void GpuCache::Upload(GpuMesh handle, const Mesh& mesh) {
         if (!data.Uvs.empty()) vertices[i].Flat.Uv = data.Uvs[i];
         if (!data.Colors.empty()) vertices[i].Flat.Color = data.Colors[i];
     }
-    _device.Upload(handle, std::as_bytes(std::span(vertices)), data.Indices);
-}
-
-template <class Handle>
-void GpuCache::Evict(std::map<int, Copy<Handle>>& copies) {
-    std::erase_if(copies, [this](const auto& entry) {
-        const Copy<Handle>& copy = entry.second;
-        if (copy.Original.IsAlive() && _frame - copy.LastUsed < FramesKeptUnused) return false;
-        _device.Destroy(copy.OnDevice);
-        return true;
-    });
+    _device.Upload(target.Handle, std::as_bytes(std::span(vertices)), data.Indices);
+    target.SubMeshes = data.SubMeshes;
 }
 
 void GpuCache::EndFrame() {
     ++_frame;
-    Evict(_meshes);
-    Evict(_textures);
+    const auto evict = [this](const auto& entry) {
+        const auto& copy = entry.second;
+        if (copy.Original.IsAlive() && _frame - copy.Frame < FramesKeptUnused) return false;
+        _device.Destroy(copy.Handle);
+        return true;
+    };
+    std::erase_if(_meshes, evict);
+    std::erase_if(_textures, evict);
 }
 
 }  // namespace engine

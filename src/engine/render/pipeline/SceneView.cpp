@@ -18,7 +18,30 @@
 namespace engine {
 namespace {
 
-constexpr float TuningFieldOfView = 60;  // at which `SmallestDetail` is meant
+constexpr float TuningFieldOfView = 60;  // for which the quality levels' angles are meant
+
+// Only compact, finely made things are coarsened. Roads and ground come in large pieces that must go on meeting.
+constexpr float LargestCoarsenedRadius = 10;
+constexpr size_t FewestCoarsenedIndices = 120;
+constexpr float SmallestWorthwhileCell = 0.03f;  // m
+constexpr float ShadowCellInTexels = 2.2f;
+
+/// How much smaller things look through this camera than through the one the quality levels are tuned for.
+float LensFactor(const Camera& camera) {
+    return camera.Orthographic ? 0 : camera.FieldOfView / TuningFieldOfView;
+}
+
+/// The coarsest version of a mesh whose cells are no more than that many metres across.
+MeshDetail DetailFor(const Mesh& mesh, const Matrix4& toWorld, float metres, Likeness kept) {
+    const float scale = std::sqrt(std::max({toWorld[0].XYZ().LengthSquared(), toWorld[1].XYZ().LengthSquared(),
+                                            toWorld[2].XYZ().LengthSquared()}));
+    const float radius = mesh.LocalBounds().Extents.Length() * scale;
+    if (metres < SmallestWorthwhileCell || radius > LargestCoarsenedRadius || radius == 0 ||
+        mesh.Indices().size() < FewestCoarsenedIndices) {
+        return {};
+    }
+    return {std::exp2(std::floor(std::log2(metres / scale))), kept};
+}
 
 /// What an unshaded thing, such as smoke, looks like in this light.
 Color DaylightOf(const Atmosphere& atmosphere) {
@@ -40,7 +63,7 @@ uint32_t FeaturesOf(const Material& look, float alpha) {
 
 auto OrderOf(const SurfaceKey& key) {
     return std::tuple(key.Shape->InstanceId(), key.SubMesh, key.Look ? key.Look->InstanceId() : 0, key.Features,
-                      key.Lights, key.Culling);
+                      key.Lights, key.Culling, key.Detail);
 }
 
 }  // namespace
@@ -49,7 +72,8 @@ SceneView::SceneView(const Camera& camera, const Atmosphere& atmosphere, const Q
     : _eye(camera.GetTransform().Position()),
       _eyeRotation(camera.GetTransform().Rotation()),
       _frustum(camera.ViewFrustum()),
-      _smallestDetail(camera.Orthographic ? 0 : quality.SmallestDetail * camera.FieldOfView / TuningFieldOfView),
+      _smallestDetail(quality.SmallestDetail * LensFactor(camera)),
+_coarseness(quality.Coarseness * LensFactor(camera)),
       _daylight(DaylightOf(atmosphere)),
       _lights(_frustum, _eye, quality.MaxLights) {
     const float radius = std::min(quality.ShadowRadius, atmosphere.ShadowRadius);
@@ -95,12 +119,16 @@ void SceneView::Add(const Mesh& mesh, std::span<const Ref<Material>> materials, 
     const bool casts = CastsVisibleShadow(bounds);
     if (!(visible || casts) || !IsNoticeable(bounds)) return;
 
+    const float distance = Distance(bounds.ClosestPoint(_eye), _eye);
+    const MeshDetail detail = DetailFor(mesh, toWorld, distance * _coarseness, Likeness::Shading);
+    const MeshDetail outline = casts ? DetailFor(mesh, toWorld, _shadow->TexelSize() * ShadowCellInTexels, Likeness::Outline) : detail;
     for (uint32_t subMesh = 0; subMesh < mesh.Data().SubMeshes.size(); ++subMesh) {
         const Material* look = subMesh < materials.size() ? materials[subMesh].Get() : nullptr;
         if (!look && subMesh < mesh.DefaultMaterials.size()) look = mesh.DefaultMaterials[subMesh].Get();
-        const Placed placed = Place(mesh, subMesh, look, toWorld, tint);
+        Placed placed = Place(mesh, subMesh, look, toWorld, tint);
+placed.Key.Detail = detail;
         if (visible) AddVisible(placed, bounds);
-        if (casts) AddCaster(placed);
+        if (casts) AddCaster(placed, outline);
     }
 }
 
@@ -139,7 +167,7 @@ void SceneView::AddVisible(Placed placed, const Bounds& bounds) {
     }
 }
 
-void SceneView::AddCaster(Placed placed) {
+void SceneView::AddCaster(Placed placed, MeshDetail outline) {
     SurfaceKey& key = placed.Key;
     const bool seeThrough = (key.Features & ShaderFeature::Blended) &&
                             (placed.Instance.Tint[3] < 0.5f || (key.Features & ShaderFeature::Unlit));
@@ -148,7 +176,10 @@ void SceneView::AddCaster(Placed placed) {
     const bool holed = (key.Features & ShaderFeature::Cutout) && (key.Features & ShaderFeature::Textured);
     key.Features = ShaderFeature::DepthOnly | (holed ? ShaderFeature::Cutout | ShaderFeature::Textured : 0);
     key.Emission = Color::Black;
-    if (!holed) key.Look = nullptr;
+    if (!holed) {
+key.Look = nullptr;
+key.Detail = outline;
+}
     _casters.push_back(placed);
 }
 

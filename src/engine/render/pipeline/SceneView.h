@@ -5,6 +5,7 @@
 #include "engine/render/Atmosphere.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/pipeline/LocalLights.h"
+#include "engine/render/pipeline/MeshDetail.h"
 #include "engine/render/pipeline/SunShadow.h"
 
 namespace engine {
@@ -22,6 +23,7 @@ struct SurfaceKey {
     uint32_t Features = 0;  ///< `ShaderFeature` bits
     LocalLights::Set Lights = 0;
     FaceCulling Culling = FaceCulling::Back;
+    MeshDetail Detail;
 
     bool operator==(const SurfaceKey&) const = default;
 };
@@ -84,7 +86,7 @@ private:
     bool CastsVisibleShadow(const Bounds& bounds) const;
     Placed Place(const Mesh& mesh, uint32_t subMesh, const Material* look, const Matrix4& toWorld, Color tint) const;
     void AddVisible(Placed placed, const Bounds& bounds);
-    void AddCaster(Placed placed);
+    void AddCaster(Placed placed, MeshDetail outline);
     FlatDraw Shade(const TriangleList::Batch& batch, const FlatStyle& style) const;
     std::vector<SurfaceDraw> Group(const std::vector<Placed>& placed);
 
@@ -92,6 +94,7 @@ private:
     Quaternion _eyeRotation;
     Frustum _frustum;
     float _smallestDetail;
+    float _coarseness;
     Color _daylight;
     LocalLights _lights;
     std::optional<SunShadow> _shadow;

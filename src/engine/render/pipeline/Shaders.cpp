@@ -200,7 +200,7 @@ vec4 AddGloss(vec4 color, vec3 albedo, vec3 normal, float sunlight) {
     vec3 toEye = normalize(vToEye);
     vec3 mirrored = reflect(-toEye, normal);
     float grazing = 1.0 - clamp(dot(normal, toEye), 0.0, 1.0);
-    float fresnel = Gloss * (0.07 + 0.55 * grazing * grazing * grazing * grazing);
+    float fresnel = Gloss * (0.12 + 0.55 * grazing * grazing * grazing);
     float highlight = max(1.0 - (1.0 - dot(mirrored, ToSun)) * Tightness, 0.0);
     highlight *= highlight;
     highlight *= highlight * Gloss * sunlight;
@@ -208,7 +208,9 @@ vec4 AddGloss(vec4 color, vec3 albedo, vec3 normal, float sunlight) {
     vec3 surroundings = Surroundings(mirrored);
     vec3 metal = albedo * (0.3 + 0.8 * mix(surroundings, surroundings.ggg, 0.5)) + Emission * color.a;
     color.rgb = mix(color.rgb, metal, Metallic * 0.8);
-    return mix(color, vec4(surroundings, 1.0), fresnel) + vec4(SunLight * highlight, 0.0);
+    // Dark surroundings hide less of the paint than bright ones, which keeps its colour strong.
+    color *= 1.0 - fresnel * (0.35 + 0.5 * surroundings.g);
+    return color + vec4(surroundings, 0.35 + 0.5 * surroundings.g) * fresnel + vec4(SunLight * highlight, 0.0);
 }
 
 void main() {

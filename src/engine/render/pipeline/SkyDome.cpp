@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-constexpr int MostClouds = 30;
+constexpr int MostClouds = 36;
 constexpr int MostStars = 700;
 
 Vector3 Direction(float elevation, float heading) {
@@ -96,22 +96,23 @@ struct CloudPlace {
     float Elevation = 0;  ///< degrees, of its base
     float Heading = 0;
     float HalfWidth = 0;  ///< degrees
+    float Flattening = 1;
 };
 
 void AddPuff(TriangleList& list, const Atmosphere& atmosphere, const CloudPlace& place, const Puff& puff) {
     constexpr uint32_t arcPoints = 13;
     constexpr float overhang = 0.3f;  // radians by which the arc curls under at each end
-    constexpr float flattening = 0.72f;
+    
     constexpr float feather = 0.16f;  // degrees; a blurred rim stands in for anti-aliasing
 
-    const float clearness = Lerp(0.45f, 0.97f, place.Elevation / 14);
+    const float clearness = Lerp(0.5f, 1.0f, place.Elevation / 10);
     const float radius = puff.Radius * place.HalfWidth;
-    const Vector2 center(puff.Center * place.HalfWidth, radius * std::sin(overhang) * flattening);
+    const Vector2 center(puff.Center * place.HalfWidth, radius * std::sin(overhang) * place.Flattening);
     const auto add = [&](Vector2 point, float alpha) {
         const Vector3 direction = Direction(place.Elevation + point.y, place.Heading + point.x);
         const Color underside =
-            Lerp(atmosphere.CloudColor, Lerp(atmosphere.SkyColor, atmosphere.FogColor, 0.55f), 0.5f);
-        const float light = std::sqrt(Clamp01(point.y / (0.34f * place.HalfWidth))) * puff.Brightness;
+            Lerp(atmosphere.CloudColor, Lerp(atmosphere.SkyColor, atmosphere.FogColor, 0.6f), 0.45f);
+        const float light = std::sqrt(Clamp01(point.y / (0.26f * place.HalfWidth))) * puff.Brightness;
         const Color color =
             Lerp(SkyColorAt(atmosphere, direction), Lerp(underside, atmosphere.CloudColor, light), clearness);
         return list.AddVertex(direction, {}, color.WithAlpha(alpha));
@@ -123,7 +124,7 @@ void AddPuff(TriangleList& list, const Atmosphere& atmosphere, const CloudPlace&
             const float angle = Lerp(-overhang, Pi + overhang, static_cast<float>(i) / (arcPoints - 1));
             const Vector2 out(std::cos(angle), std::sin(angle));
             const bool onBase = i == 0 || i == arcPoints - 1;
-            add(center + Vector2(out.x, out.y * flattening) * radius + (onBase ? Vector2(out.x, -1) : out) * rim,
+            add(center + Vector2(out.x, out.y * place.Flattening) * radius + (onBase ? Vector2(out.x, -1) : out) * rim,
                 rim > 0 ? 0 : 1);
         }
     }
@@ -139,8 +140,8 @@ void AddClouds(TriangleList& list, const Atmosphere& atmosphere) {
         // Lowest first: those are the farthest, so they are small and lie behind the others.
         const float height = std::pow((cloud + 0.5f) / count, 1.5f);
         const CloudPlace place{Lerp(3, 24, height), cloud * goldenAngle + random.Range(-8.0f, 8.0f),
-                               Lerp(5.5f, 11, height) * random.Range(0.75f, 1.25f)};
-        const float lean = random.Range(-0.2f, 0.2f);
+                               Lerp(4.5f, 10, height) * random.Range(0.7f, 1.3f), Lerp(0.5f, 0.72f, height) * random.Range(0.85f, 1.15f)};
+        const float lean = random.Range(-0.35f, 0.35f);
         for (Puff puff : {Puff{lean, 0.46f, 1}, Puff{-0.42f, 0.32f, 0.9f}, Puff{0.45f, 0.3f, 0.92f},
                           Puff{-0.78f, 0.17f, 1}, Puff{0.78f, 0.16f, 1}, Puff{-lean, 0.24f, 1.1f}}) {
             puff.Radius *= random.Range(0.9f, 1.2f);

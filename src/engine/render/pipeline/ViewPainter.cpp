@@ -109,7 +109,10 @@ void ViewPainter::PaintSky(const Atmosphere& atmosphere) {
 
 void ViewPainter::Draw(const SurfaceDraw& draw, const SceneView& view) {
     const SurfaceKey& key = draw.Key;
-    const SubMesh& part = key.Shape->Data().SubMeshes[key.SubMesh];
+    const UploadedMesh& mesh = _cache.Of(*key.Shape, key.Detail);
+const SubMesh& part = mesh.SubMeshes[key.SubMesh];
+if (part.IndexCount == 0) return;
+
     const bool blends = key.Features & ShaderFeature::Blended;
     uint32_t features = key.Features;
     if (!view.Shadow()) features &= ~ShaderFeature::Shadowed;
@@ -118,7 +121,7 @@ void ViewPainter::Draw(const SurfaceDraw& draw, const SceneView& view) {
     DrawConstants constants{.Emission = AsVector(key.Emission.WithAlpha(1))};
     view.Lights().Write(key.Lights, constants);
     DrawCall call{.Program = _cache.Program(features),
-                  .Mesh = _cache.Of(*key.Shape),
+                  .Mesh = mesh.Handle,
                   .FirstIndex = part.FirstIndex,
                   .IndexCount = part.IndexCount,
                   .FirstInstance = draw.FirstInstance,
