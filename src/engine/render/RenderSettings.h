@@ -15,7 +15,7 @@ struct QualityLevel {
     int MaxLights = 2;              ///< spot and point lights on one mesh, up to 4
     float SmallestDetail = 0.004f;  ///< radius over distance below which a mesh is left out
     float Coarseness = 0.006f;  ///< size over distance below which a mesh's features may be merged
-    bool SmoothEdges = false;       ///< multisampling and softer shadows, where a graphics card does the drawing
+    bool SmoothEdges = false;       ///< anti-aliasing and softer shadows
 
     static void Describe(Type<QualityLevel>& type);
 };

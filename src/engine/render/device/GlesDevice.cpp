@@ -163,7 +163,7 @@ public:
         GLuint framebuffer = 0;
         glGenFramebuffers(1, &framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        _targets[GpuTarget{framebuffer}] = settings.DepthOnly ? AttachShadowMap(settings) : AttachPicture(settings);
+        _targets[GpuTarget{framebuffer}] = Attach(settings);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
             Destroy(GpuTarget{framebuffer});
             throw std::runtime_error("The graphics driver cannot draw a picture of " + std::to_string(settings.Width) +
@@ -172,12 +172,14 @@ public:
         return GpuTarget{framebuffer};
     }
 
+    GpuTexture TextureOf(GpuTarget target) const override { return GpuTexture{_targets.at(target).Texture}; }
+
     void Destroy(GpuTarget target) override {
         const auto framebuffer = static_cast<GLuint>(target);
         const Attachments& attachments = _targets.at(target);
         glDeleteFramebuffers(1, &framebuffer);
         glDeleteRenderbuffers(2, attachments.Renderbuffers);
-        glDeleteTextures(1, &attachments.DepthTexture);
+        glDeleteTextures(1, &attachments.Texture);
         _targets.erase(target);
     }
 
@@ -185,7 +187,7 @@ public:
         ++_passNumber;
         _view = pass.View;
         glActiveTexture(GL_TEXTURE0 + ShadowMapUnit);
-        glBindTexture(GL_TEXTURE_2D, pass.ShadowMap ? _targets.at(*pass.ShadowMap).DepthTexture : 0);
+        glBindTexture(GL_TEXTURE_2D, pass.ShadowMap ? _targets.at(*pass.ShadowMap).Texture : 0);
         glActiveTexture(GL_TEXTURE0 + ImageUnit);
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(pass.Target));
         glViewport(pass.Viewport.X, pass.Viewport.Y, pass.Viewport.Width, pass.Viewport.Height);
@@ -249,7 +251,7 @@ private:
     };
     struct Attachments {
         GLuint Renderbuffers[2] = {};  ///< colour, depth
-        GLuint DepthTexture = 0;
+        GLuint Texture = 0;
     };
 
     static void DescribeVertices(VertexLayout layout) {
@@ -279,31 +281,34 @@ private:
         }
     }
 
-    static Attachments AttachShadowMap(const TargetSettings& settings) {
-        Attachments attachments;
-        glGenTextures(1, &attachments.DepthTexture);
-        glBindTexture(GL_TEXTURE_2D, attachments.DepthTexture);
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, settings.Width, settings.Height);
-        SetFilter(GL_LINEAR);
-        SetWrap(GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, attachments.DepthTexture, 0);
-        glBindTexture(GL_TEXTURE_2D, 0);
-        return attachments;
+    static Attachments Attach(const TargetSettings& settings) {
+        if (settings.DepthOnly) return {.Texture = AttachTexture(settings, GL_DEPTH_COMPONENT16, GL_DEPTH_ATTACHMENT)};
+        const GLuint depth = AttachRenderbuffer(settings, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+        if (settings.Samples > 1) return {{AttachRenderbuffer(settings, GL_RGBA8, GL_COLOR_ATTACHMENT0), depth}};
+        return {{0, depth}, AttachTexture(settings, GL_RGBA8, GL_COLOR_ATTACHMENT0)};
     }
 
-    static Attachments AttachPicture(const TargetSettings& settings) {
-        const auto attach = [&](GLuint buffer, GLenum format, GLenum point) {
-            glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-            glRenderbufferStorageMultisample(GL_RENDERBUFFER, settings.Samples > 1 ? settings.Samples : 0, format,
-                                             settings.Width, settings.Height);
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, point, GL_RENDERBUFFER, buffer);
-        };
-        Attachments attachments;
-        glGenRenderbuffers(2, attachments.Renderbuffers);
-        attach(attachments.Renderbuffers[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
-        attach(attachments.Renderbuffers[1], GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
-        return attachments;
+    static GLuint AttachTexture(const TargetSettings& settings, GLenum format, GLenum point) {
+        GLuint texture = 0;
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexStorage2D(GL_TEXTURE_2D, 1, format, settings.Width, settings.Height);
+        SetFilter(GL_LINEAR);
+        SetWrap(GL_CLAMP_TO_EDGE);
+        if (settings.DepthOnly) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, point, GL_TEXTURE_2D, texture, 0);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        return texture;
+    }
+
+    static GLuint AttachRenderbuffer(const TargetSettings& settings, GLenum format, GLenum point) {
+        GLuint buffer = 0;
+        glGenRenderbuffers(1, &buffer);
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, settings.Samples > 1 ? settings.Samples : 0, format,
+                                         settings.Width, settings.Height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, point, GL_RENDERBUFFER, buffer);
+        return buffer;
     }
 
     void Clear(const RenderPass& pass) {

@@ -98,7 +98,7 @@ class GraphicsDevice {
 public:
     virtual ~GraphicsDevice() = default;
 
-    /// Whether the processor does the drawing, which makes multisampling and wide filters dear.
+    /// Whether the processor does the drawing, which makes multisampling dear.
     virtual bool IsSoftware() const = 0;
 
     /// Takes GLSL ES 3.00 without its version line; throws if it does not compile.
@@ -113,6 +113,8 @@ public:
     virtual void Destroy(GpuTexture texture) = 0;
 
     virtual GpuTarget CreateTarget(const TargetSettings& settings) = 0;
+    /// What was drawn into a target that is not multisampled, bottom row first.
+    virtual GpuTexture TextureOf(GpuTarget target) const = 0;
     virtual void Destroy(GpuTarget target) = 0;
 
     virtual void BeginPass(const RenderPass& pass) = 0;

@@ -19,6 +19,7 @@ public:
     void Destroy(GpuTexture) override {}
 
     GpuTarget CreateTarget(const TargetSettings&) override { return GpuTarget{++_lastHandle}; }
+    GpuTexture TextureOf(GpuTarget) const override { return GpuTexture::None; }
     void Destroy(GpuTarget) override {}
 
     void BeginPass(const RenderPass&) override {}

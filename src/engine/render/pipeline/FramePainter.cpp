@@ -32,7 +32,11 @@ bool FillsScreen(const Ref<Camera>& camera) {
 }  // namespace
 
 FramePainter::FramePainter(GraphicsDevice& device)
-    : _device(device), _cache(device), _views(device, _cache), _overlay(device.CreateMesh(VertexLayout::Flat)) {}
+    : _device(device), _cache(device), _views(device, _cache), _overlay(device.CreateMesh(VertexLayout::Flat)), _screenTriangle(device.CreateMesh(VertexLayout::Flat)) {
+    const FlatVertex corners[] = {{{-1, -1, 0}, {0, 0}}, {{-1, 3, 0}, {0, 2}}, {{3, -1, 0}, {2, 0}}};
+    const uint32_t indices[] = {0, 1, 2};
+    device.Upload(_screenTriangle, std::as_bytes(std::span(corners)), indices);
+}
 
 GpuTarget FramePainter::OffscreenTarget() {
     return _offscreen.With(_device, {ScreenPixels().Width, ScreenPixels().Height});
@@ -49,8 +53,9 @@ void FramePainter::PaintScene(GpuTarget output, PixelRect screen) {
     const RenderSettings& settings = RenderSettings::Current();
     const float scale = Clamp(settings.RenderScale, SmallestRenderScale, LargestRenderScale);
     const PixelRect area{0, 0, CeilToInt(screen.Width * scale), CeilToInt(screen.Height * scale)};
-    const bool multisampled = settings.Quality().SmoothEdges && !_device.IsSoftware();
-    if (area == screen && !multisampled) return PaintCameras(output, screen, settings.Quality());
+    const bool smooth = settings.Quality().SmoothEdges;
+    const bool multisampled = smooth && !_device.IsSoftware();
+    if (area == screen && !smooth) return PaintCameras(output, screen, settings.Quality());
 
     // Sized for the full screen, so that a scale that changes every frame never makes a new picture.
     const int reserve = scale > 1 ? CeilToInt(LargestRenderScale) : 1;
@@ -59,8 +64,23 @@ void FramePainter::PaintScene(GpuTarget output, PixelRect screen) {
     const GpuTarget drawn =
         multisampled ? _multisampled.With(_device, {size.Width, size.Height, SmoothEdgeSamples}) : scaled;
     PaintCameras(drawn, area, settings.Quality());
+    if (smooth && !multisampled) return CopySmoothed(scaled, size, area, output, screen);
     if (multisampled) _device.Copy(drawn, area, scaled, area);
     _device.Copy(scaled, area, output, screen);
+}
+
+void FramePainter::CopySmoothed(GpuTarget from, const TargetSettings& size, PixelRect area, GpuTarget output, PixelRect screen) {
+    const Vector2 texel(1.0f / size.Width, 1.0f / size.Height);
+    const Vector2 used(area.Width * texel.x, area.Height * texel.y);
+    const Vector2 last = used - texel / 2;
+    const ViewConstants view;
+    const DrawConstants constants{.UvTransform = {used.x, used.y, 0, 0}, .Tint = {texel.x, texel.y, last.x, last.y}};
+    _device.BeginPass({.Target = output, .Viewport = screen, .View = AsFloats(view)});
+    _device.Draw({.Program = _cache.Program(ShaderFeature::Flat | ShaderFeature::SmoothsEdges),
+                  .Mesh = _screenTriangle,
+                  .IndexCount = 3,
+                  .Image = _device.TextureOf(from),
+                  .Parameters = AsFloats(constants)});
 }
 
 void FramePainter::PaintCameras(GpuTarget target, PixelRect area, const QualityLevel& quality) {

@@ -16,12 +16,14 @@ public:
 private:
     void PaintScene(GpuTarget output, PixelRect screen);
     void PaintCameras(GpuTarget target, PixelRect area, const QualityLevel& quality);
+    void CopySmoothed(GpuTarget from, const TargetSettings& size, PixelRect area, GpuTarget output, PixelRect screen);
     void PaintOverlay(GpuTarget output, PixelRect screen, const TriangleList& overlay);
 
     GraphicsDevice& _device;
     GpuCache _cache;
     ViewPainter _views;
     GpuMesh _overlay;
+    GpuMesh _screenTriangle;
     ScratchTarget _offscreen;
     ScratchTarget _scaled;
     ScratchTarget _multisampled;

@@ -23,7 +23,7 @@ constexpr float TuningFieldOfView = 60;  // for which the quality levels' angles
 // Only compact, finely made things are coarsened. Roads and ground come in large pieces that must go on meeting.
 constexpr float LargestCoarsenedRadius = 10;
 constexpr size_t FewestCoarsenedIndices = 120;
-constexpr float SmallestWorthwhileCell = 0.03f;  // m
+constexpr float SmallestWorthwhileCell = 0.0625f;  // m
 constexpr float ShadowCellInTexels = 2.2f;
 
 /// How much smaller things look through this camera than through the one the quality levels are tuned for.
@@ -179,6 +179,8 @@ void SceneView::AddCaster(Placed placed, MeshDetail outline) {
     if (!holed) {
 key.Look = nullptr;
 key.Detail = outline;
+// The parts of a vehicle are open shells, and light would leak between them.
+if (outline.CellSize > 0) key.Culling = FaceCulling::None;
 }
     _casters.push_back(placed);
 }

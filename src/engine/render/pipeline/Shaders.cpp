@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* FeatureNames[ShaderFeature::Count] = {
     "FLAT",   "TEXTURED", "FOGGED",      "ROUND",        "AT_INFINITY", "DEPTH_ONLY", "UNLIT",
-    "GLOSSY", "SHADOWED", "WIDE_SHADOW", "LOCAL_LIGHTS", "CUTOUT",      "BLENDED"};
+    "GLOSSY", "SHADOWED", "WIDE_SHADOW", "LOCAL_LIGHTS", "CUTOUT",      "BLENDED", "SMOOTHS_EDGES"};
 
 static_assert(sizeof(ViewConstants) == 16 * sizeof(Vector4) && sizeof(DrawConstants) == 16 * sizeof(Vector4));
 
@@ -83,9 +83,27 @@ constexpr const char* FlatFragment = R"(
 uniform sampler2D Image;
 out vec4 oColor;
 
+vec3 Near(vec2 texels) { return textureLod(Image, min(vUv + texels * Tint.xy, Tint.zw), 0.0).rgb; }
+
+// Finds the direction of the edge through this pixel from its four corners, and blurs along that direction only.
+vec3 Smoothed() {
+    const vec3 brightness = vec3(0.3, 0.59, 0.11);
+    float rising = dot(Near(vec2(0.5, 0.5)) - Near(vec2(-0.5, -0.5)), brightness);
+    float falling = dot(Near(vec2(0.5, -0.5)) - Near(vec2(-0.5, 0.5)), brightness);
+    vec2 along = vec2(rising - falling, -rising - falling);
+    vec2 size = abs(along);
+    // The closer an edge is to level or upright, the longer its steps and so the reach.
+    float contrast = max(size.x, size.y);
+    float reach = clamp(0.3 * contrast / (min(size.x, size.y) + 0.01), 0.5, 1.25) * smoothstep(0.02, 0.08, contrast);
+    vec2 offset = along * (reach / (contrast + 1e-4));
+    return (Near(offset) + Near(-offset) + Near(vec2(0.0))) / 3.0;
+}
+
 void main() {
     vec4 color = vColor;
-#if TEXTURED
+#if SMOOTHS_EDGES
+    color = vec4(Smoothed(), 1.0);
+#elif TEXTURED
     color *= texture(Image, vUv);
 #endif
 #if ROUND
@@ -200,7 +218,7 @@ vec4 AddGloss(vec4 color, vec3 albedo, vec3 normal, float sunlight) {
     vec3 toEye = normalize(vToEye);
     vec3 mirrored = reflect(-toEye, normal);
     float grazing = 1.0 - clamp(dot(normal, toEye), 0.0, 1.0);
-    float fresnel = Gloss * (0.12 + 0.55 * grazing * grazing * grazing);
+    float fresnel = Gloss * (0.11 + 0.55 * grazing * grazing * grazing * grazing);
     float highlight = max(1.0 - (1.0 - dot(mirrored, ToSun)) * Tightness, 0.0);
     highlight *= highlight;
     highlight *= highlight * Gloss * sunlight;

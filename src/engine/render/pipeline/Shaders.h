@@ -61,8 +61,9 @@ struct ShaderFeature {
     static constexpr uint32_t LocalLights = 1 << 10;
     static constexpr uint32_t Cutout = 1 << 11;
     static constexpr uint32_t Blended = 1 << 12;
+    static constexpr uint32_t SmoothsEdges = 1 << 13;  ///< of a flat picture, with `Tint` holding a texel and the last uv
 
-    static constexpr int Count = 13;
+    static constexpr int Count = 14;
 };
 
 /// Compiles the program for a combination of `ShaderFeature` bits.

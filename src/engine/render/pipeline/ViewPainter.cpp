@@ -62,7 +62,7 @@ ViewPainter::ViewPainter(GraphicsDevice& device, GpuCache& cache)
 void ViewPainter::Paint(const Camera& camera, const QualityLevel& quality, GpuTarget target, PixelRect viewport) {
     const Atmosphere& atmosphere = Environment::Current();
     const SceneView view(camera, atmosphere, quality);
-    _softensShadows = quality.SmoothEdges && !_device.IsSoftware();
+    _softensShadows = quality.SmoothEdges;
 
     // Parallel rays all point at one spot of the sky, so an orthographic view shows none.
     const bool showsSky = camera.Background == CameraBackground::Sky && !camera.Orthographic;
