@@ -16,7 +16,8 @@ struct Cell {
 
 uint64_t KeyOf(Vector3 inCells) {
     uint64_t key = 0;
-    for (int axis = 0; axis < 3; ++axis) key = key << 21 | (static_cast<uint32_t>(FloorToInt(inCells[axis])) & 0x1fffff);
+    for (int axis = 0; axis < 3; ++axis)
+        key = key << 21 | (static_cast<uint32_t>(FloorToInt(inCells[axis])) & 0x1fffff);
     return key;
 }
 

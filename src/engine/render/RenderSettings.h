@@ -14,7 +14,7 @@ struct QualityLevel {
     float ShadowRadius = 32;        ///< m around a point ahead of the camera
     int MaxLights = 2;              ///< spot and point lights on one mesh, up to 4
     float SmallestDetail = 0.004f;  ///< radius over distance below which a mesh is left out
-    float Coarseness = 0.006f;  ///< size over distance below which a mesh's features may be merged
+    float Coarseness = 0.006f;      ///< size over distance below which a mesh's features may be merged
     bool SmoothEdges = false;       ///< anti-aliasing and softer shadows
 
     static void Describe(Type<QualityLevel>& type);

@@ -193,6 +193,17 @@ TEST_F(DrawingTest, ViewportsLayersAndAClippedOverlayHoldAtAnyRenderScale) {
     }
 }
 
+TEST_F(DrawingTest, OnlyTheHighQualityLevelSmoothsEdges) {
+    Show("quad", "position: [0, 0, 2], rotation: [0, 0, 20]", "Unlit: true");
+    const auto greyPixels = [&](int level) {
+        RenderSettings::Current().SetLevel(level);
+        Shoot();
+        return std::ranges::count_if(Shot.Bytes, [](uint8_t channel) { return channel > 30 && channel < 225; }) / 3;
+    };
+    EXPECT_EQ(greyPixels(0), 0);
+    EXPECT_GT(greyPixels(1), 80);
+}
+
 TEST_F(DrawingTest, ParticlesTrailsAndLinesShowAndFade) {
     const Ref<SceneObject> effects = Spawn(R"(
         position: [-3, -2, 8]

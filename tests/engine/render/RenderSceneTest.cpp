@@ -1,6 +1,7 @@
 // What the game relies on whether or not anything is drawn.
 
 #include "engine/content/Content.h"
+#include "engine/mesh/Coarsen.h"
 #include "engine/mesh/Mesh.h"
 #include "engine/platform/Desktop.h"
 #include "engine/render/Camera.h"
@@ -106,6 +107,23 @@ TEST_F(RenderSceneTest, RepeatedSceneryIsCulledAndDrawnInOneGo) {
     ASSERT_EQ(view.Opaque.size(), 1u);
     EXPECT_EQ(view.Opaque[0].InstanceCount, 10u);
     EXPECT_EQ(view.Instances[view.Opaque[0].FirstInstance].Rows[2][3], 5) << "nearest first";
+}
+
+TEST_F(RenderSceneTest, ACoarseMeshHasFewerTrianglesAndStaysClosed) {
+    const MeshData& fine = Content::Load<Mesh>("primitives#sphere")->Data();
+    const MeshData coarse = Coarsen(fine, 0.25f, Likeness::Outline);
+    ASSERT_GT(coarse.Indices.size(), 0u);
+    EXPECT_LT(coarse.Indices.size(), fine.Indices.size() / 3);
+    for (const Vector3 position : coarse.Positions) EXPECT_NEAR(position.Length(), 0.5f, 0.03f);
+
+    std::map<std::pair<uint32_t, uint32_t>, int> edges;
+    for (size_t i = 0; i < coarse.Indices.size(); ++i)
+        ++edges[{coarse.Indices[i], coarse.Indices[i - i % 3 + (i + 1) % 3]}];
+    for (const auto& [edge, count] : edges) EXPECT_EQ(count, (edges[{edge.second, edge.first}]));
+
+    const MeshData& cube = Content::Load<Mesh>("primitives#cube")->Data();
+    EXPECT_EQ(Coarsen(cube, 0.25f, Likeness::Shading).Positions.size(), 24u) << "sharp edges stay";
+    EXPECT_EQ(Coarsen(cube, 0.25f, Likeness::Outline).Positions.size(), 8u);
 }
 
 TEST_F(RenderSceneTest, ParticlesComeAtTheirRateFlyAndEnd) {

@@ -32,7 +32,11 @@ bool FillsScreen(const Ref<Camera>& camera) {
 }  // namespace
 
 FramePainter::FramePainter(GraphicsDevice& device)
-    : _device(device), _cache(device), _views(device, _cache), _overlay(device.CreateMesh(VertexLayout::Flat)), _screenTriangle(device.CreateMesh(VertexLayout::Flat)) {
+    : _device(device),
+      _cache(device),
+      _views(device, _cache),
+      _overlay(device.CreateMesh(VertexLayout::Flat)),
+      _screenTriangle(device.CreateMesh(VertexLayout::Flat)) {
     const FlatVertex corners[] = {{{-1, -1, 0}, {0, 0}}, {{-1, 3, 0}, {0, 2}}, {{3, -1, 0}, {2, 0}}};
     const uint32_t indices[] = {0, 1, 2};
     device.Upload(_screenTriangle, std::as_bytes(std::span(corners)), indices);
@@ -69,7 +73,8 @@ void FramePainter::PaintScene(GpuTarget output, PixelRect screen) {
     _device.Copy(scaled, area, output, screen);
 }
 
-void FramePainter::CopySmoothed(GpuTarget from, const TargetSettings& size, PixelRect area, GpuTarget output, PixelRect screen) {
+void FramePainter::CopySmoothed(GpuTarget from, const TargetSettings& size, PixelRect area, GpuTarget output,
+                                PixelRect screen) {
     const Vector2 texel(1.0f / size.Width, 1.0f / size.Height);
     const Vector2 used(area.Width * texel.x, area.Height * texel.y);
     const Vector2 last = used - texel / 2;

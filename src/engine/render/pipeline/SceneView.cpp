@@ -33,8 +33,8 @@ float LensFactor(const Camera& camera) {
 
 /// The coarsest version of a mesh whose cells are no more than that many metres across.
 MeshDetail DetailFor(const Mesh& mesh, const Matrix4& toWorld, float metres, Likeness kept) {
-    const float scale = std::sqrt(std::max({toWorld[0].XYZ().LengthSquared(), toWorld[1].XYZ().LengthSquared(),
-                                            toWorld[2].XYZ().LengthSquared()}));
+    const float scale = std::sqrt(std::max(
+        {toWorld[0].XYZ().LengthSquared(), toWorld[1].XYZ().LengthSquared(), toWorld[2].XYZ().LengthSquared()}));
     const float radius = mesh.LocalBounds().Extents.Length() * scale;
     if (metres < SmallestWorthwhileCell || radius > LargestCoarsenedRadius || radius == 0 ||
         mesh.Indices().size() < FewestCoarsenedIndices) {
@@ -73,7 +73,7 @@ SceneView::SceneView(const Camera& camera, const Atmosphere& atmosphere, const Q
       _eyeRotation(camera.GetTransform().Rotation()),
       _frustum(camera.ViewFrustum()),
       _smallestDetail(quality.SmallestDetail * LensFactor(camera)),
-_coarseness(quality.Coarseness * LensFactor(camera)),
+      _coarseness(quality.Coarseness * LensFactor(camera)),
       _daylight(DaylightOf(atmosphere)),
       _lights(_frustum, _eye, quality.MaxLights) {
     const float radius = std::min(quality.ShadowRadius, atmosphere.ShadowRadius);
@@ -121,12 +121,13 @@ void SceneView::Add(const Mesh& mesh, std::span<const Ref<Material>> materials, 
 
     const float distance = Distance(bounds.ClosestPoint(_eye), _eye);
     const MeshDetail detail = DetailFor(mesh, toWorld, distance * _coarseness, Likeness::Shading);
-    const MeshDetail outline = casts ? DetailFor(mesh, toWorld, _shadow->TexelSize() * ShadowCellInTexels, Likeness::Outline) : detail;
+    const MeshDetail outline =
+        casts ? DetailFor(mesh, toWorld, _shadow->TexelSize() * ShadowCellInTexels, Likeness::Outline) : detail;
     for (uint32_t subMesh = 0; subMesh < mesh.Data().SubMeshes.size(); ++subMesh) {
         const Material* look = subMesh < materials.size() ? materials[subMesh].Get() : nullptr;
         if (!look && subMesh < mesh.DefaultMaterials.size()) look = mesh.DefaultMaterials[subMesh].Get();
         Placed placed = Place(mesh, subMesh, look, toWorld, tint);
-placed.Key.Detail = detail;
+        placed.Key.Detail = detail;
         if (visible) AddVisible(placed, bounds);
         if (casts) AddCaster(placed, outline);
     }
@@ -177,11 +178,11 @@ void SceneView::AddCaster(Placed placed, MeshDetail outline) {
     key.Features = ShaderFeature::DepthOnly | (holed ? ShaderFeature::Cutout | ShaderFeature::Textured : 0);
     key.Emission = Color::Black;
     if (!holed) {
-key.Look = nullptr;
-key.Detail = outline;
-// The parts of a vehicle are open shells, and light would leak between them.
-if (outline.CellSize > 0) key.Culling = FaceCulling::None;
-}
+        key.Look = nullptr;
+        key.Detail = outline;
+        // The parts of a vehicle are open shells, and light would leak between them.
+        if (outline.CellSize > 0) key.Culling = FaceCulling::None;
+    }
     _casters.push_back(placed);
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* FeatureNames[ShaderFeature::Count] = {
     "FLAT",   "TEXTURED", "FOGGED",      "ROUND",        "AT_INFINITY", "DEPTH_ONLY", "UNLIT",
-    "GLOSSY", "SHADOWED", "WIDE_SHADOW", "LOCAL_LIGHTS", "CUTOUT",      "BLENDED", "SMOOTHS_EDGES"};
+    "GLOSSY", "SHADOWED", "WIDE_SHADOW", "LOCAL_LIGHTS", "CUTOUT",      "BLENDED",    "SMOOTHS_EDGES"};
 
 static_assert(sizeof(ViewConstants) == 16 * sizeof(Vector4) && sizeof(DrawConstants) == 16 * sizeof(Vector4));
 

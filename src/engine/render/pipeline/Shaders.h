@@ -61,7 +61,8 @@ struct ShaderFeature {
     static constexpr uint32_t LocalLights = 1 << 10;
     static constexpr uint32_t Cutout = 1 << 11;
     static constexpr uint32_t Blended = 1 << 12;
-    static constexpr uint32_t SmoothsEdges = 1 << 13;  ///< of a flat picture, with `Tint` holding a texel and the last uv
+    static constexpr uint32_t SmoothsEdges = 1
+                                             << 13;  ///< of a flat picture, with `Tint` holding a texel and the last uv
 
     static constexpr int Count = 14;
 };

@@ -102,7 +102,7 @@ struct CloudPlace {
 void AddPuff(TriangleList& list, const Atmosphere& atmosphere, const CloudPlace& place, const Puff& puff) {
     constexpr uint32_t arcPoints = 13;
     constexpr float overhang = 0.3f;  // radians by which the arc curls under at each end
-    
+
     constexpr float feather = 0.16f;  // degrees; a blurred rim stands in for anti-aliasing
 
     const float clearness = Lerp(0.5f, 1.0f, place.Elevation / 10);
@@ -140,7 +140,8 @@ void AddClouds(TriangleList& list, const Atmosphere& atmosphere) {
         // Lowest first: those are the farthest, so they are small and lie behind the others.
         const float height = std::pow((cloud + 0.5f) / count, 1.5f);
         const CloudPlace place{Lerp(3, 24, height), cloud * goldenAngle + random.Range(-8.0f, 8.0f),
-                               Lerp(4.5f, 10, height) * random.Range(0.7f, 1.3f), Lerp(0.5f, 0.72f, height) * random.Range(0.85f, 1.15f)};
+                               Lerp(4.5f, 10, height) * random.Range(0.7f, 1.3f),
+                               Lerp(0.5f, 0.72f, height) * random.Range(0.85f, 1.15f)};
         const float lean = random.Range(-0.35f, 0.35f);
         for (Puff puff : {Puff{lean, 0.46f, 1}, Puff{-0.42f, 0.32f, 0.9f}, Puff{0.45f, 0.3f, 0.92f},
                           Puff{-0.78f, 0.17f, 1}, Puff{0.78f, 0.16f, 1}, Puff{-lean, 0.24f, 1.1f}}) {

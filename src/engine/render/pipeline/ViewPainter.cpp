@@ -110,8 +110,8 @@ void ViewPainter::PaintSky(const Atmosphere& atmosphere) {
 void ViewPainter::Draw(const SurfaceDraw& draw, const SceneView& view) {
     const SurfaceKey& key = draw.Key;
     const UploadedMesh& mesh = _cache.Of(*key.Shape, key.Detail);
-const SubMesh& part = mesh.SubMeshes[key.SubMesh];
-if (part.IndexCount == 0) return;
+    const SubMesh& part = mesh.SubMeshes[key.SubMesh];
+    if (part.IndexCount == 0) return;
 
     const bool blends = key.Features & ShaderFeature::Blended;
     uint32_t features = key.Features;
