@@ -162,7 +162,7 @@ TEST_F(DrawingTest, LampsLightOnlyWhatIsInTheirReach) {
     Spawn("components: [Environment: {SunIntensity: 0, AmbientSky: '#000000', AmbientGround: '#000000'}]");
     Show("quad", "position: [0, 0, 10], scale: 30", "");
     Spawn("{position: [-4, 0, 5], components: [Light: {Kind: Spot, Color: '#ff0000', Range: 50, SpotAngle: 30}]}");
-    Spawn("{position: [4, 0, 9.8], components: [Light: {Color: '#00ff00', Range: 3}]}");
+    Spawn("{position: [4, 0, 9.8], components: [Light: {Color: '#00ff00', Intensity: 2, Range: 3}]}");
     Shoot();
     EXPECT_TRUE(Looks(At({-4, 0, 10}), Color::Red));
     EXPECT_TRUE(Looks(At({4, 0, 10}), Color::Green));
