@@ -94,6 +94,7 @@ void Collider::Created() {
 
 void Collider::Enabled() {
     _isSimulated = true;
+    ++_timesEnabled;
     GetTransform().AddWatcher(*this);
     Invalidate();
 }

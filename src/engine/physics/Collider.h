@@ -33,6 +33,9 @@ public:
     float Bounciness() const { return _bounciness; }
     void SetBounciness(float bounciness);
 
+    /// How often it has been switched on. Once this has changed, its earlier contacts are over.
+    int EnableCount() const { return _timesEnabled; }
+
     /// Empty, at the object's position, while the collider is off.
     Bounds WorldBounds() const;
     /// The point itself when it is inside, or while the collider is off.
@@ -79,6 +82,7 @@ private:
     float _friction = 0.6f;
     float _bounciness = 0;
 
+    int _timesEnabled = 0;
     Vector3 _builtScale;
     bool _builtDynamic = false;
     bool _needsGeometry = true;

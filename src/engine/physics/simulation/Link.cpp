@@ -31,10 +31,6 @@ void SetFreedom(btGeneric6DofSpring2Constraint& constraint, int axis, const Link
         constraint.setLimit(axis, freedom.Low, freedom.High);
     }
     constraint.setBounce(axis, freedom.Bounciness);
-    constraint.enableSpring(axis, freedom.Spring > 0 || freedom.Damper > 0);
-    constraint.setStiffness(axis, freedom.Spring);
-    constraint.setDamping(axis, freedom.Damper);
-    constraint.setEquilibriumPoint(axis, freedom.Target);
 }
 
 }  // namespace
@@ -69,7 +65,26 @@ btTypedConstraint& Link::Constrain(btRigidBody& own, btRigidBody& connected, flo
         _constraint->setParam(BT_CONSTRAINT_STOP_CFM, IsExact ? 0 : InexactGive, axis);
     }
     if (LimitSpring > 0) SoftenLimits(step);
+    DriveSprings(step);
     return *_constraint;
+}
+
+/// Each spring is a motor that aims at the speed where spring and damper cancel, with no more than the force they have
+/// now. Bullet's own springs misjudge the inertia of slender bodies and shake them.
+void Link::DriveSprings(float step) {
+    const Vector3 spin = (Connected ? Connected->AngularVelocity : Vector3::Zero) - Own->AngularVelocity;
+    for (int axis = 0; axis < 3; ++axis) {
+        const Freedom freedom = Reversed(Angular[axis]);
+        const float resistance = freedom.Spring * step + freedom.Damper;
+        _constraint->enableMotor(axis + 3, resistance > 0);
+        if (resistance <= 0) continue;
+
+        const float error = btNormalizeAngle(freedom.Target - _constraint->getAngle(axis));
+        const float balanced = freedom.Spring * error / resistance;
+        const float speed = Dot(spin, FromBullet(_constraint->getAxis(axis)));
+        _constraint->setTargetVelocity(axis + 3, balanced);
+        _constraint->setMaxMotorForce(axis + 3, resistance * std::abs(balanced - speed));
+    }
 }
 
 void Link::SoftenLimits(float step) {

@@ -21,7 +21,7 @@ struct Link {
         float Low = 0;
         float High = 0;
         float Bounciness = 0;
-        float Spring = 0;  ///< towards Target
+        float Spring = 0;  ///< towards Target; for angles only
         float Damper = 0;
         float Target = 0;
 
@@ -58,6 +58,7 @@ struct Link {
     void MeasureStrain();
 
 private:
+    void DriveSprings(float step);
     void SoftenLimits(float step);
 
     std::unique_ptr<btGeneric6DofSpring2Constraint> _constraint;
