@@ -26,6 +26,11 @@ void Transform::Describe(Type<Transform>& type) {
     type.Property("LocalPosition", &Transform::LocalPosition, &Transform::SetLocalPosition);
     type.Property("LocalEulerAngles", &Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles);
     type.Property("LocalScale", &Transform::LocalScale, &Transform::SetLocalScale);
+    type.Notation("Scale", [](Transform& transform, const Node& node, Reader& reader) {
+        Vector3 scale;
+        Codec<Vector3>::Read(scale, node, reader);
+        transform.SetLocalScale(scale);
+    });
     type.Operation("SetSiblingIndex", &Transform::SetSiblingIndex);
 }
 ENGINE_REGISTER(Transform);

@@ -206,6 +206,11 @@ MeshData ReadGltfScene(const tinygltf::Model& model) {
     return builder.Build();
 }
 
+Model::NodePose ReadGltfPose(const tinygltf::Node& node) {
+    const Matrix4 place = MirrorX * LocalMatrix(node);
+    return {place[3].XYZ(), Quaternion::LookRotation(place[2].XYZ(), place[1].XYZ())};
+}
+
 std::optional<MeshData> ReadGltfMesh(const tinygltf::Model& model, std::string_view name) {
     const auto node = std::ranges::find_if(model.nodes, [&](const auto& n) { return n.name == name && n.mesh >= 0; });
     const auto named = std::ranges::find(model.meshes, name, &tinygltf::Mesh::name);

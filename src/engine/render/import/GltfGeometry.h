@@ -4,10 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "engine/mesh/MeshData.h"
+#include "engine/render/Model.h"
 
 namespace tinygltf {
 class Model;
+class Node;
 }
 
 namespace engine {
@@ -18,11 +19,12 @@ Color ColorFromLinear(float r, float g, float b, float a = 1);
 /// The slot of a glTF material: its name, or its number if it has none.
 std::string GltfSlotName(const tinygltf::Model& model, int material);
 
-// Both readers mirror x, from glTF's right-handed axes to ours, and throw on data that points outside the file.
+// The readers mirror x, from glTF's right-handed axes to ours, and throw on data that points outside the file.
 
 /// Every node of the model's scene in its place, merged into one sub-mesh for each material.
 MeshData ReadGltfScene(const tinygltf::Model& model);
 /// The mesh of the node of that name, or else the mesh of that name, in its own space.
 std::optional<MeshData> ReadGltfMesh(const tinygltf::Model& model, std::string_view name);
+Model::NodePose ReadGltfPose(const tinygltf::Node& node);
 
 }  // namespace engine

@@ -6,8 +6,8 @@
 
 #include "engine/Core.h"
 #include "engine/content/Content.h"
-#include "engine/mesh/Mesh.h"
 #include "engine/render/Material.h"
+#include "engine/render/Model.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Texture.h"
 #include "engine/render/import/GltfGeometry.h"
@@ -52,14 +52,15 @@ Color ColorOf(const std::vector<double>& linear) {
     return ColorFromLinear(channel(0), channel(1), channel(2), linear.size() > 3 ? channel(3) : 1);
 }
 
-/// A ".glb" file. As a mesh it is the whole model; "#Name" is one node's mesh, and "#Name.material" a material.
-class ModelFile : public Mesh {
+/// A ".glb" file.
+class ModelFile : public Model {
 public:
     static void Read(ModelFile& file, std::string_view bytes) {
         const tinygltf::Model model = Parse(bytes);
         for (int index = 0; index < std::ssize(model.materials); ++index) file.AddMaterial(model, index);
         for (const tinygltf::Node& node : model.nodes) file.AddMesh(model, node.name);
         for (const tinygltf::Mesh& mesh : model.meshes) file.AddMesh(model, mesh.name);
+        for (const tinygltf::Node& node : model.nodes) file.NodePoses.emplace(node.name, ReadGltfPose(node));
         file.SetData(ReadGltfScene(model));
         file.GiveMaterials(file);
     }
