@@ -7,6 +7,8 @@
 #include "engine/ui/Sight.h"
 #include "playtest/Json.h"
 #include "playtest/Script.h"
+#include "playtest/driving/PlayerVehicle.h"
+#include "vehicle/core/CarController.h"
 
 namespace playtest {
 namespace {
@@ -19,6 +21,21 @@ std::string VisibleTexts() {
     return json::List(texts);
 }
 
+std::string VehicleState() {
+    const Ref<Rudvane::CarController> car = FindPlayerVehicle();
+    if (!car) return "null";
+    return json::Object({
+        {"position", json::Vector(car->GetTransform().Position())},
+        {"up", json::Vector(car->GetTransform().Up())},
+        {"speed", json::Number(car->CurrentSpeed())},
+        {"gear", json::Number(car->CurrentGear())},
+        {"grounded", json::Bool(car->VehicleIsGrounded())},
+        {"forward", json::Vector(car->GetTransform().Forward())},
+        {"slide", json::Number(car->VelocityAngle())},
+        {"rpm", json::Number(car->EngineRPM())},
+    });
+}
+
 std::string StateLine() {
     return json::Object({
         {"scene", json::Text(Scenes::ActiveName())},
@@ -26,8 +43,7 @@ std::string StateLine() {
         {"time_scale", json::Number(Time::Scale())},
         {"objects", json::Number(Scenes::ObjectCount())},
         {"texts", VisibleTexts()},
-
-        {"vehicle", "null"},
+        {"vehicle", VehicleState()},
     });
 }
 

@@ -9,7 +9,7 @@
 namespace tinygltf {
 class Model;
 class Node;
-}
+}  // namespace tinygltf
 
 namespace engine {
 
