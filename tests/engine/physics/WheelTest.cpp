@@ -1,0 +1,163 @@
+#include "engine/math/Random.h"
+#include "support/PhysicsTest.h"
+
+namespace test {
+namespace {
+
+class WheelTest : public PhysicsTest {
+protected:
+    static std::vector<Ref<WheelCollider>> Wheels(Ref<RigidBody> car) { return car->FindAllInChildren<WheelCollider>(); }
+
+    static void Apply(Ref<RigidBody> car, float motor, float brake) {
+        for (const auto& wheel : Wheels(car)) {
+            wheel->SetMotorTorque(motor);
+            wheel->SetBrakeTorque(brake);
+        }
+    }
+
+    static void Roll(Ref<RigidBody> car, float speed) {
+        car->SetVelocity(car->GetTransform().Forward() * speed);
+        for (const auto& wheel : Wheels(car)) wheel->SetRpm(speed / wheel->Radius * 60 / (2 * Pi));
+    }
+
+    std::vector<Vector3> PileUp() {
+        Sheet({}, 20, 10);
+        std::vector<Ref<RigidBody>> cars;
+        for (int i = 0; i < 16; ++i) {
+            const float heading = i * 22.5f + i % 3;
+            cars.push_back(Car(Quaternion::FromEuler(0, heading, 0) * Vector3(0, 0.1f, -30.0f - i), {0, heading, 0}));
+            Roll(cars.back(), 25);
+            Apply(cars.back(), 0, 60);
+        }
+        const auto recorder = Record(cars[5]);
+        RunSeconds(30);
+        EXPECT_FALSE(recorder->Entered.empty());
+
+        std::vector<Vector3> state;
+        for (const auto& car : cars) state.insert(state.end(), {car->Position(), car->Rotation().Euler()});
+        return state;
+    }
+};
+
+TEST_F(WheelTest, SettlesLaunchesAndBrakes) {
+    Floor();
+    const auto car = Car({0, 0.2f, 0});
+    const auto wheel = Wheels(car)[3];
+    RunSeconds(3);
+    EXPECT_EQ(car->Velocity(), Vector3::Zero);
+    EXPECT_EQ(wheel->Rpm(), 0);
+    EXPECT_TRUE(IsNear(car->Position(), {0, 0.05f, 0}, 0.003f));
+    EXPECT_TRUE(IsNear(wheel->WorldPose().Position, {0.8f, 0.35f, -1.3f}, 0.003f));
+    EXPECT_NEAR(wheel->GroundHit()->Force, 1200 * 9.81f / 4, 5);
+
+    // The drive less the rolling resistance, over the mass plus the wheels' share; spin damping takes 1 % more.
+    Apply(car, 500, 0);
+    RunSeconds(3);
+    EXPECT_NEAR(car->Velocity().z, 3 * (4 * 500 / 0.35f - 0.01f * 1200 * 9.81f) / (1200 + 4 * 10), 0.3f);
+    EXPECT_GT(wheel->GroundHit()->ForwardSlip, 0.02f);
+    EXPECT_LT(wheel->GroundHit()->ForwardSlip / wheel->ForwardFriction.ExtremumSlip, 0.9f);
+
+    Apply(car, 0, 5000);
+    RunSeconds(0.5);
+    EXPECT_EQ(wheel->Rpm(), 0);
+    EXPECT_NEAR(wheel->GroundHit()->ForwardSlip, -1, 1e-3f);
+    RunSeconds(5);
+    EXPECT_EQ(car->Velocity(), Vector3::Zero);
+}
+
+TEST_F(WheelTest, DoesNotCreepWhenBrakedOnASlope) {
+    const Quaternion slope = Quaternion::FromEuler(15, 0, 0);
+    Sheet({}, 4, 10, {15, 0, 0});
+    std::vector<Ref<RigidBody>> cars;
+    for (const float heading : {0.0f, 45.0f, 90.0f}) {
+        cars.push_back(Car({heading / 6 - 8, 0.1f, 0}, (slope * Quaternion::FromEuler(0, heading, 0)).Euler()));
+        Apply(cars.back(), 0, 3000);
+    }
+    RunSeconds(2);
+    const std::array parked{cars[0]->Position(), cars[1]->Position(), cars[2]->Position()};
+    RunSeconds(60);
+    for (int i = 0; i < 3; ++i) EXPECT_LT(Distance(cars[i]->Position(), parked[i]), 0.01f) << i;
+}
+
+TEST_F(WheelTest, RunsStraightAtSpeedAndTurnsWhereItIsSteered) {
+    Floor();
+    const auto car = Car({0, 0.05f, -1000});
+    Roll(car, 60);
+    Apply(car, 53, 0);
+    RunSeconds(20);
+    EXPECT_NEAR(car->Velocity().z, 60, 1);
+    EXPECT_NEAR(car->Position().x, 0, 0.1f);
+
+    Roll(car, 8);
+    Apply(car, 20, 0);
+    for (int i = 0; i < 2; ++i) Wheels(car)[i]->SetSteerAngle(10);
+    RunSeconds(3);
+    EXPECT_NEAR(car->Velocity().Length() / car->AngularVelocity().y, 2.6f / std::tan(10 * Deg2Rad), 1);
+    EXPECT_LT(Wheels(car)[2]->GroundHit()->SidewaysSlip, 0);
+}
+
+TEST_F(WheelTest, SpinsUpInTheAirThenLandsATenMetreJump) {
+    Sheet({}, 20, 10);
+    const auto car = Car({0, 10, -50});
+    const auto recorder = Record(car);
+    const auto wheel = Wheels(car)[0];
+    car->SetVelocity({0, 0, 20});
+    Apply(car, 70, 0);
+    RunSeconds(1);
+    EXPECT_FALSE(wheel->IsGrounded());
+    EXPECT_NEAR(wheel->Rpm(), 70 / 0.25f * (1 - std::exp(-0.25f / 1.225f)) * 60 / (2 * Pi), 5);
+
+    Apply(car, 0, 0);
+    ASSERT_TRUE(RunUntil([&] { return wheel->IsGrounded(); }));
+    RunSeconds(0.8);
+    EXPECT_NEAR(car->Position().y, 0.05f, 0.01f);
+    EXPECT_TRUE(IsNear(car->Velocity(), {0, 0, 19.6f}, 0.5f));
+    EXPECT_TRUE(IsNear(car->GetTransform().Up(), Vector3::Up, 0.01f));
+    EXPECT_TRUE(recorder->Entered.empty());
+}
+
+TEST_F(WheelTest, RidesAMovingPlatformAndFallsWhenItIsGone) {
+    const auto platform = Crate("Platform", {0, -0.5f, 0}, {10, 1, 10});
+    platform->SetKinematic(true);
+    const auto car = Car({0, 0.05f, 0});
+    Apply(car, 0, 3000);
+    for (int step = 0; step < 200; ++step) {
+        platform->MovePosition(platform->Position() + Vector3(0.04f, 0.01f, 0));
+        RunFrames();
+    }
+    EXPECT_TRUE(IsNear(car->Velocity(), {2, 0.5f, 0}, 0.01f));
+    EXPECT_TRUE(IsNear(car->Position() - platform->Position(), {0, 0.55f, 0}, 0.3f));
+
+    platform->GetSceneObject().Destroy();
+    RunSeconds(0.5);
+    EXPECT_FALSE(Wheels(car)[0]->GroundHit());
+    EXPECT_LT(car->Velocity().y, -3);
+}
+
+TEST_F(WheelTest, NeverPassesThroughAThinWallOrFloor) {
+    const std::array<Ref<Collider>, 3> barriers{Block("Wall", {0, 0, 0}, {200, 200, 0.05f}),
+                                                Sheet({1000, 0, 0}, 40, 5, {-90, 0, 0}), Sheet({2000, 0, 0}, 40, 5)};
+    const std::array towards{Vector3::Forward, Vector3::Forward, Vector3::Down};
+    Random random(7);
+    for (int run = 0; run < 240; ++run) {
+        const Vector3 center = barriers[run % 3]->GetTransform().Position();
+        const Vector3 direction = towards[run % 3];
+        const auto car = Car(center - direction * random.Range(4.0f, 6.0f),
+                             {random.Range(0.0f, 360.0f), random.Range(0.0f, 360.0f), random.Range(0.0f, 360.0f)});
+        const auto recorder = Record(car);
+        car->SetVelocity(direction * random.Range(20.0f, 90.0f) + Vector3::Right * random.Range(-20.0f, 20.0f));
+        RunSeconds(0.8);
+        EXPECT_LT(Dot(car->Find<Collider>()->WorldBounds().Center - center, direction), -0.3f) << run;
+        EXPECT_TRUE(run % 3 == 2 || !recorder->Entered.empty() || car->Velocity().z < 1) << run;
+        car->GetSceneObject().SetActive(false);
+    }
+}
+
+TEST_F(WheelTest, APileUpIsTheSameInTwoRuns) {
+    const std::vector<Vector3> first = PileUp();
+    Relaunch();
+    EXPECT_TRUE(PileUp() == first);
+}
+
+}  // namespace
+}  // namespace test
