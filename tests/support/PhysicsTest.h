@@ -26,7 +26,9 @@ protected:
         Calls.push_back("enter " + collision.Other->ObjectName());
     }
     void CollisionStayed(const Collision&) override { ++Stays; }
-    void CollisionExited(const Collision& collision) override { Calls.push_back("exit " + collision.Other->ObjectName()); }
+    void CollisionExited(const Collision& collision) override {
+        Calls.push_back("exit " + collision.Other->ObjectName());
+    }
     void TriggerEntered(Collider& other) override { Calls.push_back("trigger " + other.ObjectName()); }
     void TriggerExited(Collider& other) override { Calls.push_back("leave " + other.ObjectName()); }
     void JointBroke(float) override { Calls.push_back("broke"); }
@@ -58,8 +60,10 @@ protected:
     static Ref<MeshCollider> Sheet(Vector3 position, int tilesPerSide, float tile, Vector3 euler = {}) {
         MeshBuilder builder;
         for (int i = 0; i < tilesPerSide * tilesPerSide; ++i) {
-            const Vector3 corner = (Vector3(i % tilesPerSide, 0, i / tilesPerSide) - Vector3(0.5f, 0, 0.5f) * tilesPerSide) * tile;
-            builder.AddFace(corner, corner + Vector3(0, 0, tile), corner + Vector3(tile, 0, tile), corner + Vector3(tile, 0, 0));
+            const Vector3 corner =
+                (Vector3(i % tilesPerSide, 0, i / tilesPerSide) - Vector3(0.5f, 0, 0.5f) * tilesPerSide) * tile;
+            builder.AddFace(corner, corner + Vector3(0, 0, tile), corner + Vector3(tile, 0, tile),
+                            corner + Vector3(tile, 0, 0));
         }
         const auto object = SceneObject::Create("Sheet");
         object->GetTransform().SetPose(position, Quaternion::FromEuler(euler));

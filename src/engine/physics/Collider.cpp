@@ -138,8 +138,8 @@ void Collider::Refresh() {
     if (std::exchange(_needsEntry, false)) {
         _shape->Layer = GetSceneObject().Layer();
         _shape->IsTrigger = _isTrigger;
-        _shape->Friction = _friction;
-        _shape->Bounciness = _bounciness;
+        SetFriction(_friction);
+        SetBounciness(_bounciness);
         simulation.Enter(*_shape, body ? body->_body.get() : nullptr);
     } else if (shifted) {
         simulation.Shift(*_shape);

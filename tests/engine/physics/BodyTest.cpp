@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/physics/CapsuleCollider.h"
-#include "support/PhysicsTest.h"
 #include "engine/physics/SphereCollider.h"
+#include "support/PhysicsTest.h"
 
 namespace test {
 namespace {
@@ -28,7 +28,9 @@ TEST_F(BodyTest, EveryShapeComesToRestOnEveryGround) {
         for (const char* shape : {"BoxCollider", "SphereCollider", "{CapsuleCollider: {Direction: X}}",
                                   "{MeshCollider: {Mesh: 'primitives#cube'}}"}) {
             bodies.push_back(Spawn(fmt::format("{{position: [{}, 2, {}], rotation: [0, 20, 5], components: "
-                                               "[{{RigidBody: {{AngularDrag: 2}}}}, {}]}}", x += 4, z, shape))->Find<RigidBody>());
+                                               "[{{RigidBody: {{AngularDrag: 2}}}}, {}]}}",
+                                               x += 4, z, shape))
+                                 ->Find<RigidBody>());
         }
     }
     RunSeconds(5);
@@ -55,7 +57,9 @@ TEST_F(BodyTest, ASlidingBodyIsNotKickedByEdgesOrSeams) {
     for (int i = 0; i < 10; ++i) Sheet({0, 0, i * 20.0f}, 20, 1);
     for (const char* shape : {"BoxCollider", "{MeshCollider: {Mesh: 'primitives#cube'}}"}) {
         const auto body = Spawn(fmt::format("{{position: [0.3, 0.41, 0], rotation: [0, 25, 0], scale: [1.8, 0.8, 4.2], "
-                                            "components: [{{RigidBody: {{Mass: 1200}}}}, {}]}}", shape))->Find<RigidBody>();
+                                            "components: [{{RigidBody: {{Mass: 1200}}}}, {}]}}",
+                                            shape))
+                              ->Find<RigidBody>();
         body->SetVelocity({0, 0, 45});
         float highest = 0;
         for (int step = 0; step < 200; ++step) {
@@ -140,8 +144,10 @@ TEST_F(BodyTest, LayersIgnoredPairsAndTheDetectionSwitchLetBodiesThrough) {
 }
 
 TEST_F(BodyTest, ForceModesConstraintsAndTheSpinCap) {
-    const std::pair<ForceMode, float> gains[] = {{ForceMode::Force, 0.02f / 4}, {ForceMode::Acceleration, 0.02f},
-                                                 {ForceMode::Impulse, 1.0f / 4}, {ForceMode::VelocityChange, 1}};
+    const std::pair<ForceMode, float> gains[] = {{ForceMode::Force, 0.02f / 4},
+                                                 {ForceMode::Acceleration, 0.02f},
+                                                 {ForceMode::Impulse, 1.0f / 4},
+                                                 {ForceMode::VelocityChange, 1}};
     for (const auto& [mode, gain] : gains) {
         const auto body = Floating("Body", {gain * 1000, 0, 0});
         body->SetMass(4);
@@ -155,7 +161,8 @@ TEST_F(BodyTest, ForceModesConstraintsAndTheSpinCap) {
         EXPECT_TRUE(IsNear(body->AngularVelocity(), {0, byMass ? 6 * gain : gain, 0}, 1e-4f)) << EnumName(mode);
     }
 
-    const auto held = Spawn("components: [{RigidBody: {Constraints: [FreezePositionY, FreezeRotationX]}}]")->Find<RigidBody>();
+    const auto held =
+        Spawn("components: [{RigidBody: {Constraints: [FreezePositionY, FreezeRotationX]}}]")->Find<RigidBody>();
     held->SetVelocity({1, 1, 0});
     held->SetAngularVelocity({5, 50, 0});
     RunFrames();
@@ -198,7 +205,8 @@ TEST_F(BodyTest, APartGetsABodyOfItsOwnAndGivesItUpAgain) {
     const auto whole = Spawn(R"(
         components: [{RigidBody: {UseGravity: false}}, BoxCollider]
         children: [{name: Part, position: [4, 0, 0], components: [BoxCollider]}]
-    )")->Find<RigidBody>();
+    )")
+                           ->Find<RigidBody>();
     const auto part = On<Collider>("Part");
     EXPECT_EQ(whole->CenterOfMass(), Vector3(2, 0, 0));
 

@@ -1,7 +1,7 @@
 #include "engine/physics/HingeJoint.h"
-#include "support/PhysicsTest.h"
 #include "engine/physics/Ragdoll.h"
 #include "engine/physics/SixAxisJoint.h"
+#include "support/PhysicsTest.h"
 
 namespace test {
 namespace {
@@ -102,7 +102,8 @@ TEST_F(JointTest, ARagdollLeavesItsCarrierAtSpeedFollowsItsAnimationAndGoesLimp)
                     - {Bone: Chest, Mass: 15, Radius: 0.15}
                     - {Bone: Thigh, Tip: [0, -0.4, 0]}
                     - {Bone: Shin, Tip: [0, -0.4, 0]}
-    )")->Find<RigidBody>();
+    )")
+                             ->Find<RigidBody>();
     const auto ragdoll = On<Ragdoll>("Doll");
     const auto hips = On<Transform>("Hips");
     const auto shin = On<Transform>("Shin");

@@ -1,7 +1,7 @@
 #include "engine/navigation/NavigationSurface.h"
 #include "engine/physics/CharacterBody.h"
-#include "support/PhysicsTest.h"
 #include "engine/physics/Terrain.h"
+#include "support/PhysicsTest.h"
 
 namespace test {
 namespace {

@@ -6,7 +6,9 @@ namespace {
 
 class WheelTest : public PhysicsTest {
 protected:
-    static std::vector<Ref<WheelCollider>> Wheels(Ref<RigidBody> car) { return car->FindAllInChildren<WheelCollider>(); }
+    static std::vector<Ref<WheelCollider>> Wheels(Ref<RigidBody> car) {
+        return car->FindAllInChildren<WheelCollider>();
+    }
 
     static void Apply(Ref<RigidBody> car, float motor, float brake) {
         for (const auto& wheel : Wheels(car)) {
@@ -114,6 +116,58 @@ TEST_F(WheelTest, SpinsUpInTheAirThenLandsATenMetreJump) {
     EXPECT_TRUE(IsNear(car->Velocity(), {0, 0, 19.6f}, 0.5f));
     EXPECT_TRUE(IsNear(car->GetTransform().Up(), Vector3::Up, 0.01f));
     EXPECT_TRUE(recorder->Entered.empty());
+}
+
+TEST_F(WheelTest, KeepsItsSpeedRoundALoop) {
+    constexpr int Segments = 72;
+    const auto rim = [](int i, float x) {
+        return Quaternion::FromEuler(-360.0f * i / Segments, 0, 0) * Vector3(x, -12, 0);
+    };
+    MeshBuilder loop;
+    for (int i = 0; i < Segments; ++i) loop.AddFace(rim(i, -5), rim(i + 1, -5), rim(i + 1, 5), rim(i, 5));
+    const auto track = Make<MeshCollider>();
+    track->SetMesh(Mesh::Create(track, loop.Build()));
+    const auto car = Car({0, -11.85f, 0});
+    car->Find<BoxCollider>()->SetSize({1.8f, 0.7f, 3.6f});
+    Roll(car, 32);
+
+    ASSERT_TRUE(RunUntil([&] { return car->Position().y > 11.5f; }, 3));
+    EXPECT_TRUE(Wheels(car)[0]->IsGrounded());
+    ASSERT_TRUE(RunUntil([&] { return car->Position().y < -11.5f; }, 3));
+    EXPECT_GT(car->Velocity().z, 27);
+    EXPECT_NEAR(car->Position().x, 0, 0.2f);
+}
+
+TEST_F(WheelTest, APairOfWheelsCarriesALeaningBodyRoundABend) {
+    Floor();
+    const auto bike = Spawn(R"(
+        components: [{RigidBody: {Mass: 250}}, {BoxCollider: {Center: [0, 0.7, 0], Size: [0.4, 0.5, 1.8]}}]
+        children:
+          - {position: [0, 0.55, 0.7], components: [{WheelCollider: {Radius: 0.33, Mass: 10, Spring: 15000, Damper: 1800}}]}
+          - {position: [0, 0.55, -0.7], components: [{WheelCollider: {Radius: 0.33, Mass: 10, Spring: 15000, Damper: 1800}}]}
+    )")
+                          ->Find<RigidBody>();
+    const Transform& transform = bike->GetTransform();
+    Roll(bike, 15);
+    Wheels(bike)[0]->SetSteerAngle(2);
+    Wheels(bike)[1]->SetMotorTorque(50);
+    for (int step = 0; step < 200; ++step) {
+        const float lean = std::asin(-transform.Right().y);
+        const Vector3 spin = transform.InverseTransformDirection(bike->AngularVelocity());
+        bike->SetAngularVelocity(transform.TransformDirection(spin.WithZ(20 * (lean - 30 * Deg2Rad))));
+        RunFrames();
+    }
+    EXPECT_TRUE(Wheels(bike)[0]->IsGrounded() && Wheels(bike)[1]->IsGrounded());
+    EXPECT_NEAR(bike->Velocity().y, 0, 0.05f);
+    EXPECT_NEAR(bike->Velocity().Length() / bike->AngularVelocity().y, 35, 5);
+}
+
+TEST_F(WheelTest, LiesStillOnItsRoof) {
+    Sheet({}, 60, 2);
+    const auto car = Car({0, 3, 0}, {10, 0, 170});
+    car->SetVelocity({0, 0, 20});
+    RunSeconds(6);
+    EXPECT_FALSE(RunUntil([&] { return car->Velocity() != Vector3::Zero; }, 10));
 }
 
 TEST_F(WheelTest, RidesAMovingPlatformAndFallsWhenItIsGone) {

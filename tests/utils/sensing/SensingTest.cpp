@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/input/Input.h"
-#include "support/PhysicsTest.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/DebugDraw.h"
+#include "support/PhysicsTest.h"
 #include "utils/sensing/CollisionEnterExitEvents.h"
 #include "utils/sensing/CollisionSwitches.h"
 #include "utils/sensing/Laser.h"
@@ -23,7 +23,8 @@ protected:
     /// Has the event write "<mark><name> " into `Heard`.
     template <class T>
     void Listen(WiredEvent<Ref<T>>& event, std::string mark) {
-        event.Add({Owner::Application(), [=, this](Ref<T> what) { Heard += mark + (what ? what->ObjectName() : "gone") + " "; }});
+        event.Add({Owner::Application(),
+                   [=, this](Ref<T> what) { Heard += mark + (what ? what->ObjectName() : "gone") + " "; }});
     }
     std::string TakeHeard() { return std::exchange(Heard, ""); }
 
@@ -51,8 +52,9 @@ protected:
 };
 
 TEST_F(SensingTest, ARaycasterFollowsItsTemplateUntilItSetsASettingItself) {
-    WriteContent("probe.yaml", "{type: RaycasterInfo, CastType: SphereCast, Radius: 1, MaxDistance: 10, LayerMask: all,"
-                               " OriginType: Transform, DirectionVector: [0, 0, 1], DirectionInOriginTransformSpace: true}");
+    WriteContent("probe.yaml",
+                 "{type: RaycasterInfo, CastType: SphereCast, Radius: 1, MaxDistance: 10, LayerMask: all,"
+                 " OriginType: Transform, DirectionVector: [0, 0, 1], DirectionInOriginTransformSpace: true}");
     Block("Aside", {5, 0, 1.2f}, Vector3::One);
     const auto original = Spawn(R"(
         components: [{ColliderRaycastObjectsContainer: {_raycaster: {_template: probe, OriginTransform: Eye, _radius: 0.9}}}]
@@ -91,7 +93,8 @@ TEST_F(SensingTest, EachKindOfCastHasItsOwnReach) {
     caster.SetBoxCastHalfExtentsType(Raycaster::BoxCastHalfExtentsTypes::BoxCollider);
     caster.SetBoxCastHalfExtentsBoxCollider(gauge);
     caster.SetBoxCastOrientationTransform(&gauge->GetTransform());
-    for (const auto& [kind, distance] : {std::pair{Raycast, 4.5f}, {SphereCast, 4}, {CapsuleCast, 3}, {BoxCast, 3.5f}}) {
+    for (const auto& [kind, distance] :
+         {std::pair{Raycast, 4.5f}, {SphereCast, 4}, {CapsuleCast, 3}, {BoxCast, 3.5f}}) {
         caster.SetCastType(kind);
         ASSERT_EQ(caster.Cast(), 1) << EnumName(kind);
         EXPECT_NEAR(caster.RaycastHits()[0].Distance, distance, 0.01f) << EnumName(kind);
@@ -148,7 +151,8 @@ TEST_F(SensingTest, TheCheckerAcceptsAndRejectsByObjectBodyAndKinship) {
             tag: Player
             components: [RigidBody, BoxCollider, {{TagsComponent: [red]}}, {{TriggerEnterExitEvents: {{_colliderChecker: {{{}}}}}}}]
             children: [{{name: Part, layer: 31, components: [{{BoxCollider: {{IsTrigger: true}}}}, {{TagsComponent: [blue]}}]}}]
-        )", filter));
+        )",
+                                            filter));
         Transform& part = root->GetTransform().Child(0);
         const ColliderChecker& checker = root->Find<TriggerEnterExitEvents>()->ColliderChecker();
         if (const auto variable = checker.VariableSceneObjectTarget()) variable->SetValue(&part.GetSceneObject());
@@ -170,7 +174,8 @@ TEST_F(SensingTest, ARelayTellsOfTheFirstAndTheLastAndForgetsWhatVanished) {
               _colliderChecker: {CheckLayerMask: true, LayerMaskTarget: Default}
               _invokeOnlyOnFirstTargetEnter: true
               _invokeWhenAllTargetsExited: true
-    )")->Find<TriggerEnterExitEvents>();
+    )")
+                           ->Find<TriggerEnterExitEvents>();
     Listen(relay->OnTargetEnterEvent, "+");
     Listen(relay->OnTargetExitEvent, "-");
     const auto a = Visitor("A"), b = Visitor("B"), c = Visitor("C");
@@ -210,10 +215,12 @@ TEST_F(SensingTest, ACollisionRelayAnnouncesOnlyWhatIsInSight) {
           - CollisionEnterExitEvents:
               _checkIfCanCastToCollider: true
               _raycaster: {DirectionVector: [0, 1, 0], MaxDistance: 5, LayerMask: all}
-    )")->Find<CollisionEnterExitEvents>();
+    )")
+                           ->Find<CollisionEnterExitEvents>();
     Listen(relay->OnTargetColliderEnterEvent, "+");
     Listen(relay->OnTargetColliderExitEvent, "-");
-    relay->OnTargetEnterEvent.Add({relay, [&](const Collision& collision) { Heard += collision.RelativeVelocity.y < -1 ? "falling " : ""; }});
+    relay->OnTargetEnterEvent.Add(
+        {relay, [&](const Collision& collision) { Heard += collision.RelativeVelocity.y < -1 ? "falling " : ""; }});
     Crate("Seen", {0, 2, 0});
     const auto unseen = Crate("Unseen", {3, 2, 0});
     RunSeconds(1);
@@ -236,7 +243,8 @@ TEST_F(SensingTest, ATriggerContainerListsEachObjectOnce) {
     EXPECT_EQ(colliders->GetTriggerObjectsCount(false), 4);
     EXPECT_EQ(bodies->GetTriggerObject(2), c);
     for (const int index : {-1, 3}) {
-        EXPECT_THAT([&] { bodies->GetTriggerObject(index); }, testing::ThrowsMessage<std::out_of_range>("Object index out of list bounds"));
+        EXPECT_THAT([&] { bodies->GetTriggerObject(index); },
+                    testing::ThrowsMessage<std::out_of_range>("Object index out of list bounds"));
     }
 
     a->GetSceneObject().Destroy();
@@ -258,7 +266,8 @@ TEST_F(SensingTest, ACastContainerKeepsUpAtItsPaceAlsoAfterReactivation) {
               _raycaster: {DirectionVector: [0, 0, 1], MaxDistance: 10, LayerMask: all}
               _takeOnlyNearest: true
               _checkDelay: {Time: 0.5, Scheduler: TimeScale}
-    )")->Find<ColliderRaycastObjectsContainer>();
+    )")
+                               ->Find<ColliderRaycastObjectsContainer>();
     EXPECT_EQ(container->GetRaycastObject(0), far);
     Listen(container->OnObjectAdded, "+");
     Listen(container->OnObjectRemoved, "-");
@@ -328,7 +337,8 @@ TEST_F(SensingTest, ALaserFiresAtItsPaceAndPassesWhatItsFilterRejects) {
               _framesToPass: 2
               _colliderChecker: {IgnoreTrigger: true}
               _raycaster: {DirectionVector: [0, 0, 1], MaxDistance: 10, LayerMask: all}
-    )")->Find<Laser>();
+    )")
+                           ->Find<Laser>();
     Listen(laser->OnLaserImpact, "");
     RunFrames(8);
     EXPECT_EQ(TakeHeard(), "Wall Wall ");
@@ -347,7 +357,8 @@ TEST_F(SensingTest, ATouchableObjectHearsFingersOnItsZoneWhileEnabled) {
           - BoxCollider
           - TouchableObject:
               {_useMainCamera: true, _touchZone: ., _checkOnFingerTap: true, _raycaster: {MaxDistance: 50, LayerMask: all}}
-    )")->Find<TouchableObject>();
+    )")
+                               ->Find<TouchableObject>();
     touchable->OnObjectTap.Add({touchable, [&](const Finger&) { Heard += "tap "; }});
     touchable->OnObjectFingerDown.Add({touchable, [&](const Finger&) { Heard += "down "; }});
     const auto tap = [&](float share) {

@@ -104,7 +104,7 @@ void Pair::CollideCuboids() {
 void Pair::CollideSolids() {
     const Touch touch = Measure(SolidNear(First, Second), SolidNear(Second, First));
     if (touch.Distance > Margin) return;
-    Add(First, touch);
+    if (Improves(touch.Distance)) Add(First, touch);
     AddCornersOn(First, Second, touch);
     AddCornersOn(Second, First, {touch.Point + touch.Normal * touch.Distance, -touch.Normal, touch.Distance});
 }
@@ -145,17 +145,27 @@ void Pair::CollideWithMesh(const Shape& solid, const Shape& mesh, const ShapeInd
                         mesh.Pose.Rotation * triangle.Normal(), solid, surroundings)) {
                 return add(touch.Point, touch.Normal, touch.Distance);
             }
-            const Vector3 core = touch.Point + touch.Normal * (touch.Distance + convex.Skin);
-            if (triangle.Covers(core))
-                add(core - normal * height(core), normal, height(core) - convex.Skin);
-            else if (touch.Distance < 0)
-                add(touch.Point, normal, touch.Distance * Clamp01(Dot(touch.Normal, normal)));
+            const float depth = touch.Distance * Clamp01(Dot(touch.Normal, normal));
+            if ((touch.Distance < 0 || Dot(touch.Normal, normal) >= FaceCosine) && Improves(depth)) {
+                add(touch.Point, normal, depth);
+            }
         }
         convex.ForEachCorner([&](Vector3 corner) {
             const float gap = height(corner) - convex.Skin;
             if (gap <= Margin && triangle.Covers(corner)) add(corner - normal * height(corner), normal, gap);
         });
     });
+}
+
+/// A full manifold gives up a point for every new one. Trading a corner for a point that is no deeper would keep a
+/// resting body trembling.
+bool Pair::Improves(float distance) const {
+    constexpr float Deeper = 0.002f;
+    if (Manifold.getNumContacts() < MANIFOLD_CACHE_SIZE) return true;
+    for (int i = 0; i < MANIFOLD_CACHE_SIZE; ++i) {
+        if (distance > Manifold.getContactPoint(i).getDistance() - Deeper) return false;
+    }
+    return true;
 }
 
 void Pair::Add(const Shape& own, const Touch& touch) {

@@ -39,6 +39,7 @@ private:
     void CollideSolids();
     void AddCornersOn(const Shape& own, const Shape& other, const Touch& touch);
     void CollideWithMesh(const Shape& solid, const Shape& mesh, const ShapeIndex& surroundings);
+    bool Improves(float distance) const;
     /// The touch is in world space, as `own` sees it.
     void Add(const Shape& own, const Touch& touch);
 
