@@ -68,7 +68,7 @@ TEST_F(DrivingTest, ItGripsAtFullLockButSlidesOnTheHandbrakeAndRecovers) {
 
     Hold({Key::Up, Key::Right, Key::Space});
     RunSeconds(1.5);
-    EXPECT_THAT(Car->VelocityAngle(), AllOf(Lt(-25), Gt(-Car->Steer.DriftLimitAngle)));
+    EXPECT_THAT(Car->VelocityAngle(), AllOf(Lt(-25), Gt(-55))) << "a wide drift, but no spin";
     EXPECT_LT(Car->CurrentSteerAngle(), 0) << "it counter-steers by itself";
 
     Hold({Key::Up});
