@@ -1,8 +1,26 @@
 #include "engine/road/RoadSegment.h"
 
+#include "engine/content/Type.h"
 #include "engine/math/Scalar.h"
 
 namespace engine {
+
+void RoadSegment::Describe(Type<RoadSegment>& type) {
+    type.Field("length", &RoadSegment::Length);
+    type.Field("radius", &RoadSegment::Radius);
+    type.Field("turn", &RoadSegment::Turn);
+    type.Field("climb", &RoadSegment::Climb);
+    type.Field("bank", &RoadSegment::Bank);
+    type.Field("ramp", &RoadSegment::Ramp);
+    type.Field("gap", &RoadSegment::Gap);
+    type.Field("tunnel", &RoadSegment::Tunnel);
+    type.Field("width", &RoadSegment::Width);
+    type.Field("surface", &RoadSegment::Surface);
+    type.Field("kerbs", &RoadSegment::Kerbs);
+    type.Field("barriers", &RoadSegment::Barriers);
+    type.Field("markings", &RoadSegment::Markings);
+    type.Field("name", &RoadSegment::Name);
+}
 
 float RoadSegment::PlanLength() const {
     return Radius > 0 ? Radius * std::abs(Turn) * Deg2Rad : Length;

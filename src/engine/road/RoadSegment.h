@@ -3,10 +3,15 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Enum.h"
+
 namespace engine {
 
+template <class T>
+class Type;
+
 /// The edges of a road that something runs along. Inside and outside are those of a bend: a straight has neither.
-enum class RoadSides { None, Left, Right, Both, Inside, Outside, Bends };
+ENGINE_ENUM(RoadSides, None, Left, Right, Both, Inside, Outside, Bends);
 
 /// One stretch of a road. What it leaves unset comes from the road.
 struct RoadSegment {
@@ -23,6 +28,7 @@ struct RoadSegment {
     std::optional<RoadSides> Kerbs;
     std::optional<RoadSides> Barriers;
     std::optional<bool> Markings;
+    std::string Name;  ///< for placing things from its start
 
     /// In metres, from `Length` or `Radius`.
     float PlanLength() const;
@@ -30,6 +36,8 @@ struct RoadSegment {
     float Rise() const;
     /// Whether `sides` takes in this segment's left (-1) or right (1) edge.
     bool Includes(RoadSides sides, float side) const;
+
+    static void Describe(Type<RoadSegment>& type);
 };
 
 }  // namespace engine

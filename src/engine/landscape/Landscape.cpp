@@ -1,0 +1,62 @@
+#include "engine/landscape/Landscape.h"
+
+#include "engine/Core.h"
+#include "engine/landscape/GroundMeshes.h"
+#include "engine/landscape/Scatterer.h"
+#include "engine/math/Hash.h"
+#include "engine/render/MeshBatch.h"
+#include "engine/road/Generated.h"
+#include "engine/road/Road.h"
+
+namespace engine {
+namespace {
+
+constexpr float WadingDepth = 0.9f;  // m that a body sinks into water
+constexpr float DepthsDepth = 12;    // m below the water line
+
+void AddScenery(SceneObject& holder, const Ground& ground, std::span<const Ground::Patch> patches,
+                const LandscapeStyle& style, uint32_t seed) {
+    MeshBatch& land = *holder.Add<MeshBatch>();
+    land.CastsShadow = false;
+    for (const Ground::Patch& patch : patches) land.AddOwn(PaintGround(patch, style.Paint, ground.WaterLine()));
+
+    MeshBatch& things = *holder.Add<MeshBatch>();
+    things.ReceivesShadow = false;
+    Scatterer scatterer(ground, patches, style.Paint.Water.has_value(), seed);
+    for (const ScatterRule& rule : style.Scatter)
+        for (const ScatteredThing& thing : scatterer.Scatter(rule))
+            things.Add(thing.Model, thing.Placement, thing.Tint, thing.Range);
+}
+
+}  // namespace
+
+void Landscape::Describe(Type<Landscape>& type) {
+    type.Extends<RoadFollower>().ObjectKey("landscape");
+    type.Field("style", &Landscape::Style);
+    type.Field("seed", &Landscape::Seed);
+    type.Field("tile", &Landscape::Tile);
+}
+ENGINE_REGISTER(Landscape);
+
+std::string Landscape::Validate() const {
+    return Style ? "" : "a landscape needs a style";
+}
+
+void Landscape::Follow(const Road& road) {
+    // The length takes part, so that different roads get different land without being told to.
+    const uint32_t seed = MixBits(uint32_t(Seed)) + uint32_t(RoundToInt(road.Length()));
+    const Ground ground(road.Line(), Style->Shape, seed, Tile);
+    const std::vector<Ground::Patch> patches = ground.Patches();
+
+    Transform& holder = RenewGenerated(_generated, "Landscape", road.GetTransform());
+    AddScenery(*_generated, ground, patches, *Style, seed);
+
+    const float floor = Style->Paint.Water ? ground.WaterLine() - WadingDepth : -Infinity;
+    AddGeneratedCollider(holder, "ground", Style->GroundTemplate, BuildGroundSolid(patches, floor));
+    if (Style->DepthsTemplate) {
+        const Vector3 depths = road.Line().Extent().Center.WithY(ground.WaterLine() - DepthsDepth);
+        Instantiate(Style->DepthsTemplate, holder.TransformPoint(depths), holder.Rotation(), &holder);
+    }
+}
+
+}  // namespace engine

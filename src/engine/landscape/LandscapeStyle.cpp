@@ -1,0 +1,65 @@
+#include "engine/landscape/LandscapeStyle.h"
+
+#include "engine/Core.h"
+#include "engine/mesh/Mesh.h"
+
+namespace engine {
+
+void GroundShape::Describe(Type<GroundShape>& type) {
+    type.Field("Clearance", &GroundShape::Clearance);
+    type.Field("Level", &GroundShape::Level);
+    type.Field("Follow", &GroundShape::Follow);
+    type.Field("Bumps", &GroundShape::Bumps);
+    type.Field("BumpSize", &GroundShape::BumpSize);
+    type.Field("Hills", &GroundShape::Hills);
+    type.Field("HillSize", &GroundShape::HillSize);
+    type.Field("HillsFrom", &GroundShape::HillsFrom);
+    type.Field("HillsTo", &GroundShape::HillsTo);
+    type.Field("Terraces", &GroundShape::Terraces);
+    type.Field("Lakes", &GroundShape::Lakes);
+    type.Field("SeaSide", &GroundShape::SeaSide);
+    type.Field("SeaFrom", &GroundShape::SeaFrom);
+}
+
+void GroundPaint::Describe(Type<GroundPaint>& type) {
+    type.Field("Land", &GroundPaint::Land);
+    type.Field("Cliffs", &GroundPaint::Cliffs);
+    type.Field("CliffSlope", &GroundPaint::CliffSlope);
+    type.Field("Patches", &GroundPaint::Patches);
+    type.Field("Speckle", &GroundPaint::Speckle);
+    type.Field("Water", &GroundPaint::Water);
+}
+
+void ScatterRule::Describe(Type<ScatterRule>& type) {
+    type.Field("Models", &ScatterRule::Models);
+    type.Field("Tints", &ScatterRule::Tints);
+    type.Field("Density", &ScatterRule::Density);
+    type.Field("Distance", &ScatterRule::Distance);
+    type.Field("Height", &ScatterRule::Height);
+    type.Field("Scale", &ScatterRule::Scale);
+    type.Field("Radius", &ScatterRule::Radius);
+    type.Field("MaxSlope", &ScatterRule::MaxSlope);
+    type.Field("Clumping", &ScatterRule::Clumping);
+    type.Field("Range", &ScatterRule::Range);
+    type.Field("Facing", &ScatterRule::Facing);
+}
+
+void LandscapeStyle::Describe(Type<LandscapeStyle>& type) {
+    type.Field("Shape", &LandscapeStyle::Shape);
+    type.Field("Paint", &LandscapeStyle::Paint);
+    type.Field("Scatter", &LandscapeStyle::Scatter);
+    type.Field("GroundTemplate", &LandscapeStyle::GroundTemplate);
+    type.Field("DepthsTemplate", &LandscapeStyle::DepthsTemplate);
+}
+ENGINE_REGISTER(LandscapeStyle);
+
+std::string LandscapeStyle::Validate() const {
+    if (Shape.BumpSize <= 0 || Shape.HillSize <= 0) return "bumps and hills need a size above 0";
+    for (const ScatterRule& rule : Scatter) {
+        if (rule.Models.empty()) return "a scatter rule needs a model";
+        if (rule.Density < 0 || rule.Density > 10000) return "a scatter rule needs a density from 0 to 10000";
+    }
+    return {};
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "engine/mesh/MeshData.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class Mesh;
+
+/// Draws thousands of meshes that never move against each other, without a scene object for each.
+class MeshBatch : public Renderer {
+public:
+    /// `placement` is in this object's space. Towards `range`, in metres from the camera, the mesh shrinks to nothing.
+    void Add(Ref<Mesh> mesh, const Matrix4& placement, Color tint = Color::White, float range = Infinity);
+    /// Makes a mesh that lives as long as the batch. Without a material it is matte; without triangles, left out.
+    void AddOwn(MeshData data, Ref<Material> material = nullptr);
+
+    Bounds LocalBounds() const override { return _bounds.value_or(Bounds{}); }
+    void Submit(RenderQueue& queue) override;
+
+private:
+    struct Item {
+        Ref<Mesh> Model;
+        Matrix4 Placement;
+        Color Tint;
+        float Range = Infinity;
+    };
+
+    /// The items in one square of the map, which are culled together first.
+    struct Square {
+        Bounds Extent;
+        std::vector<Item> Items;
+    };
+
+    std::map<std::pair<int, int>, Square> _squares;
+    std::optional<Bounds> _bounds;
+};
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#include "engine/road/OnRoad.h"
+
+#include <stdexcept>
+
+#include "engine/Core.h"
+#include "engine/road/Generated.h"
+#include "engine/road/Road.h"
+
+namespace engine {
+namespace {
+
+constexpr float EndTolerance = 0.01f;   // m
+constexpr float ClosestSpacing = 0.5f;  // m
+
+}  // namespace
+
+void RoadPlacement::Describe(Type<RoadPlacement>& type) {
+    type.Extends<RoadFollower>();
+    type.Field("from", &RoadPlacement::From);
+    type.Field("distance", &RoadPlacement::Distance);
+    type.Field("across", &RoadPlacement::Across);
+    type.Field("offset", &RoadPlacement::Offset);
+    type.Field("height", &RoadPlacement::Height);
+    type.Field("yaw", &RoadPlacement::Yaw);
+    type.Field("upright", &RoadPlacement::Upright);
+    type.Field("fit_width", &RoadPlacement::FitWidth);
+}
+
+float RoadPlacement::StartDistance(const Road& road) const {
+    const std::optional<float> origin = From.empty() ? (Distance < 0 ? road.Length() : 0) : road.DistanceOf(From);
+    if (!origin) throw std::invalid_argument(fmt::format("'{}': the road has no segment '{}'", ObjectName(), From));
+
+    const float distance = *origin + Distance;
+    if (!road.Closed && (distance < -EndTolerance || distance > road.Length() + EndTolerance)) {
+        throw std::invalid_argument(
+            fmt::format("'{}' is placed at {:.0f} m on a road of {:.0f} m", ObjectName(), distance, road.Length()));
+    }
+    return distance;
+}
+
+Vector3 RoadPlacement::PositionAt(const RoadPoint& point, float side) const {
+    return point.Beside(side * (Across * point.Width / 2 + Offset)) + (Upright ? Vector3::Up : point.Up) * Height;
+}
+
+Quaternion RoadPlacement::RotationAt(const RoadPoint& point, float side) const {
+    const Quaternion along = Upright ? Quaternion::LookRotation(point.Forward.WithY(0)) : point.Rotation();
+    return along * Quaternion::FromEuler(0, side * Yaw, 0);
+}
+
+void RoadPlacement::Fit(Transform& transform, const RoadPoint& point) const {
+    if (FitWidth > 0) transform.SetLocalScale(transform.LocalScale().WithX(point.Width / FitWidth));
+}
+
+void OnRoad::Describe(Type<OnRoad>& type) {
+    type.Extends<RoadPlacement>().ObjectKey("on_road").Bare("distance");
+}
+ENGINE_REGISTER(OnRoad);
+
+// The search starts above the object, so that one road can be placed on another.
+Ref<Road> OnRoad::FindRoad() const {
+    const Ref<Transform> parent = GetTransform().Parent();
+    return parent ? parent->FindInParents<Road>() : nullptr;
+}
+
+void OnRoad::Follow(const Road& road) {
+    const RoadPoint point = road.PointAt(StartDistance(road));
+    GetTransform().SetPose(PositionAt(point), RotationAt(point));
+    Fit(GetTransform(), point);
+}
+
+void AlongRoad::Describe(Type<AlongRoad>& type) {
+    type.Extends<RoadPlacement>().ObjectKey("along_road");
+    type.Field("template", &AlongRoad::Template);
+    type.Field("every", &AlongRoad::Every);
+    type.Field("count", &AlongRoad::Count);
+    type.Field("alternate", &AlongRoad::Alternate);
+    type.Field("both_sides", &AlongRoad::BothSides);
+}
+ENGINE_REGISTER(AlongRoad);
+
+std::string AlongRoad::Validate() const {
+    if (!Template) return "along_road needs a template";
+    if (Every < ClosestSpacing) return "along_road needs at least 0.5 m between its copies";
+    return {};
+}
+
+void AlongRoad::Follow(const Road& road) {
+    RenewGenerated(_generated, "Copies", GetTransform());
+    const float start = StartDistance(road);
+    const float room = road.Closed ? road.Length() - Every / 2 : road.Length() - start + EndTolerance;
+    for (int index = 0; float(index) * Every <= room && (Count == 0 || index < Count); ++index) {
+        const RoadPoint point = road.PointAt(start + float(index) * Every);
+        if (point.Gap) continue;
+        const float side = Alternate && index % 2 == 1 ? -1 : 1;
+        PlaceCopy(point, side);
+        if (BothSides) PlaceCopy(point, -side);
+    }
+}
+
+void AlongRoad::PlaceCopy(const RoadPoint& point, float side) const {
+    const auto copy = Instantiate(Template, PositionAt(point, side), RotationAt(point, side), &_generated->GetTransform());
+    Fit(copy->GetTransform(), point);
+}
+
+}  // namespace engine

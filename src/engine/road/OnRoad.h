@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+
+#include "engine/road/RoadFollower.h"
+
+namespace engine {
+
+struct RoadPoint;
+
+/// A place given by the road: what `on_road` and `along_road` share.
+class RoadPlacement : public RoadFollower {
+public:
+    std::string From;      ///< the segment from whose start `Distance` counts; empty for the whole road
+    float Distance = 0;    ///< m; without `From`, a negative one counts back from the end
+    float Across = 0;      ///< -1 at the left edge, 1 at the right
+    float Offset = 0;      ///< m further right
+    float Height = 0;      ///< m above the surface
+    float Yaw = 0;         ///< degrees from the direction of travel; positive turns right
+    bool Upright = false;  ///< ignores the road's slope and bank
+    float FitWidth = 0;    ///< m of road the object was made for; stretches it to the road's width
+
+    static void Describe(Type<RoadPlacement>& type);
+
+protected:
+    /// Throws for an unknown segment, or a distance beyond the ends of an open road.
+    float StartDistance(const Road& road) const;
+    /// A `side` of -1 mirrors the place about the middle of the road.
+    Vector3 PositionAt(const RoadPoint& point, float side = 1) const;
+    Quaternion RotationAt(const RoadPoint& point, float side = 1) const;
+    void Fit(Transform& transform, const RoadPoint& point) const;
+};
+
+/// Puts its object on the road above it in the hierarchy. Content writes it as the key `on_road`.
+class OnRoad : public RoadPlacement {
+public:
+    static void Describe(Type<OnRoad>& type);
+
+protected:
+    void Follow(const Road& road) override;
+    Ref<Road> FindRoad() const override;
+};
+
+/// Repeats a template along the road, leaving out the gaps. Content writes it as the key `along_road`.
+class AlongRoad : public RoadPlacement {
+public:
+    Ref<SceneObject> Template;
+    float Every = 10;        ///< m
+    int Count = 0;           ///< of places; 0 goes on to the end of the road
+    bool Alternate = false;  ///< every other copy is on the opposite side, as in a slalom
+    bool BothSides = false;
+
+    std::string Validate() const override;
+    static void Describe(Type<AlongRoad>& type);
+
+protected:
+    void Follow(const Road& road) override;
+
+private:
+    void PlaceCopy(const RoadPoint& point, float side) const;
+
+    Ref<SceneObject> _generated;
+};
+
+}  // namespace engine

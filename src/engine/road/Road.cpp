@@ -1,0 +1,132 @@
+#include "engine/road/Road.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/Core.h"
+#include "engine/content/Content.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBatch.h"
+#include "engine/road/Generated.h"
+#include "engine/road/RoadFixtures.h"
+#include "engine/road/RoadLooks.h"
+#include "engine/road/RoadSolids.h"
+#include "engine/road/RoadStyle.h"
+
+namespace engine {
+namespace {
+
+constexpr float FixtureRange = 350;  // m
+
+void AddColliders(Transform& holder, const RoadLayout& layout, const RoadStyle& style) {
+    RoadSolids solids = BuildRoadSolids(layout);
+    for (auto& [surface, triangles] : solids.Surfaces)
+        AddGeneratedCollider(holder, surface, style.Surfaces.at(surface).Template, triangles.Build());
+    if (!solids.Walls.IsEmpty()) AddGeneratedCollider(holder, "walls", style.WallTemplate, solids.Walls.Build());
+}
+
+void AddLooks(MeshBatch& batch, const RoadLayout& layout, const RoadStyle& style) {
+    const Ref<Material> glow = Content::Create<Material>(&batch);
+    glow->Unlit = true;
+    for (RoadChunk& chunk : BuildRoadLooks(layout, style)) {
+        batch.AddOwn(chunk.Lit.Build());
+        batch.AddOwn(chunk.Glowing.Build(), glow);
+    }
+    for (const PlacedFixture& fixture : PlaceRoadFixtures(layout, style))
+        batch.Add(fixture.Model, fixture.Placement, Color::White, FixtureRange);
+}
+
+}  // namespace
+
+void Road::Describe(Type<Road>& type) {
+    type.ObjectKey("road").ExecutionOrder(ExecutionOrder);
+    type.Field("segments", &Road::Segments);
+    type.Field("style", &Road::Style);
+    type.Field("closed", &Road::Closed);
+    type.Field("width", &Road::Width);
+    type.Field("surface", &Road::Surface);
+    type.Field("kerbs", &Road::Kerbs);
+    type.Field("barriers", &Road::Barriers);
+    type.Field("markings", &Road::Markings);
+}
+ENGINE_REGISTER(Road);
+
+std::string Road::Validate() const {
+    try {
+        const RoadLayout layout = MakeLayout();
+        if (!Style) return "a road needs a style";
+        for (const RoadStretch& stretch : layout.Stretches)
+            if (!Style->Surfaces.contains(stretch.Surface))
+                return fmt::format("the road's style has no surface '{}'", stretch.Surface);
+        return {};
+    } catch (const std::invalid_argument& fault) {
+        return fault.what();
+    }
+}
+
+RoadPoint Road::PointAt(float distance) const {
+    const Transform& transform = GetTransform();
+    RoadPoint point = Line().At(distance);
+    point.Position = transform.TransformPoint(point.Position);
+    for (Vector3* axis : {&point.Forward, &point.Right, &point.Up}) *axis = transform.TransformDirection(*axis);
+    return point;
+}
+
+float Road::DistanceAt(Vector3 position) const {
+    return Line().Nearest(GetTransform().InverseTransformPoint(position));
+}
+
+float Road::DistanceAt(Vector3 position, float around, float reach) const {
+    return Line().Nearest(GetTransform().InverseTransformPoint(position), around, reach);
+}
+
+std::optional<float> Road::DistanceOf(std::string_view segmentName) const {
+    const auto found = std::ranges::find(Segments, segmentName, &RoadSegment::Name);
+    if (found == Segments.end()) return std::nullopt;
+    return Line().Points(size_t(found - Segments.begin())).front().Distance;
+}
+
+void Road::Refresh(bool force) {
+    // Asked for first, so that nobody waits for ever on a road that fails to build.
+    CallAfter(NextFrame(), {this, [this] { RefreshFinished.Invoke(); }});
+    if (_generated && !force) return;
+    RunGuarded([this] {
+        _layout = MakeLayout();
+        Build();
+        Rebuilt.Invoke();
+    });
+}
+
+void Road::Created() {
+    if (!_generated) Build();
+}
+
+const RoadLayout& Road::Layout() const {
+    if (!_layout) _layout = MakeLayout();
+    return *_layout;
+}
+
+RoadLayout Road::MakeLayout() const {
+    RoadLayout layout{CentreLine(Segments, Width, Closed)};
+    for (const RoadSegment& segment : Segments) {
+        RoadStretch& stretch = layout.Stretches.emplace_back(RoadStretch{.Surface = segment.Surface.value_or(Surface)});
+        if (segment.Gap) continue;
+        stretch.Solid = true;
+        stretch.Ramp = segment.Ramp > 0;
+        stretch.Tunnel = segment.Tunnel;
+        stretch.Markings = segment.Markings.value_or(Markings);
+        for (const float side : {-1.0f, 1.0f}) {
+            stretch.Kerbs[side > 0] = segment.Includes(segment.Kerbs.value_or(Kerbs), side);
+            stretch.Barriers[side > 0] = !segment.Tunnel && segment.Includes(segment.Barriers.value_or(Barriers), side);
+        }
+    }
+    return layout;
+}
+
+void Road::Build() {
+    Transform& holder = RenewGenerated(_generated, "Road", GetTransform());
+    AddColliders(holder, Layout(), *Style);
+    AddLooks(*_generated->Add<MeshBatch>(), Layout(), *Style);
+}
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#include "engine/road/RoadSolids.h"
+
+#include "engine/road/CrossSection.h"
+
+namespace engine {
+namespace {
+
+constexpr int Columns = 4;  // a twisting surface is only smooth when it is cut lengthways too
+constexpr size_t LongestSlice = 16;  // points
+constexpr float LargestTilt = 0.6f;  // degrees within one slice
+constexpr float LargestTurn = 3;
+constexpr float LargestWidening = 0.3f;  // m
+
+/// Upright, so that a car glances off it and does not climb it, and taller than it looks.
+constexpr SectionPoint Wall[] = {{1, 0.03f, -0.5f}, {1, 0.03f, 1.3f}, {1, 0.5f, 1.3f}, {1, 0.5f, -0.5f}};
+constexpr SectionPoint TunnelWall[] = {{1, 0.03f, -0.5f}, {1, 0.03f, 4.4f}, {0.6f, 0, 6.5f}, {0, 0, 7}};
+
+bool AreAlike(const RoadPoint& a, const RoadPoint& b) {
+    return Angle(a.Up, b.Up) < LargestTilt && Angle(a.Forward, b.Forward) < LargestTurn &&
+           std::abs(a.Width - b.Width) < LargestWidening;
+}
+
+size_t SliceEnd(std::span<const RoadPoint> points, size_t start) {
+    size_t end = start + 1;
+    while (end + 1 < points.size() && end - start < LongestSlice && AreAlike(points[start], points[end + 1])) ++end;
+    return end;
+}
+
+void AddDeck(MeshBuilder& into, const RoadSlice& slice) {
+    const auto edge = [](int column) { return SectionPoint{Lerp(-1, 1, float(column) / Columns)}; };
+    for (int column = 0; column < Columns; ++column) slice.Sweep(into, edge(column), edge(column + 1));
+    slice.Sweep(into, RoadSection::Slab);
+}
+
+void AddWalls(MeshBuilder& into, const RoadSlice& slice, const RoadStretch& stretch) {
+    for (const float side : {-1.0f, 1.0f}) {
+        if (stretch.HasBarrier(side)) slice.Sweep(into, Wall, {}, side);
+        if (!stretch.Tunnel) continue;
+        slice.Sweep(into, TunnelWall, {}, side);
+        slice.Sweep(into, RoadSection::TunnelOutside, {}, side);
+    }
+}
+
+/// Only ends that stand free are closed: a face hidden in a join would trip a car that slides over it. The ends of
+/// the road count as joins, since another road may be laid against them.
+void AddEnds(RoadSolids& solids, const RoadLayout& layout, size_t index) {
+    const RoadStretch& stretch = layout.Stretches[index];
+    const auto points = layout.Line.Points(index);
+    const RoadSlice whole{points.front(), points.back()};
+    for (const int step : {-1, 1}) {
+        if (!layout.Line.IsClosed() && index + step >= layout.Stretches.size()) continue;
+        const RoadStretch& neighbour = layout.Neighbour(index, step);
+        const auto cap = step < 0 ? &RoadSlice::CapNear : &RoadSlice::CapFar;
+        if (!neighbour.Solid) (whole.*cap)(solids.Surfaces[stretch.Surface], RoadSection::Slab, {}, 1);
+        for (const float side : {-1.0f, 1.0f}) {
+            const bool isWalled = stretch.HasBarrier(side) || stretch.Tunnel;
+            if (isWalled && !neighbour.HasBarrier(side) && !neighbour.Tunnel) (whole.*cap)(solids.Walls, Wall, {}, side);
+        }
+    }
+}
+
+}  // namespace
+
+RoadSolids BuildRoadSolids(const RoadLayout& layout) {
+    RoadSolids solids;
+    for (size_t index = 0; index < layout.Stretches.size(); ++index) {
+        const RoadStretch& stretch = layout.Stretches[index];
+        if (!stretch.Solid) continue;
+        const auto points = layout.Line.Points(index);
+        for (size_t start = 0; start + 1 < points.size();) {
+            const size_t end = SliceEnd(points, start);
+            const RoadSlice slice{points[start], points[end]};
+            AddDeck(solids.Surfaces[stretch.Surface], slice);
+            AddWalls(solids.Walls, slice, stretch);
+            start = end;
+        }
+        AddEnds(solids, layout, index);
+    }
+    return solids;
+}
+
+}  // namespace engine
