@@ -9,13 +9,6 @@ SectionPoint OnSide(SectionPoint point, float side) {
     return {point.Across * side, point.Offset * side, point.Height};
 }
 
-void Cap(MeshBuilder& into, const RoadPoint& at, Outline outline, Color color, float side, bool facesAhead) {
-    std::vector<Vector3> points;
-    for (const SectionPoint& point : outline) points.push_back(OnSide(point, side).On(at));
-    if (facesAhead == (side > 0)) std::ranges::reverse(points);
-    for (size_t i = 2; i < points.size(); ++i) into.AddFace(points[0], points[i - 1], points[i], color);
-}
-
 }  // namespace
 
 void RoadSlice::Sweep(MeshBuilder& into, SectionPoint from, SectionPoint to, Color color, float side) const {
@@ -28,12 +21,11 @@ void RoadSlice::Sweep(MeshBuilder& into, Outline outline, Color color, float sid
     for (size_t i = 1; i < outline.size(); ++i) Sweep(into, outline[i - 1], outline[i], color, side);
 }
 
-void RoadSlice::CapNear(MeshBuilder& into, Outline outline, Color color, float side) const {
-    Cap(into, Near, outline, color, side, false);
-}
-
-void RoadSlice::CapFar(MeshBuilder& into, Outline outline, Color color, float side) const {
-    Cap(into, Far, outline, color, side, true);
+void RoadSlice::Cap(MeshBuilder& into, int end, Outline outline, Color color, float side) const {
+    std::vector<Vector3> points;
+    for (const SectionPoint& point : outline) points.push_back(OnSide(point, side).On(end < 0 ? Near : Far));
+    if ((end > 0) == (side > 0)) std::ranges::reverse(points);
+    for (size_t i = 2; i < points.size(); ++i) into.AddFace(points[0], points[i - 1], points[i], color);
 }
 
 }  // namespace engine

@@ -28,9 +28,8 @@ struct RoadSlice {
     void Sweep(MeshBuilder& into, SectionPoint from, SectionPoint to, Color color = {}, float side = 1) const;
     void Sweep(MeshBuilder& into, Outline outline, Color color = {}, float side = 1) const;
 
-    /// Close a convex outline at one end of the slice.
-    void CapNear(MeshBuilder& into, Outline outline, Color color = {}, float side = 1) const;
-    void CapFar(MeshBuilder& into, Outline outline, Color color = {}, float side = 1) const;
+    /// Closes a convex outline at the near (-1) or far (1) end of the slice.
+    void Cap(MeshBuilder& into, int end, Outline outline, Color color = {}, float side = 1) const;
 };
 
 /// The shapes that a road's looks and its colliders share; those beside the road are given for its right side.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/math/Quaternion.h"
 #include "engine/road/RoadFollower.h"
 
 namespace engine {

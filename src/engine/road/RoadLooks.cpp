@@ -110,8 +110,7 @@ private:
         behind.Position += behind.Forward * 0.2f;
         const RoadSlice post{_slice.Near, behind};
         post.Sweep(_into.Lit, Post, _style.BarrierStripe, side);
-        post.CapNear(_into.Lit, Post, _style.BarrierStripe, side);
-        post.CapFar(_into.Lit, Post, _style.BarrierStripe, side);
+        for (const int end : {-1, 1}) post.Cap(_into.Lit, end, Post, _style.BarrierStripe, side);
     }
 
     /// Patches of slightly different shade rush past and show the speed.
@@ -135,18 +134,15 @@ void AddEnd(MeshBuilder& into, const RoadSlice& slice, const RoadLayout& layout,
     using namespace RoadSection;
     const RoadStretch& stretch = layout.Stretches[slice.Near.Segment];
     const RoadStretch& neighbour = layout.Neighbour(slice.Near.Segment, step);
-    const auto cap = [&](Outline outline, Color color, float side) {
-        step < 0 ? slice.CapNear(into, outline, color, side) : slice.CapFar(into, outline, color, side);
-    };
 
-    if (!neighbour.Solid) cap(Slab, style.Edge, 1);
+    if (!neighbour.Solid) slice.Cap(into, step, Slab, style.Edge, 1);
     for (const float side : {-1.0f, 1.0f}) {
         if (stretch.HasBarrier(side) && !neighbour.HasBarrier(side) && style.Barrier == BarrierShape::Wall)
-            cap(Barrier, style.BarrierStripe, side);
+            slice.Cap(into, step, Barrier, style.BarrierStripe, side);
         if (!stretch.Tunnel || neighbour.Tunnel) continue;
         for (size_t i = 1; i < std::size(TunnelInside); ++i) {
             const SectionPoint stone[] = {TunnelOutside[i - 1], TunnelOutside[i], TunnelInside[i], TunnelInside[i - 1]};
-            cap(stone, style.Edge, side);
+            slice.Cap(into, step, stone, style.Edge, side);
         }
     }
 }

@@ -50,11 +50,10 @@ void AddEnds(RoadSolids& solids, const RoadLayout& layout, size_t index) {
     for (const int step : {-1, 1}) {
         if (!layout.Line.IsClosed() && index + step >= layout.Stretches.size()) continue;
         const RoadStretch& neighbour = layout.Neighbour(index, step);
-        const auto cap = step < 0 ? &RoadSlice::CapNear : &RoadSlice::CapFar;
-        if (!neighbour.Solid) (whole.*cap)(solids.Surfaces[stretch.Surface], RoadSection::Slab, {}, 1);
+        if (!neighbour.Solid) whole.Cap(solids.Surfaces[stretch.Surface], step, RoadSection::Slab);
         for (const float side : {-1.0f, 1.0f}) {
             const bool isWalled = stretch.HasBarrier(side) || stretch.Tunnel;
-            if (isWalled && !neighbour.HasBarrier(side) && !neighbour.Tunnel) (whole.*cap)(solids.Walls, Wall, {}, side);
+            if (isWalled && !neighbour.HasBarrier(side) && !neighbour.Tunnel) whole.Cap(solids.Walls, step, Wall, {}, side);
         }
     }
 }
