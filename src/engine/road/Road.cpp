@@ -81,6 +81,7 @@ float Road::DistanceAt(Vector3 position, float around, float reach) const {
 }
 
 std::optional<float> Road::DistanceOf(std::string_view segmentName) const {
+    if (segmentName == "end") return Length();
     const auto found = std::ranges::find(Segments, segmentName, &RoadSegment::Name);
     if (found == Segments.end()) return std::nullopt;
     return Line().Points(size_t(found - Segments.begin())).front().Distance;

@@ -44,7 +44,7 @@ public:
     /// How far along the road a place in the world lies; see `CentreLine::Nearest`.
     float DistanceAt(Vector3 position) const;
     float DistanceAt(Vector3 position, float around, float reach) const;
-    /// Where the first segment of that name starts.
+    /// Where the first segment of that name starts. "end" names the end of the road.
     std::optional<float> DistanceOf(std::string_view segmentName) const;
 
     /// Builds the road if that has not been done; `force` builds it anew, after a change to its fields.

@@ -108,6 +108,10 @@ void AddMaterial(tinygltf::Model& file, const Material& source) {
     material.pbrMetallicRoughness.roughnessFactor = source.Roughness;
     material.emissiveFactor = {source.Emission.r, source.Emission.g, source.Emission.b};
     if (source.Alpha < 1) material.alphaMode = "BLEND";
+    if (source.Unlit) {
+        file.extensionsUsed = {"KHR_materials_unlit"};
+        material.extensions["KHR_materials_unlit"] = tinygltf::Value(tinygltf::Value::Object());
+    }
 }
 
 tinygltf::Node MakeNode(const Model& model, const Part& part) {

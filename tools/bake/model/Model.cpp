@@ -15,7 +15,7 @@ namespace {
 std::vector<Material> ReadMaterials(const Value& table) {
     std::vector<Material> materials;
     for (const auto& [name, source] : table.Entries()) {
-        source.Allow({"colour", "alpha", "metallic", "roughness", "emission", "tile"});
+        source.Allow({"colour", "alpha", "metallic", "roughness", "emission", "unlit", "tile"});
         Material& material = materials.emplace_back();
         material.Name = name;
         material.Colour = source["colour"].Colour(material.Colour);
@@ -23,6 +23,7 @@ std::vector<Material> ReadMaterials(const Value& table) {
         material.Metallic = source["metallic"].Number(material.Metallic);
         material.Roughness = source["roughness"].Number(material.Roughness);
         material.Emission = source["emission"].Colour(material.Emission);
+        material.Unlit = source["unlit"].Flag();
         material.Tile = source["tile"].Number(material.Tile);
     }
     if (materials.empty()) materials.emplace_back();

@@ -17,6 +17,7 @@ struct Material {
     float Metallic = 0;
     float Roughness = 0.9f;
     glm::vec3 Emission{0};  ///< linear
+    bool Unlit = false;
     float Tile = 0;         ///< metres that one repeat of a texture covers; 0: no texture coordinates
 };
 

@@ -1,0 +1,141 @@
+#include "engine/road/Road.h"
+
+#include "engine/content/Content.h"
+#include "engine/mesh/Mesh.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/road/RoadFixtures.h"
+#include "engine/road/RoadStyle.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+class RoadTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        WriteContent("test/marker.yaml", "{name: Marker, tag: Marker}");
+        WriteContent("test/style.yaml", R"(
+            type: RoadStyle
+            Surfaces: {asphalt: {}, sand: {Template: test/marker}})");
+    }
+
+    Ref<Road> SpawnStuntRoad(const std::string& children = "[]") {
+        return Spawn(R"(
+            position: [100, 20, 0]
+            rotation: [0, 90, 0]
+            road:
+              style: test/style
+              segments:
+                - {length: 50, barriers: Left}
+                - {radius: 30, turn: -90, climb: 5, bank: 18}
+                - {length: 12, ramp: 12, name: Jump}
+                - {length: 15, gap: true, climb: -3}
+                - {length: 60, surface: sand, width: 18}
+            children: )" + children)->Find<Road>();
+    }
+
+    static std::optional<RaycastHit> Probe(const RoadPoint& point, float offset) {
+        return Physics::Raycast(point.Beside(offset, 1), -point.Up, 2);
+    }
+};
+
+TEST_F(RoadTest, IsSolidExactlyWhereItsLineSaysAlsoAfterItIsMoved) {
+    const Ref<Road> road = SpawnStuntRoad();
+    for (const float yaw : {90.0f, 200.0f}) {
+        road->GetTransform().SetPose({yaw, 3, 0}, Quaternion::FromEuler(0, yaw, 0));
+        for (float distance = 0.3f; distance < road->Length(); distance += 0.7f) {
+            const RoadPoint point = road->PointAt(distance);
+            ASSERT_NEAR(road->DistanceAt(point.Position), distance, 0.02f);
+            ASSERT_FALSE(Probe(point, point.Width / 2 + 0.3f)) << distance;
+            for (const float across : {-0.45f, 0.02f, 0.45f}) {
+                const auto hit = Probe(point, across * point.Width);
+                ASSERT_EQ(hit.has_value(), !point.Gap) << distance;
+                if (!hit) continue;
+                ASSERT_NEAR(hit->Distance, 1, 0.03f) << distance;
+                ASSERT_EQ(hit->Collider->GetSceneObject().Tag() == "Marker", point.Segment == 4) << distance;
+            }
+        }
+    }
+}
+
+TEST_F(RoadTest, BarrierFacesTheRoadOnItsOwnSideOnly) {
+    const RoadPoint point = SpawnStuntRoad()->PointAt(20);
+    const auto hit = Physics::Raycast(point.Beside(0, 0.5f), -point.Right, 20);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->Distance, 6, 0.05f);
+    EXPECT_GT(Dot(hit->Normal, point.Right), 0.99f);
+    EXPECT_FALSE(Physics::Raycast(point.Beside(0, 0.5f), point.Right, 20));
+}
+
+TEST_F(RoadTest, PlacesThingsByDistanceAndAgainWhenItIsRebuilt) {
+    const Ref<Road> road = SpawnStuntRoad(R"([
+              {name: Sign, on_road: {distance: 10, across: 1, offset: 2, height: 3, yaw: 90}},
+              {name: Gate, on_road: {distance: -5, fit_width: 12}},
+              {name: Row, along_road: {template: test/marker, from: Jump, distance: -2, every: 10, count: 5}}])");
+    const Transform& sign = Named("Sign")->GetTransform();
+    EXPECT_LT(Distance(sign.Position(), {110, 23, -8}), 1e-3f);
+    EXPECT_LT(Distance(sign.Forward(), Vector3::Back), 1e-3f);
+    EXPECT_FLOAT_EQ(Named("Gate")->GetTransform().LocalScale().x, 1.5f);
+    EXPECT_EQ(Named("Row")->FindAllInChildren<Transform>().size(), 2 + 4u) << "one of the five is over the gap";
+
+    road->Segments.back().Length += 40;
+    road->Refresh(true);
+    RunFrames();
+    EXPECT_NEAR(road->DistanceAt(Named("Gate")->GetTransform().Position()), road->Length() - 5, 0.01f);
+    EXPECT_TRUE(Probe(road->PointAt(road->Length() - 5), 1));
+    EXPECT_EQ(road->FindAllInChildren<Collider>(Inactive::Include).size(), 3u);
+    EXPECT_EQ(Named("Row")->FindAllInChildren<Transform>(Inactive::Include).size(), 2 + 4u);
+}
+
+TEST_F(RoadTest, RefreshAlwaysReportsOnALaterFrame) {
+    const Ref<Road> road = SpawnStuntRoad();
+    int reports = 0;
+    road->RefreshFinished.Add({road, [&] { ++reports; }});
+    road->Refresh();
+    EXPECT_EQ(reports, 0);
+    RunFrames(2);
+    EXPECT_EQ(reports, 1);
+
+    road->Segments.clear();
+    road->Refresh(true);
+    RunFrames(2);
+    EXPECT_EQ(reports, 2);
+    EXPECT_TRUE(TookError("at least one segment"));
+}
+
+TEST_F(RoadTest, FaultsInContentAreReported) {
+    WriteContent("test/empty.yaml", "name: A\nroad: {style: test/style, segments: [{length: 0}]}");
+    EXPECT_FALSE(Content::Load<SceneObject>("test/empty"));
+    EXPECT_TRUE(TookError("empty.yaml:2: road segment 1 needs a length"));
+
+    WriteContent("test/lava.yaml", "road: {style: test/style, segments: [{length: 9, surface: lava}]}");
+    EXPECT_FALSE(Content::Load<SceneObject>("test/lava"));
+    EXPECT_TRUE(TookError("no surface 'lava'"));
+
+    SpawnStuntRoad("[{name: Lost, on_road: 900}, {name: Nameless, on_road: {from: Bridge}}]");
+    EXPECT_TRUE(TookError("'Lost' is placed at 900 m"));
+    EXPECT_TRUE(TookError("no segment 'Bridge'"));
+}
+
+TEST_F(RoadTest, SharpBendsAreSignedOnTheirOutsideAndGentleOnesNotAtAll) {
+    const Ref<RoadStyle> style = Content::Load<RoadStyle>("themes/coast/road");
+    style->Fixtures.clear();
+    const auto signsFor = [&](float radius) {
+        const RoadSegment segments[] = {{.Length = 100}, {.Radius = radius, .Turn = 60}};
+        return PlaceRoadFixtures({CentreLine(segments, 12, false), {{.Solid = true}, {.Solid = true}}}, *style);
+    };
+    EXPECT_TRUE(signsFor(300).empty());
+
+    const std::vector<PlacedFixture> signs = signsFor(40);
+    ASSERT_GT(signs.size(), 3u);
+    EXPECT_EQ(signs[0].Model, style->BendSign);
+    EXPECT_LT(signs[0].Placement.Position().z, 80);
+    for (const PlacedFixture& sign : signs) {
+        EXPECT_GT(Distance(sign.Placement.Position(), {40, 0, 100}), 45);
+        EXPECT_LT(sign.Placement.Determinant(), 0) << "mirrored, to point right";
+    }
+}
+
+}  // namespace
+}  // namespace engine
