@@ -1,0 +1,62 @@
+#include "engine/content/Content.h"
+#include "engine/landscape/Scatterer.h"
+#include "engine/mesh/Mesh.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/road/Road.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+class ThemeTest : public test::EngineTest, public testing::WithParamInterface<const char*> {
+protected:
+    Ref<Road> SpawnLevel() {
+        return Spawn(fmt::format("template: themes/{}\n", GetParam()) + R"(
+road:
+  segments: [{length: 120}, {radius: 35, turn: 180, climb: 10}, {length: 150, width: 20}, {radius: 60, turn: -90}]
+)")->Find<Road>();
+    }
+};
+
+TEST_P(ThemeTest, WhatLeavesTheRoadComesDownOnGround) {
+    const Ref<Road> road = SpawnLevel();
+    for (float distance = 0; distance < road->Length(); distance += 15) {
+        for (const float offset : {-14.0f, 14.0f}) {
+            const auto hit = Physics::Raycast(road->PointAt(distance).Beside(offset), Vector3::Down, 40);
+            ASSERT_TRUE(hit) << distance;
+            EXPECT_EQ(hit->Collider->ObjectName(), "ground");
+        }
+    }
+}
+
+TEST_P(ThemeTest, SceneryIsTheSameEveryTimeAndNoneReachesOverTheRoad) {
+    const CentreLine& line = SpawnLevel()->Line();
+    const Ref<LandscapeStyle> style = Content::Load<LandscapeStyle>(fmt::format("themes/{}/land", GetParam()));
+    const auto scatter = [&] {
+        const Ground ground(line, style->Shape, 5, false);
+        const std::vector<Ground::Patch> patches = ground.Patches();
+        Scatterer scatterer(ground, patches, true, 5);
+        std::vector<ScatteredThing> all;
+        for (const ScatterRule& rule : style->Scatter) std::ranges::copy(scatterer.Scatter(rule), std::back_inserter(all));
+        return all;
+    };
+    const std::vector<ScatteredThing> things = scatter();
+    EXPECT_GT(things.size(), 100u);
+    EXPECT_TRUE(std::ranges::equal(things, scatter(), {}, &ScatteredThing::Placement, &ScatteredThing::Placement));
+
+    for (const ScatteredThing& thing : things) {
+        const float distance = line.Nearest(thing.Placement.Position());
+        for (const Vector3 vertex : thing.Model->Vertices()) {
+            const Vector3 place = thing.Placement.TransformPoint(vertex);
+            const RoadPoint point = line.At(line.Nearest(place, distance, 10));
+            const Vector3 away = place - point.Position;
+            ASSERT_FALSE(away.y > 0 && away.y < 6 && away.XZ().Length() < point.Width / 2) << thing.Model->AssetPath();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, ThemeTest, testing::Values("coast", "desert", "forest", "snow", "city"));
+
+}  // namespace
+}  // namespace engine
