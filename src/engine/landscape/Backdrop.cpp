@@ -22,7 +22,11 @@ constexpr float Everywhere = 1e6f;  // m
 class Sheet {
 public:
     Sheet(MeshBuilder& into, float heading, float radius, Color haze, float clearFrom)
-        : _into(into), _turn(Quaternion::FromEuler(0, heading, 0)), _radius(radius), _haze(haze), _clearFrom(clearFrom) {}
+        : _into(into),
+          _turn(Quaternion::FromEuler(0, heading, 0)),
+          _radius(radius),
+          _haze(haze),
+          _clearFrom(clearFrom) {}
 
     /// A convex shape, clockwise. Its foot fades into the haze.
     void Fill(std::initializer_list<Vector2> points, Color color) const {
@@ -110,8 +114,9 @@ void AddFloor(MeshBuilder& into, Color haze, Color floor) {
     };
     const Color horizon = Lerp(haze, floor, 0.25f);
     for (int side = 0; side < Sides; ++side) {
-        const uint32_t ring[] = {corner(side, FloorDip, floor), corner(side, 0, horizon), corner(side + 1, 0, horizon),
-                                 corner(side + 1, FloorDip, floor), corner(side + 1, 20, floor), corner(side, 20, floor)};
+        const uint32_t ring[] = {corner(side, FloorDip, floor), corner(side, 0, horizon),
+                                 corner(side + 1, 0, horizon),  corner(side + 1, FloorDip, floor),
+                                 corner(side + 1, 20, floor),   corner(side, 20, floor)};
         into.AddQuad(ring[0], ring[1], ring[2], ring[3]);
         into.AddQuad(ring[5], ring[0], ring[3], ring[4]);
     }

@@ -16,9 +16,9 @@ ENGINE_ENUM(Skyline, Peaks, Mesas, Towers);
 struct BackdropRow {
     Skyline Shape = Skyline::Peaks;
     int Count = 20;
-    Vector2 Arc{0, 360};     ///< the headings it spans, in degrees
-    Vector2 Height{4, 8};    ///< degrees above the horizon, from least to most
-    float Spread = 2;        ///< a shape's half width over its height
+    Vector2 Arc{0, 360};   ///< the headings it spans, in degrees
+    Vector2 Height{4, 8};  ///< degrees above the horizon, from least to most
+    float Spread = 2;      ///< a shape's half width over its height
     Color Tint = Color::Gray;
     std::optional<Color> Accent;  ///< snow on peaks, a band on mesas, the windows of towers
 

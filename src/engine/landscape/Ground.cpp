@@ -38,7 +38,8 @@ void CheckTile(const CentreLine& line, const GroundShape& shape) {
     const Bounds& extent = line.Extent();
     if (line.IsClosed() || std::abs(end.Position.y) > 0.01f || Angle(end.Forward, Vector3::Forward) > 0.1f ||
         Angle(end.Up, Vector3::Up) > 0.1f) {
-        throw std::invalid_argument("a tiled landscape needs a road that ends level, at the height and heading it began");
+        throw std::invalid_argument(
+            "a tiled landscape needs a road that ends level, at the height and heading it began");
     }
     if (extent.Min().z < -0.01f || extent.Max().z > end.Position.z + 0.01f)
         throw std::invalid_argument("a tiled landscape needs a road that stays between its two ends");
@@ -87,7 +88,8 @@ void Ground::LayTile(const CentreLine& line) {
 
             const float edgeHeight = HeightAt({across, 0}, {std::max(std::abs(across) - CellSize, 0.0f), Sign(across)});
             const float ownShare = Ease(0, TileBlend, std::min(middle.y, end.y - middle.y));
-            const float height = std::min(Lerp(edgeHeight, HeightAt(place + _noiseOrigin, road), ownShare), road.Ceiling);
+            const float height =
+                std::min(Lerp(edgeHeight, HeightAt(place + _noiseOrigin, road), ownShare), road.Ceiling);
             _nodes.push_back({{place.x, isEdge ? edgeHeight : height, place.y}, std::min(road.Distance, Reach)});
         }
     }

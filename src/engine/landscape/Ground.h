@@ -22,8 +22,8 @@ struct GroundShape {
     float HillsTo = 200;   ///< and reach their full height
     float Terraces = 0;    ///< m; cuts the hills into steps this high
 
-    float Lakes = 0;    ///< 0..1, roughly the share of the lowland that sinks below the water line
-    float SeaSide = 0;  ///< -1 for a sea left of the road, 1 right, 0 none
+    float Lakes = 0;     ///< 0..1, roughly the share of the lowland that sinks below the water line
+    float SeaSide = 0;   ///< -1 for a sea left of the road, 1 right, 0 none
     float SeaFrom = 20;  ///< m from the road to the shore, on average
 
     static void Describe(Type<GroundShape>& type);

@@ -33,14 +33,14 @@ ENGINE_ENUM(ScatterFacing, Random, Road, Driver, Grid);
 struct ScatterRule {
     std::vector<Ref<Mesh>> Models;
     std::vector<Color> Tints;
-    float Density = 10;            ///< per hectare
-    Vector2 Distance{2, 150};      ///< m of free ground between it and the road
-    Vector2 Height{0.5f, 1000};    ///< m above the water line; where it is under water, the thing floats
+    float Density = 10;          ///< per hectare
+    Vector2 Distance{2, 150};    ///< m of free ground between it and the road
+    Vector2 Height{0.5f, 1000};  ///< m above the water line; where it is under water, the thing floats
     Vector2 Scale{0.8f, 1.25f};
-    float Radius = 2;              ///< m that it needs at scale 1, from the road and from all placed before it
-    float MaxSlope = 35;           ///< degrees
-    float Clumping = 0;            ///< 0 spreads it evenly, 1 gathers it in groves
-    float Range = Infinity;        ///< m from the camera beyond which it is not drawn
+    float Radius = 2;        ///< m that it needs at scale 1, from the road and from all placed before it
+    float MaxSlope = 35;     ///< degrees
+    float Clumping = 0;      ///< 0 spreads it evenly, 1 gathers it in groves
+    float Range = Infinity;  ///< m from the camera beyond which it is not drawn
     ScatterFacing Facing = ScatterFacing::Random;
 
     static void Describe(Type<ScatterRule>& type);
@@ -52,8 +52,8 @@ public:
     GroundShape Shape;
     GroundPaint Paint;
     std::vector<ScatterRule> Scatter;  ///< large things first, since each rule fills the room left by those before
-    Ref<SceneObject> GroundTemplate;  ///< for the object that gets the collider of the land near the road
-    Ref<SceneObject> DepthsTemplate;  ///< placed below all the land, for what misses that collider
+    Ref<SceneObject> GroundTemplate;   ///< for the object that gets the collider of the land near the road
+    Ref<SceneObject> DepthsTemplate;   ///< placed below all the land, for what misses that collider
 
     std::string Validate() const override;
     static void Describe(Type<LandscapeStyle>& type);

@@ -8,8 +8,8 @@
 namespace engine {
 namespace {
 
-constexpr float Hectare = 10000;      // square metres
-constexpr float GroveSize = 75;       // m
+constexpr float Hectare = 10000;       // square metres
+constexpr float GroveSize = 75;        // m
 constexpr float ClaimSquareSize = 24;  // m
 
 }  // namespace
@@ -78,7 +78,8 @@ bool Scatterer::Claim(const Footprint& footprint) {
     const Vector2 low = (footprint.Place - Vector2::One * footprint.Radius) / ClaimSquareSize;
     const Vector2 high = (footprint.Place + Vector2::One * footprint.Radius) / ClaimSquareSize;
     for (int x = FloorToInt(low.x); x <= FloorToInt(high.x); ++x)
-        for (int y = FloorToInt(low.y); y <= FloorToInt(high.y); ++y) squares.push_back(uint64_t(x) << 32 | uint32_t(y));
+        for (int y = FloorToInt(low.y); y <= FloorToInt(high.y); ++y)
+            squares.push_back(uint64_t(x) << 32 | uint32_t(y));
 
     const auto overlaps = [&](const Footprint& other) {
         return Distance(other.Place, footprint.Place) < other.Radius + footprint.Radius;

@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "engine/road/CentreLine.h"
 #include "engine/mesh/MeshBuilder.h"
+#include "engine/road/CentreLine.h"
 
 namespace engine {
 
@@ -36,10 +36,11 @@ struct RoadSlice {
 namespace RoadSection {
 
 inline constexpr float Thickness = 1.1f;  // m
-inline constexpr SectionPoint Slab[] = {{1, 0, 0},  {1, 0, -0.5f},  {0.7f, 0, -Thickness}, {-0.7f, 0, -Thickness},
+inline constexpr SectionPoint Slab[] = {{1, 0, 0},      {1, 0, -0.5f}, {0.7f, 0, -Thickness}, {-0.7f, 0, -Thickness},
                                         {-1, 0, -0.5f}, {-1, 0, 0}};
 
-inline constexpr SectionPoint Barrier[] = {{1, 0, 0}, {1, 0.1f, 0.8f}, {1, 0.45f, 0.8f}, {1, 0.5f, -0.5f}, {1, 0, -0.5f}};
+inline constexpr SectionPoint Barrier[] = {
+    {1, 0, 0}, {1, 0.1f, 0.8f}, {1, 0.45f, 0.8f}, {1, 0.5f, -0.5f}, {1, 0, -0.5f}};
 
 /// From the crown down to the road.
 inline constexpr SectionPoint TunnelOutside[] = {{0, 0, 8}, {0.6f, 0.3f, 7.5f}, {1, 1, 5}, {1, 1, -0.5f}};

@@ -98,7 +98,8 @@ void AlongRoad::Follow(const Road& road) {
 }
 
 void AlongRoad::PlaceCopy(const RoadPoint& point, float side) const {
-    const auto copy = Instantiate(Template, PositionAt(point, side), RotationAt(point, side), &_generated->GetTransform());
+    const auto copy =
+        Instantiate(Template, PositionAt(point, side), RotationAt(point, side), &_generated->GetTransform());
     Fit(copy->GetTransform(), point);
 }
 

@@ -28,7 +28,8 @@ Color Shaded(Color color, float brightness) {
 /// Builds one slice, about two metres, of a road. Stripes and dashes are whole slices.
 class SliceBuilder {
 public:
-    SliceBuilder(RoadChunk& into, const RoadSlice& slice, const RoadStretch& stretch, const RoadStyle& style, int number)
+    SliceBuilder(RoadChunk& into, const RoadSlice& slice, const RoadStretch& stretch, const RoadStyle& style,
+                 int number)
         : _into(into), _slice(slice), _stretch(stretch), _style(style), _number(number) {}
 
     /// `lanes` stays the same over a segment, so that its lines do not jump as it widens.
@@ -42,7 +43,8 @@ public:
             const SectionPoint right{across, lane == lanes ? -KerbWidth - LineWidth : -LineWidth / 2};
             const SectionPoint next{across, LineWidth / 2};
             _slice.Sweep(_into.Lit, left, right, Worn(surface, lane));
-            if (lane < lanes) _slice.Sweep(Paint(isDashed), right, next, isDashed ? _style.Dashes : Worn(surface, lane));
+            if (lane < lanes)
+                _slice.Sweep(Paint(isDashed), right, next, isDashed ? _style.Dashes : Worn(surface, lane));
             left = next;
         }
         for (const float side : {-1.0f, 1.0f}) AddVerge(surface, isMarked, side);
@@ -69,7 +71,8 @@ public:
 
     void AddSlab() const {
         for (const float side : {-1.0f, 1.0f}) {
-            if (!_stretch.Tunnel) _slice.Sweep(_into.Lit, RoadSection::Slab[0], RoadSection::Slab[1], _style.Edge, side);
+            if (!_stretch.Tunnel)
+                _slice.Sweep(_into.Lit, RoadSection::Slab[0], RoadSection::Slab[1], _style.Edge, side);
             _slice.Sweep(_into.Lit, RoadSection::Slab[1], RoadSection::Slab[2], _style.Structure, side);
         }
         _slice.Sweep(_into.Lit, RoadSection::Slab[2], RoadSection::Slab[3], _style.Structure);
@@ -78,7 +81,8 @@ public:
     void AddBarrier(float side) const {
         if (_style.Barrier == BarrierShape::Rail) return AddRail(side);
         _slice.Sweep(_into.Lit, RoadSection::Barrier, Alternating(_style.BarrierColor, _style.BarrierStripe, 2), side);
-        if (_style.LightStrip) _slice.Sweep(_into.Glowing, {1, 0.04f, 0.6f}, {1, 0.06f, 0.76f}, *_style.LightStrip, side);
+        if (_style.LightStrip)
+            _slice.Sweep(_into.Glowing, {1, 0.04f, 0.6f}, {1, 0.06f, 0.76f}, *_style.LightStrip, side);
     }
 
     void AddTunnel(float side) const {

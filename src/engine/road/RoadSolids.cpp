@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-constexpr int Columns = 4;  // a twisting surface is only smooth when it is cut lengthways too
+constexpr int Columns = 4;           // a twisting surface is only smooth when it is cut lengthways too
 constexpr size_t LongestSlice = 16;  // points
 constexpr float LargestTilt = 0.6f;  // degrees within one slice
 constexpr float LargestTurn = 3;
@@ -53,7 +53,8 @@ void AddEnds(RoadSolids& solids, const RoadLayout& layout, size_t index) {
         if (!neighbour.Solid) whole.Cap(solids.Surfaces[stretch.Surface], step, RoadSection::Slab);
         for (const float side : {-1.0f, 1.0f}) {
             const bool isWalled = stretch.HasBarrier(side) || stretch.Tunnel;
-            if (isWalled && !neighbour.HasBarrier(side) && !neighbour.Tunnel) whole.Cap(solids.Walls, step, Wall, {}, side);
+            if (isWalled && !neighbour.HasBarrier(side) && !neighbour.Tunnel)
+                whole.Cap(solids.Walls, step, Wall, {}, side);
         }
     }
 }

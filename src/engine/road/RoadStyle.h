@@ -56,9 +56,9 @@ public:
     Color BarrierStripe{0.9f, 0.2f, 0.2f};  ///< the posts of a rail
     std::optional<Color> LightStrip;        ///< along walls
 
-    Color Edge{0.9f, 0.2f, 0.2f};         ///< the sides of the deck and the ribs of tunnels
-    Color Structure{0.8f, 0.8f, 0.78f};   ///< the underside, the supports and the outside of tunnels
-    Color Tunnel{0.3f, 0.32f, 0.4f};      ///< the inside
+    Color Edge{0.9f, 0.2f, 0.2f};        ///< the sides of the deck and the ribs of tunnels
+    Color Structure{0.8f, 0.8f, 0.78f};  ///< the underside, the supports and the outside of tunnels
+    Color Tunnel{0.3f, 0.32f, 0.4f};     ///< the inside
     Color TunnelLight{1, 0.9f, 0.62f};
     float SupportSpacing = 26;  ///< m; 0 for none
     float SupportDepth = 22;    ///< m below the lowest point of the road

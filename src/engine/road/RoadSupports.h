@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/road/CentreLine.h"
 #include "engine/mesh/MeshBuilder.h"
+#include "engine/road/CentreLine.h"
 
 namespace engine {
 

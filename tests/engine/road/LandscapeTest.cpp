@@ -15,7 +15,8 @@ protected:
         return Spawn(fmt::format("template: themes/{}\n", GetParam()) + R"(
 road:
   segments: [{length: 120}, {radius: 35, turn: 180, climb: 10}, {length: 150, width: 20}, {radius: 60, turn: -90}]
-)")->Find<Road>();
+)")
+            ->Find<Road>();
     }
 };
 
@@ -38,7 +39,8 @@ TEST_P(ThemeTest, SceneryIsTheSameEveryTimeAndNoneReachesOverTheRoad) {
         const std::vector<Ground::Patch> patches = ground.Patches();
         Scatterer scatterer(ground, patches, true, 5);
         std::vector<ScatteredThing> all;
-        for (const ScatterRule& rule : style->Scatter) std::ranges::copy(scatterer.Scatter(rule), std::back_inserter(all));
+        for (const ScatterRule& rule : style->Scatter)
+            std::ranges::copy(scatterer.Scatter(rule), std::back_inserter(all));
         return all;
     };
     const std::vector<ScatteredThing> things = scatter();

@@ -52,8 +52,10 @@ TEST(CentreLineTest, EasesEveryJoinAndStillEndsAtTheSumOfItsTurnsAndClimbs) {
 }
 
 TEST(CentreLineTest, RampKeepsItsAngleToASharpLipWhateverFollowsTheGap) {
-    const Segments segments = {
-        {.Length = 50}, {.Length = 12, .Ramp = 15}, {.Length = 20, .Climb = -4, .Gap = true}, {.Length = 50, .Bank = 20}};
+    const Segments segments = {{.Length = 50},
+                               {.Length = 12, .Ramp = 15},
+                               {.Length = 20, .Climb = -4, .Gap = true},
+                               {.Length = 50, .Bank = 20}};
     const CentreLine line(segments, 12, false);
 
     const RoadPoint lip = line.Points(1).back();
@@ -123,12 +125,14 @@ TEST(GroundTest, LiesUnderAllOfTheRoadAndNeverTouchesIt) {
         const CentreLine line(segments, 12, false);
         std::vector<Ground::Triangle> near;
         for (const Ground::Patch& patch : Ground(line, Canyon, 7, false).Patches())
-            std::ranges::copy_if(patch, std::back_inserter(near), [](const auto& each) { return each.RoadDistance < 30; });
+            std::ranges::copy_if(patch, std::back_inserter(near),
+                                 [](const auto& each) { return each.RoadDistance < 30; });
 
         for (const RoadPoint& point : line.Points()) {
             for (const float side : {-0.5f, 0.5f}) {
                 const Vector3 edge = point.Beside(side * point.Width);
-                const auto below = std::ranges::find_if(near, [&](const auto& each) { return Covers(each, edge.XZ()); });
+                const auto below =
+                    std::ranges::find_if(near, [&](const auto& each) { return Covers(each, edge.XZ()); });
                 ASSERT_NE(below, near.end()) << point.Distance;
                 for (const Vector3 corner : below->Corners) ASSERT_LT(corner.y, edge.y - 1) << point.Distance;
             }
@@ -146,8 +150,10 @@ TEST(GroundTest, TilesOfDifferentRoadsMeetWithoutASeam) {
                     if (corner.z == origin.z) heights[RoundToInt(corner.x - origin.x)] = corner.y;
         return heights;
     };
-    const Segments swerve = {
-        {.Length = 20}, {.Radius = 60, .Turn = 50, .Climb = 6}, {.Radius = 60, .Turn = -50, .Climb = -6}, {.Length = 20}};
+    const Segments swerve = {{.Length = 20},
+                             {.Radius = 60, .Turn = 50, .Climb = 6},
+                             {.Radius = 60, .Turn = -50, .Climb = -6},
+                             {.Length = 20}};
     const auto leaving = edgeAt(CentreLine(swerve, 12, false), 1, Infinity);
     EXPECT_GT(leaving.size(), 60u);
     EXPECT_EQ(leaving, edgeAt(CentreLine(Segments{{.Length = 90}}, 12, false), 2, 0));

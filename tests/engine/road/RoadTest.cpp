@@ -32,11 +32,13 @@ protected:
                 - {length: 12, ramp: 12, name: Jump}
                 - {length: 15, gap: true, climb: -3}
                 - {length: 60, surface: sand, width: 18}
-            children: )" + children)->Find<Road>();
+            children: )" +
+                     children)
+            ->Find<Road>();
     }
 
     static std::optional<RaycastHit> Probe(const RoadPoint& point, float offset) {
-        return Physics::Raycast(point.Beside(offset, 1), -point.Up, 2);
+        return Physics::Raycast(point.Beside(offset, 1), -point.Up, 1.1f);
     }
 };
 
@@ -112,6 +114,7 @@ TEST_F(RoadTest, FaultsInContentAreReported) {
     WriteContent("test/lava.yaml", "road: {style: test/style, segments: [{length: 9, surface: lava}]}");
     EXPECT_FALSE(Content::Load<SceneObject>("test/lava"));
     EXPECT_TRUE(TookError("no surface 'lava'"));
+    EXPECT_TRUE(TookError("has faults"));
 
     SpawnStuntRoad("[{name: Lost, on_road: 900}, {name: Nameless, on_road: {from: Bridge}}]");
     EXPECT_TRUE(TookError("'Lost' is placed at 900 m"));

@@ -18,7 +18,7 @@ struct Material {
     float Roughness = 0.9f;
     glm::vec3 Emission{0};  ///< linear
     bool Unlit = false;
-    float Tile = 0;         ///< metres that one repeat of a texture covers; 0: no texture coordinates
+    float Tile = 0;  ///< metres that one repeat of a texture covers; 0: no texture coordinates
 };
 
 /// A named piece of a model that the game can address and move. One without faces marks a place.
