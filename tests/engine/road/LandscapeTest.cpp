@@ -4,12 +4,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/road/Road.h"
-#include "support/EngineTest.h"
+#include "support/PlainRoadsTest.h"
 
 namespace engine {
 namespace {
 
-class ThemeTest : public test::EngineTest, public testing::WithParamInterface<const char*> {
+class ThemeTest : public test::PlainRoadsTest, public testing::WithParamInterface<const char*> {
 protected:
     Ref<Road> SpawnLevel() {
         return Spawn(fmt::format("template: themes/{}\n", GetParam()) + R"(

@@ -6,12 +6,12 @@
 #include "engine/physics/Physics.h"
 #include "engine/road/RoadFixtures.h"
 #include "engine/road/RoadStyle.h"
-#include "support/EngineTest.h"
+#include "support/PlainRoadsTest.h"
 
 namespace engine {
 namespace {
 
-class RoadTest : public test::EngineTest {
+class RoadTest : public test::PlainRoadsTest {
 protected:
     void SetUp() override {
         WriteContent("test/marker.yaml", "{name: Marker, tag: Marker}");

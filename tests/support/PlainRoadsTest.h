@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/content/Content.h"
+#include "support/EngineTest.h"
+
+namespace test {
+
+/// For tests of the engine that use the game's themes. The templates that carry a road's colliders hold components
+/// of higher layers, so bare objects take their place.
+class PlainRoadsTest : public EngineTest {
+protected:
+    PlainRoadsTest() {
+        for (const std::string& path : engine::Content::List("roads")) WriteContent(path, "name: Collider");
+    }
+};
+
+}  // namespace test
