@@ -69,8 +69,9 @@ bool Autopilot::LookAround() {
         if (_car != previous) _route = {};
         _route.Update(_car->GetTransform().Position());
         if (_route.Points().empty()) return false;
-        _speedLimits = PlanSpeeds(_route, _car->Wheels.size() > 2 ? OnFourWheels : OnTwoWheels);
-        _lane = ChooseLane(_route, *_car, _lane);
+        const Obstructions obstructions = FindObstructions(_route, *_car);
+        _speedLimits = PlanSpeeds(_route, _car->Wheels.size() > 2 ? OnFourWheels : OnTwoWheels, obstructions.Fixed);
+        _lane = ChooseLane(_route, obstructions, *_car, _lane);
     }
     return _car && !_route.Points().empty();
 }

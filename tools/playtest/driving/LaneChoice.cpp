@@ -10,58 +10,80 @@
 namespace playtest {
 
 using namespace engine;
+using Rudvane::VehicleController;
 
 namespace {
 
-constexpr float LookAheadSeconds = 1.8f;
-constexpr float MinLookAhead = 16;     // m
-constexpr float LaneSpacing = 0.75f;   // m
+constexpr float SightSeconds = 3.5f;   // enough to brake
+constexpr float SwerveSeconds = 2;     // enough to change lanes
+constexpr float MinSight = 20;         // m
+constexpr float LaneSpacing = 0.5f;    // m
 constexpr float SideClearance = 0.7f;  // m
-constexpr float EdgeClearance = 0.5f;  // m
+constexpr float EdgeClearance = 0.3f;  // m
 constexpr float HarmlessMass = 60;     // kg; lighter things are pushed aside
 
-/// Whether something stands in a stretch of the road at the height of a vehicle.
-bool IsBlocked(const RoadPoint& point, float offset, float halfWidth, const Rudvane::VehicleController& vehicle) {
-    static constexpr std::string_view HarmlessLayers[] = {"Road", "Scenery", "Debris", "Character"};
+std::size_t Horizon(const Route& route, const VehicleController& vehicle, float seconds) {
+    return route.IndexAt(std::max(vehicle.CurrentSpeed() * seconds, MinSight)) + 1;
+}
+
+/// What stands in a stretch of the road at the height of a vehicle.
+std::vector<Ref<Collider>> FindInTheWay(const RoadPoint& point, float offset, float halfWidth,
+                                        const VehicleController& vehicle) {
     QueryFilter filter{.Triggers = QueryTriggers::Ignore};
-    for (const std::string_view name : HarmlessLayers) {
-        filter.Layers = filter.Layers & ~LayerMask::Only(Layers::Find(name).value_or(-1));
+    for (const std::string_view harmless : {"Road", "Scenery", "Debris", "Character"}) {
+        filter.Layers = filter.Layers & ~LayerMask::Only(Layers::Find(harmless).value_or(-1));
     }
 
-    const auto box =
-        QueryShape::Box(point.Beside(offset, 0.9f), {halfWidth, 0.6f, Route::Spacing / 2}, point.Rotation());
-    const auto found = Physics::Overlap(box, filter);
-    return std::any_of(found.begin(), found.end(), [&](const Ref<Collider>& collider) {
+    const Vector3 halfExtents{halfWidth, 0.6f, Route::Spacing / 2};
+    auto found = Physics::Overlap(QueryShape::Box(point.Beside(offset, 0.9f), halfExtents, point.Rotation()), filter);
+    std::erase_if(found, [&](const Ref<Collider>& collider) {
         const Ref<RigidBody> body = collider->Body();
-        const bool harmless = body && !body->IsKinematic() && body->Mass() < HarmlessMass;
-        return !harmless && !collider->GetTransform().IsWithin(vehicle.GetTransform());
+        const bool light = body && !body->IsKinematic() && body->Mass() < HarmlessMass;
+        return light || collider->GetTransform().IsWithin(vehicle.GetTransform());
     });
+    return found;
 }
 
 }  // namespace
 
-float ChooseLane(const Route& route, const Rudvane::VehicleController& vehicle, float previousLane) {
-    const std::vector<RoadPoint>& points = route.Points();
-    const std::size_t horizon = route.IndexAt(std::max(vehicle.CurrentSpeed() * LookAheadSeconds, MinLookAhead)) + 1;
-    std::vector<std::size_t> occupied;
-    float narrowest = Infinity;
-    for (std::size_t index = 0; index < horizon; ++index) {
-        narrowest = std::min(narrowest, points[index].Width);
-        if (IsBlocked(points[index], 0, points[index].Width / 2, vehicle)) occupied.push_back(index);
+Obstructions FindObstructions(const Route& route, const VehicleController& vehicle) {
+    const auto isFixed = [](const Ref<Collider>& collider) { return !collider->FindInParents<VehicleController>(); };
+    Obstructions obstructions;
+    for (std::size_t index = 0; index < Horizon(route, vehicle, SightSeconds); ++index) {
+        const RoadPoint& point = route.Points()[index];
+        const auto found = FindInTheWay(point, 0, point.Width / 2, vehicle);
+        if (!found.empty()) obstructions.All.push_back(index);
+        if (std::any_of(found.begin(), found.end(), isFixed)) obstructions.Fixed.push_back(index);
     }
-    if (occupied.empty()) return 0;
+    return obstructions;
+}
 
+float ChooseLane(const Route& route, const Obstructions& obstructions, const VehicleController& vehicle,
+                 float previousLane) {
+    const std::vector<RoadPoint>& points = route.Points();
+    const std::size_t horizon = Horizon(route, vehicle, SwerveSeconds);
+    if (obstructions.All.empty() || obstructions.All.front() >= horizon) return 0;
+
+    float narrowest = Infinity;
+    for (std::size_t index = 0; index < horizon; ++index) narrowest = std::min(narrowest, points[index].Width);
     const float halfWidth = vehicle.Bounds().Extents.x;
     const int lanesPerSide = FloorToInt((narrowest / 2 - halfWidth - EdgeClearance) / LaneSpacing);
+
+    const auto clearRun = [&](float lane, float clearance) {
+        const auto first = std::find_if(obstructions.All.begin(), obstructions.All.end(), [&](std::size_t index) {
+            return index >= horizon || !FindInTheWay(points[index], lane, halfWidth + clearance, vehicle).empty();
+        });
+        return static_cast<float>(first == obstructions.All.end() ? horizon : std::min(*first, horizon)) *
+               Route::Spacing;
+    };
+
     float bestLane = 0;
     float bestScore = -Infinity;
     for (int number = -lanesPerSide; number <= lanesPerSide; ++number) {
         const float lane = static_cast<float>(number) * LaneSpacing;
-        const auto first = std::find_if(occupied.begin(), occupied.end(), [&](std::size_t index) {
-            return IsBlocked(points[index], lane, halfWidth + SideClearance, vehicle);
-        });
-        const float clearRun = static_cast<float>(first == occupied.end() ? horizon : *first) * Route::Spacing;
-        const float score = clearRun - 0.2f * std::abs(lane) - 0.4f * std::abs(lane - previousLane);
+        // A lane that only just fits still beats one that does not.
+        const float score = clearRun(lane, SideClearance) + clearRun(lane, 0) - 0.2f * std::abs(lane) -
+                            0.4f * std::abs(lane - previousLane);
         if (score <= bestScore) continue;
         bestScore = score;
         bestLane = lane;

@@ -8,8 +8,17 @@ class VehicleController;
 
 namespace playtest {
 
-/// The offset from the centre line, in metres to the right, that stays clear of obstacles and other vehicles longest.
-/// Among equals it is near the middle and near the lane chosen before.
-float ChooseLane(const Route& route, const Rudvane::VehicleController& vehicle, float previousLane);
+/// The points of a route, as far as a driver looks, at which something stands on the road.
+struct Obstructions {
+    std::vector<std::size_t> All;
+    std::vector<std::size_t> Fixed;  ///< those that are not just traffic
+};
+
+Obstructions FindObstructions(const Route& route, const Rudvane::VehicleController& vehicle);
+
+/// The offset from the centre line, in metres to the right, that stays clear longest. Among equals it is near the
+/// middle and near the lane chosen before.
+float ChooseLane(const Route& route, const Obstructions& obstructions, const Rudvane::VehicleController& vehicle,
+                 float previousLane);
 
 }  // namespace playtest

@@ -14,6 +14,8 @@ namespace {
 
 constexpr float TopSpeed = 90;       // m/s
 constexpr float SlowestJump = 10;    // m/s
+constexpr float SlalomSpeed = 20;    // m/s
+constexpr float RunUp = 60;          // m before a gap
 constexpr float Gravity = 9.81f;     // m/s²
 constexpr float FlightGravity = 11;  // m/s², with a car's downforce
 constexpr float SmallHop = 0.3f;     // m of air that the suspension takes up
@@ -40,6 +42,12 @@ float CorneringSpeed(const RoadPoint& point, float lateralAcceleration) {
     const float bankHelp = -point.Right.y * Sign(point.Curvature) * Gravity;
     const float bearable = std::max(lateralAcceleration + bankHelp, 2.0f);
     return std::min(std::sqrt(bearable / std::max(std::abs(point.Curvature), 1e-4f)), TopSpeed);
+}
+
+bool IsRunUp(std::span<const RoadPoint> points, std::size_t index) {
+    const auto ahead =
+        points.subspan(index, std::min(static_cast<std::size_t>(RunUp / Route::Spacing), points.size() - index));
+    return std::any_of(ahead.begin(), ahead.end(), [](const RoadPoint& point) { return point.Gap; });
 }
 
 /// Follows a body that leaves the road at `start`, given the limits of the points after it.
@@ -84,7 +92,7 @@ float TakeOffSpeed(std::span<const RoadPoint> points, std::span<const float> lim
 
 }  // namespace
 
-std::vector<float> PlanSpeeds(const Route& route, Daring daring) {
+std::vector<float> PlanSpeeds(const Route& route, Daring daring, std::span<const std::size_t> obstructed) {
     const std::vector<RoadPoint>& points = route.Points();
     std::vector<float> limits(points.size(), route.Ends() ? 0 : TopSpeed);
     const std::size_t runOut = route.Ends() ? std::min(RunOutPoints, points.size()) : 0;
@@ -101,6 +109,9 @@ std::vector<float> PlanSpeeds(const Route& route, Daring daring) {
         const float braking = std::max(daring.Braking * grip + point.Forward.y * Gravity, 1.5f);
         limit = std::min(CorneringSpeed(point, daring.Cornering * grip),
                          std::sqrt(next * next + 2 * braking * Route::Spacing));
+        if (std::binary_search(obstructed.begin(), obstructed.end(), index - 1) && !IsRunUp(points, index)) {
+            limit = std::min(limit, SlalomSpeed * std::sqrt(grip));
+        }
         const bool fallsAway = points[index].Gap || points[index].Forward.y < point.Forward.y - 1e-3f;
         if (fallsAway) limit = TakeOffSpeed(points, limits, index - 1, limit);
     }

@@ -14,6 +14,7 @@ struct Daring {
 
 /// The speed in m/s not to exceed at each point of a route: slow enough for every bend that follows, and for every
 /// flight to end on the road, but never too slow to clear a gap.
-std::vector<float> PlanSpeeds(const Route& route, Daring daring);
+/// `obstructed` lists the points at which something has to be steered around.
+std::vector<float> PlanSpeeds(const Route& route, Daring daring, std::span<const std::size_t> obstructed);
 
 }  // namespace playtest
