@@ -27,7 +27,8 @@ void Change(int amount) {
 
 int SaturatedAmount(double amount) {
     using Limits = std::numeric_limits<int>;
-    return std::isnan(amount) ? Limits::max() : static_cast<int>(std::clamp<double>(amount, Limits::min(), Limits::max()));
+    return std::isnan(amount) ? Limits::max()
+                              : static_cast<int>(std::clamp<double>(amount, Limits::min(), Limits::max()));
 }
 
 int RoundedAmount(double amount) {

@@ -46,7 +46,8 @@ void Buyer::UnregisterListeners() {
 
 void Buyer::SetCost(int cost) {
     _cost = cost;
-    if (CostText) CostText->SetText(cost == BalanceManager::Priceless ? "MAX" : Utilities::MoneyFormat::DefaultWithoutIcon(cost));
+    if (CostText)
+        CostText->SetText(cost == BalanceManager::Priceless ? "MAX" : Utilities::MoneyFormat::DefaultWithoutIcon(cost));
     UpdateState();
 }
 

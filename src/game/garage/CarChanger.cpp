@@ -145,7 +145,8 @@ void CarChanger::RemoveCarPreviewColors() {
     // The messages reach the vehicle being customised, which must not be given another vehicle's choices.
     const Vehicle shown = ShownVehicle();
     if (!shown->IsActiveOnCustomization) return;
-    for (const CarColorType type : {CarColorType::Body, CarColorType::Wheel, CarColorType::Window, CarColorType::Neon}) {
+    for (const CarColorType type :
+         {CarColorType::Body, CarColorType::Wheel, CarColorType::Window, CarColorType::Neon}) {
         EventController::Invoke(ChangeMessageOf(type), shown->GetSelectedDataIndex(type));
     }
     WheelLibrary->OnSelected(shown->GetSelectedWheelIndex(), ActiveVehicleType);

@@ -23,7 +23,8 @@ void CarColorLibrary::Describe(Type<CarColorLibrary>& type) {
 ENGINE_REGISTER(CarColorLibrary);
 
 std::string CarColorLibrary::Validate() const {
-    for (const DataContainer* container : std::array<const DataContainer*, 4>{&BodyColor, &WheelColor, &WindowColor, &NeonColor}) {
+    for (const DataContainer* container :
+         std::array<const DataContainer*, 4>{&BodyColor, &WheelColor, &WindowColor, &NeonColor}) {
         if (std::ssize(container->UIData) != container->GetItemCount()) return "each choice needs one entry of UIData";
     }
     return {};
@@ -69,7 +70,8 @@ int CarColorLibrary::GetPrice(CarColorType colorType, int index) {
 
 bool CarColorLibrary::IsUnlocked(CarColorType type, int index) {
     const DataContainer* container = FindContainer(type);
-    return container && index >= 0 && index < std::ssize(container->UnlockedIndexes) && container->UnlockedIndexes[index];
+    return container && index >= 0 && index < std::ssize(container->UnlockedIndexes) &&
+           container->UnlockedIndexes[index];
 }
 
 void CarColorLibrary::UnlockColor(CarColorType type, int index) {

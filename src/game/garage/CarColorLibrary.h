@@ -37,8 +37,12 @@ public:
     void UnlockColor(CarColorType type, int index);
 
     engine::Color GetColor(CarColorType type, int index) { return GetColorData(type).GetColor(index); }
-    engine::Ref<engine::Material> GetMaterial(CarColorType type, int index) { return MaterialsOf(type).Materials.at(index); }
-    int GetMaterialIndex(CarColorType type, engine::Ref<engine::Material> material) { return MaterialsOf(type).GetMaterialIndex(material); }
+    engine::Ref<engine::Material> GetMaterial(CarColorType type, int index) {
+        return MaterialsOf(type).Materials.at(index);
+    }
+    int GetMaterialIndex(CarColorType type, engine::Ref<engine::Material> material) {
+        return MaterialsOf(type).GetMaterialIndex(material);
+    }
     const ColorUIData& GetUIData(CarColorType type, int index) { return GetColorData(type).UIData.at(index); }
 
     std::string Validate() const override;

@@ -67,7 +67,8 @@ CarData::Choices CarData::LoadChoices(std::string_view prefix) const {
     Choices choices;
     for (const CarColorType type : ColorManagement::AllColorTypes) {
         const bool isNeon = type == CarColorType::Neon;
-        const int count = isNeon ? ColorLibrary->NeonColor.GetItemCount() : ColorLibrary->MaterialsOf(type).CountWithDefault();
+        const int count =
+            isNeon ? ColorLibrary->NeonColor.GetItemCount() : ColorLibrary->MaterialsOf(type).CountWithDefault();
         const int saved = SaveController::Load(KeyOf(prefix, type), NoChoice);
         if (saved >= 0 && saved < count) {
             choices[type] = saved;

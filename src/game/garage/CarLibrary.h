@@ -19,7 +19,9 @@ public:
     void Load();
     void OnSelected(int index, VehicleType type);
     int GetLastSelectedCarIndex(VehicleType type) const;
-    engine::Ref<CarData> GetSelectedCarData(VehicleType type) const { return Of(type).at(GetLastSelectedCarIndex(type)); }
+    engine::Ref<CarData> GetSelectedCarData(VehicleType type) const {
+        return Of(type).at(GetLastSelectedCarIndex(type));
+    }
     void ActiveOnCustomization(engine::Ref<CarData> carData);
 
     std::string Validate() const override;

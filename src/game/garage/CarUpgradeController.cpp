@@ -45,7 +45,8 @@ void CarUpgradeController::UpdateSpeed() {
 }
 
 void CarUpgradeController::UpdateBreak() {
-    for (const Ref<Rudvane::Wheel>& wheel : _carController->Wheels) wheel->MaxBrakeTorque = _breakUpgrade()->CurrentValue();
+    for (const Ref<Rudvane::Wheel>& wheel : _carController->Wheels)
+        wheel->MaxBrakeTorque = _breakUpgrade()->CurrentValue();
 }
 
 void CarUpgradeController::UpdateHandling() {

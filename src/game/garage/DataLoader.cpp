@@ -17,7 +17,8 @@ void DataLoader::Created() {
     ColorLibrary->Load();
 
     for (const VehicleType type : engine::EnumValues<VehicleType>()) {
-        for (const engine::Ref<CarData>& vehicle : Cars->Of(type)) vehicle->LimitWheelIndex(static_cast<int>(Wheels->Of(type).size()));
+        for (const engine::Ref<CarData>& vehicle : Cars->Of(type))
+            vehicle->LimitWheelIndex(static_cast<int>(Wheels->Of(type).size()));
     }
 }
 

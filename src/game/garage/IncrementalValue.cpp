@@ -17,10 +17,12 @@ void IncrementalValue::Describe(engine::Type<IncrementalValue>& type) {
 float IncrementalValue::GetValueOnLevel(int level) const {
     switch (UseType) {
         case IncrementType::ManualEntry:
-            return ManualValues.empty() ? 0 : ManualValues[std::clamp(level, 1, static_cast<int>(ManualValues.size())) - 1];
+            return ManualValues.empty() ? 0
+                                        : ManualValues[std::clamp(level, 1, static_cast<int>(ManualValues.size())) - 1];
         case IncrementType::Linear: return BaseValueLinear + IncrementLinear * static_cast<float>(level - 1);
         case IncrementType::Exponential:
-            return static_cast<float>(std::pow<double, double>(IncrementExpo, level - 1) * (BaseValueExpo * static_cast<float>(level)));
+            return static_cast<float>(std::pow<double, double>(IncrementExpo, level - 1) *
+                                      (BaseValueExpo * static_cast<float>(level)));
     }
     return 0;
 }

@@ -20,10 +20,12 @@ protected:
     virtual void OnPaintChosen(CarColorType type, int index) = 0;
 
     void Enabled() override {
-        ForEachMessage([this](auto message, auto handler) { helpful::EventController::AddListener(message, this, handler); });
+        ForEachMessage(
+            [this](auto message, auto handler) { helpful::EventController::AddListener(message, this, handler); });
     }
     void Disabled() override {
-        ForEachMessage([this](auto message, auto handler) { helpful::EventController::RemoveListener(message, this, handler); });
+        ForEachMessage(
+            [this](auto message, auto handler) { helpful::EventController::RemoveListener(message, this, handler); });
     }
 
 private:

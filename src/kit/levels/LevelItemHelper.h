@@ -48,5 +48,5 @@ public:
 }  // namespace Tavrolin::Scripts::HelpfulScripts::Inventory::UI
 
 namespace helpful {
-using Tavrolin::Scripts::HelpfulScripts::Inventory::UI::LevelItemHelper;
+using namespace Tavrolin::Scripts::HelpfulScripts::Inventory::UI;
 }

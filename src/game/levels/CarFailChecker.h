@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/Core.h"
+
+namespace Game {
+
+/// Loses the run when its vehicle lies upside down, or stands against scenery, for too long. It watches from the first
+/// input until the run ends.
+class CarFailChecker : public engine::Component {
+public:
+    static constexpr float UPSIDE_DOWN_TIME = 5;  ///< s
+    static constexpr float STUCK_TIME = 5;        ///< s
+
+    engine::LayerMask StaticLayerMask;  ///< what a vehicle can be stuck against
+
+    void Activate() { _isActive = true; }
+    void Deactivate() { _isActive = false; }
+
+    static void Describe(engine::Type<CarFailChecker>& type);
+
+protected:
+    void Created() override;
+    void FrameStep() override;
+
+private:
+    void OnPlayerLose(bool) { Deactivate(); }
+    void CheckUpsideDown();
+    void CheckStuck();
+    bool IsBesideScenery() const;
+
+    engine::Ref<engine::Transform> _carTransform;
+    bool _isActive = false;
+    float _elapseUpsideDownTime = 0;
+    float _elapseStuckTime = 0;
+    engine::Vector3 _lastPosition;  ///< where the present standstill began; zero for nowhere yet
+};
+
+}  // namespace Game

@@ -1,0 +1,52 @@
+#include "game/levels/CarStarter.h"
+
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "foundation/events/EventController.h"
+#include "game/levels/CountdownController.h"
+
+namespace Game {
+
+using namespace engine;
+
+void CarStarter::Describe(Type<CarStarter>& type) {
+    type.Field("RoadLayerMask", &CarStarter::RoadLayerMask);
+    type.Field("WaitInput", &CarStarter::WaitInput);
+    type.Field("CanSnap", &CarStarter::CanSnap);
+}
+ENGINE_REGISTER(CarStarter);
+
+void CarStarter::Created() {
+    _countdownController = FindInScene<CountdownController>();
+    _rigidbody = Find<RigidBody>();
+}
+
+void CarStarter::Started() {
+    constexpr float SnapAgainSeconds = 5;
+    _rigidbody->SetKinematic(true);
+    CallAfter(SnapAgainSeconds, {this, [this] { _isSnapping = false; }}, TimeBase::Unscaled);
+}
+
+void CarStarter::FrameStep() {
+    if (_isStarted || (_countdownController && !_countdownController->IsCountdownFinished())) return;
+    if (!WaitInput || Service<Input>().AnyHeld()) Release();
+    if (!_isSnapping && CanSnap) SnapToRoad();
+}
+
+void CarStarter::Release() {
+    _rigidbody->SetKinematic(false);
+    _isStarted = true;
+    if (WaitInput) helpful::EventController::Invoke(helpful::DefaultEventMessage::FirstInput);
+}
+
+void CarStarter::SnapToRoad() {
+    constexpr float Reach = 1000;
+    Transform& vehicle = GetTransform();
+    const auto hit = Physics::Raycast(vehicle.Position(), Vector3::Down, Reach, {RoadLayerMask});
+    if (!hit) return;
+    _isSnapping = true;
+    vehicle.SetPose(hit->Point, Quaternion::FromTo(vehicle.Up(), hit->Normal) * vehicle.Rotation());
+}
+
+}  // namespace Game

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "foundation/names/Names.h"
+
+/// The steps with which a run begins and ends in every mode.
+namespace Game::RunFlow {
+
+inline constexpr int MenuSceneIndex = 1;
+inline constexpr float WinPanelDelay = 1.5f;  ///< unscaled seconds after the finish
+
+void ShowPopup(helpful::PopupNames name);
+void ClosePopup(helpful::PopupNames name);
+
+/// Opens the on-screen controls when the saved control type asks for them.
+void ShowMobileControls();
+/// Closes the run's buttons and on-screen controls.
+void CloseRunInterface();
+/// Half a second of slow motion.
+void SlowDown(float scale);
+
+}  // namespace Game::RunFlow

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "kit/items/ItemInfoList.h"
+
+namespace Tavrolin::Scripts::HelpfulScripts::Inventory::UI {
+
+/// The fields of a component whose items are either listed on it or taken from a list asset.
+class ItemCollectionUser {
+public:
+    ENGINE_NESTED_ENUM(CollectionTypes, Array, InfoList);
+    using Items = std::vector<engine::Ref<helpful::ItemInfo>>;
+
+    const Items& ItemInfos() const { return _itemInfos; }
+    engine::Ref<helpful::ItemInfoList> ItemInfoList() const { return _itemInfoList; }
+
+protected:
+    const Items& Collection() const {
+        return _collectionType == CollectionTypes::InfoList ? _itemInfoList->Objects() : _itemInfos;
+    }
+
+    template <class User>
+    static void DescribeCollection(engine::Type<User>& type) {
+        type.Field("_collectionType", &ItemCollectionUser::_collectionType);
+        type.Field("_itemInfos", &ItemCollectionUser::_itemInfos);
+        type.Field("_itemInfoList", &ItemCollectionUser::_itemInfoList);
+    }
+
+private:
+    CollectionTypes _collectionType = CollectionTypes::Array;
+    Items _itemInfos;
+    engine::Ref<helpful::ItemInfoList> _itemInfoList;
+};
+
+}  // namespace Tavrolin::Scripts::HelpfulScripts::Inventory::UI
+
+namespace helpful {
+using namespace Tavrolin::Scripts::HelpfulScripts::Inventory::UI;
+}

@@ -1,0 +1,43 @@
+#include "kit/levels/ItemViewsListCreator.h"
+
+namespace Tavrolin::Scripts::HelpfulScripts::Inventory::UI {
+
+using namespace engine;
+
+void ItemViewsListCreator::Describe(Type<ItemViewsListCreator>& type) {
+    DescribeCollection(type);
+    type.Field("_createOnStart", &ItemViewsListCreator::_createOnStart);
+    type.Field("_itemTemplate", &ItemViewsListCreator::_itemTemplate);
+    type.Field("_parent", &ItemViewsListCreator::_parent);
+    type.Field("OnItemsCreated", &ItemViewsListCreator::OnItemsCreated);
+    type.Operation("DestroyItemViews", &ItemViewsListCreator::DestroyItemViews);
+}
+ENGINE_REGISTER(ItemViewsListCreator);
+
+void ItemViewsListCreator::Started() {
+    if (_createOnStart) CreateItemViews({});
+}
+
+void ItemViewsListCreator::CreateItemViews(Callback<> callback) {
+    if (std::exchange(_itemsCreated, true)) return;
+    _stillLoading = static_cast<int>(Collection().size());
+    for (const Ref<helpful::ItemInfo>& item : Collection()) {
+        _itemViews.push_back(Instantiate(_itemTemplate, _parent));
+        _itemViews.back()->SetData(item, {this, [this] { --_stillLoading; }});
+    }
+    if (!callback) return;
+    _waiting = Subscribe(Stream::Frame, [this, callback] {
+        if (_stillLoading > 0) return;
+        _waiting.Cancel();
+        OnItemsCreated.Invoke();
+        callback();
+    });
+}
+
+void ItemViewsListCreator::DestroyItemViews() {
+    for (; !_itemViews.empty(); _itemViews.pop_back()) {
+        if (_itemViews.back()) _itemViews.back()->Destroy(false);
+    }
+}
+
+}  // namespace Tavrolin::Scripts::HelpfulScripts::Inventory::UI
