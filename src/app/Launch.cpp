@@ -36,7 +36,7 @@ void Launch::AddOptionsTo(CLI::App& command) {
     command.add_option("--data-dir", DataFolder, "The folder for saves and settings")->type_name("DIR");
     command.add_option("--content", ContentFolder, "The content folder")
         ->type_name("DIR")
-        ->check(CLI::ExistingDirectory);
+        ->check(CLI::Validator(CLI::ExistingDirectory).description(""));
     command.add_option("--scene", Scene, "After start-up, go to this scene instead of the menu")->type_name("NAME");
     command.add_option_function<std::string>("--size", readSize, "The screen's size (1280x720)")->type_name("WxH");
     command.add_flag("--touch", Touch, "Behave as a touch device; the mouse is a finger");
