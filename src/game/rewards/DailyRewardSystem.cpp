@@ -1,0 +1,141 @@
+#include "game/rewards/DailyRewardSystem.h"
+
+#include <chrono>
+#include <random>
+
+#include "engine/math/Random.h"
+#include "engine/net/Network.h"
+#include "engine/services/AnalyticsService.h"
+#include "engine/storage/Settings.h"
+#include "foundation/saving/SaveController.h"
+
+namespace RewardSytem::DailyRewardSystem {
+
+using namespace engine;
+using helpful::SaveController;
+
+namespace {
+
+constexpr const char* LibraryKey = "CurrentlySelectedLibraryIndex";
+constexpr const char* DayKey = "LastPayedOutDayIndex";
+constexpr const char* CycleStartKey = "DateOfBeginningOfRewardCycle";
+constexpr const char* CollectedKey = "WillPayOutDayUpdated";
+constexpr const char* PayDateKey = "LastPayedOutDate";
+
+/// An entry that is missing, unreadable or not `valid` takes its default, which is then saved.
+template <class T>
+void LoadData(const char* key, T& value, T defaultValue, const std::function<bool(std::type_identity_t<T>)>& valid = {}) {
+    try {
+        value = SaveController::Load(key, defaultValue);
+        if (SaveController::KeyExists(key) && (!valid || valid(value))) return;
+    } catch (const std::exception& error) {
+        Log::Warning("the saved {} is damaged: {}", key, error.what());
+    }
+    value = defaultValue;
+    SaveController::Save(key, value);
+}
+
+/// "60000 26-12-18 09:55:37 00 0 0 ...": the date, the time in UTC, and in sixth place 0 from a healthy server.
+std::optional<DateTime> ParseDaytime(std::string_view reply) {
+    std::vector<std::string> fields(1);
+    for (const char letter : reply) {
+        if (letter == ' ') {
+            fields.emplace_back();
+        } else {
+            fields.back() += letter;
+        }
+    }
+    if (fields.size() < 6 || fields[5] != "0") return std::nullopt;
+    return DateTime::Parse("20" + fields[1] + "T" + fields[2]);
+}
+
+}  // namespace
+
+DateTime DailyRewardSystem::GetServerTime() {
+    using Clock = std::chrono::steady_clock;
+    constexpr std::size_t MostServers = 9;
+    constexpr int DaytimePort = 13;
+    constexpr float ConnectSeconds = 1;
+    constexpr std::size_t LongestReply = 256;
+
+    const Settings& settings = Service<Settings>();
+    std::vector<std::string> servers = settings.List("daily_rewards.servers");
+    std::ranges::shuffle(servers, std::minstd_rand(std::random_device()()));
+    servers.resize(std::min(servers.size(), MostServers));
+
+    const float deadline = settings.Number("daily_rewards.deadline", 2);
+    const Clock::time_point start = Clock::now();
+    for (const std::string& server : servers) {
+        const float left = deadline - std::chrono::duration<float>(Clock::now() - start).count();
+        if (left <= 0) break;
+        const NetResponse reply =
+            Service<Network>().SendBlocking({server, DaytimePort, std::min(ConnectSeconds, left), left, LongestReply});
+        if (const std::optional<DateTime> utc = ParseDaytime(reply.Body)) return utc->ToLocal();
+    }
+    return DateTime::Now();
+}
+
+void DailyRewardSystem::Describe(Type<DailyRewardSystem>& type) {
+    type.Field("Libraries", &DailyRewardSystem::Libraries);
+    type.Field("Notification", &DailyRewardSystem::Notification);
+}
+ENGINE_REGISTER(DailyRewardSystem);
+
+void DailyRewardSystem::Created() {
+    _currentDate = GetServerTime();
+    LoadProgress();
+    TryUpdatePayOutIndex();
+    TryUpdateDateOfBeginningOfRewardCycle();
+    Notification->SetActive(!_willPayOutDayUpdated);
+}
+
+void DailyRewardSystem::LoadProgress() {
+    const auto below = [](int limit) { return [limit](int index) { return index >= 0 && index < limit; }; };
+    const int tables = static_cast<int>(Libraries.size());
+    LoadData(LibraryKey, _currentlySelectedLibraryIndex, Service<Random>().Range(0, tables), below(tables));
+    LoadData(DayKey, _lastPayedOutDayIndex, 0, below(NumberOfDaysForReset));
+    LoadData(CycleStartKey, _dateOfBeginningOfRewardCycle, _currentDate);
+    LoadData(CollectedKey, _willPayOutDayUpdated, false);
+    LoadData(PayDateKey, _lastPayedOutDate, DateTime());
+}
+
+void DailyRewardSystem::TryUpdatePayOutIndex() {
+    if (!_willPayOutDayUpdated || _currentDate.Date() <= _lastPayedOutDate.Date()) return;
+    _willPayOutDayUpdated = false;
+    ++_lastPayedOutDayIndex;
+    SaveController::Save(CollectedKey, _willPayOutDayUpdated);
+    SaveController::Save(DayKey, _lastPayedOutDayIndex);
+}
+
+void DailyRewardSystem::TryUpdateDateOfBeginningOfRewardCycle() {
+    if (_lastPayedOutDayIndex < NumberOfDaysForReset || _lastPayedOutDate == _currentDate) return;
+    _lastPayedOutDayIndex = 0;
+    _dateOfBeginningOfRewardCycle = _currentDate;
+    SaveController::Save(DayKey, _lastPayedOutDayIndex);
+    SaveController::Save(CycleStartKey, _dateOfBeginningOfRewardCycle);
+}
+
+void DailyRewardSystem::OnCurrentDayPayedOut() {
+    _willPayOutDayUpdated = true;
+    _lastPayedOutDate = _currentDate;
+    SaveController::Save(CollectedKey, _willPayOutDayUpdated);
+    SaveController::Save(PayDateKey, _lastPayedOutDate);
+    OnCurrentDayPayedOutAction.Invoke();
+    Notification->SetActive(false);
+    Service<AnalyticsService>().SendDesignEvent("DailyReward:PayOut");
+}
+
+void DailyRewardSystem::GetInfo(Ref<RewardLibrary>& library, int& dueDayIndex) const {
+    library = Libraries.at(_currentlySelectedLibraryIndex);
+    dueDayIndex = _lastPayedOutDayIndex;
+}
+
+bool DailyRewardSystem::IsCollected(int index) const {
+    return index < _lastPayedOutDayIndex || (index == _lastPayedOutDayIndex && _willPayOutDayUpdated);
+}
+
+DateTime DailyRewardSystem::GetNextRewardTime() const {
+    return _willPayOutDayUpdated ? _currentDate.Date().AddDays(1) : DateTime();
+}
+
+}  // namespace RewardSytem::DailyRewardSystem
