@@ -14,7 +14,9 @@ class PaintMark : public CarManagement::PaintListener {
 protected:
     /// Shows the mark or not, given the index that is chosen.
     virtual void SetSelectedState(int index) = 0;
-    void UpdateSelectState(engine::Ref<Data::CarData> vehicle) { SetSelectedState(vehicle->GetSelectedDataIndex(_type)); }
+    void UpdateSelectState(engine::Ref<Data::CarData> vehicle) {
+        SetSelectedState(vehicle->GetSelectedDataIndex(_type));
+    }
 
     void Created() override;
     void Enabled() override;

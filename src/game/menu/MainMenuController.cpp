@@ -62,7 +62,8 @@ void MainMenuController::OpenTab(MainMenuTabs tab) {
 }
 
 void MainMenuController::UpdateTabState(Ref<Data::CarData> carData) {
-    if (carData->Type == Data::VehicleType::Motorcycle && _currentTab == MainMenuTabs::Window) SwitchTo(MainMenuTabs::Color);
+    if (carData->Type == Data::VehicleType::Motorcycle && _currentTab == MainMenuTabs::Window)
+        SwitchTo(MainMenuTabs::Color);
     if (carData->IsVIP && _currentTab != MainMenuTabs::Upgrade) SwitchTo(MainMenuTabs::Upgrade);
 }
 

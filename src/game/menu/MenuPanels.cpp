@@ -54,7 +54,8 @@ void HighScoreDrawer::Describe(Type<HighScoreDrawer>& type) {
 ENGINE_REGISTER(HighScoreDrawer);
 
 void HighScoreDrawer::Draw() {
-    ScoreText->SetText(std::to_string(Morvane::Scripts::Manager::RoundedAmount(SaveController::Load(HIGH_SCORE_KEY, 0.0f))));
+    ScoreText->SetText(
+        std::to_string(Morvane::Scripts::Manager::RoundedAmount(SaveController::Load(HIGH_SCORE_KEY, 0.0f))));
 }
 
 void EndlessVehicleSelector::Describe(Type<EndlessVehicleSelector>& type) {

@@ -28,7 +28,8 @@ void MainMenuTabButton::Enabled() {
 
 void MainMenuTabButton::Disabled() {
     _button->OnClick.RemoveAll(this);
-    EventController::RemoveListener(DefaultEventMessage::OnTabButtonClicked, this, &MainMenuTabButton::OnTabButtonClicked);
+    EventController::RemoveListener(DefaultEventMessage::OnTabButtonClicked, this,
+                                    &MainMenuTabButton::OnTabButtonClicked);
 }
 
 void MainMenuTabButton::OnClick() {

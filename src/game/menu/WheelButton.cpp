@@ -62,7 +62,8 @@ void WheelButtonGenerator::Started() {
 
 void WheelButtonGenerator::ShowWheelsOf(Ref<Data::CarData> vehicle) {
     const Data::WheelLibrary::Wheels& wheels = Library->Of(vehicle->Type);
-    for (std::size_t index = 0; index < wheels.size(); ++index) _buttons.at(index)->Initialize(wheels[index], vehicle->Type);
+    for (std::size_t index = 0; index < wheels.size(); ++index)
+        _buttons.at(index)->Initialize(wheels[index], vehicle->Type);
 }
 
 }  // namespace UI

@@ -24,7 +24,8 @@ constexpr const char* PayDateKey = "LastPayedOutDate";
 
 /// An entry that is missing, unreadable or not `valid` takes its default, which is then saved.
 template <class T>
-void LoadData(const char* key, T& value, T defaultValue, const std::function<bool(std::type_identity_t<T>)>& valid = {}) {
+void LoadData(const char* key, T& value, T defaultValue,
+              const std::function<bool(std::type_identity_t<T>)>& valid = {}) {
     try {
         value = SaveController::Load(key, defaultValue);
         if (SaveController::KeyExists(key) && (!valid || valid(value))) return;

@@ -20,7 +20,8 @@ void DailyRewardUIElement::Describe(Type<DailyRewardUIElement>& type) {
 }
 ENGINE_REGISTER(DailyRewardUIElement);
 
-void DailyRewardUIElement::InitializeData(const RewardContainer& container, Ref<DailyRewardSystem> system, int dayIndex) {
+void DailyRewardUIElement::InitializeData(const RewardContainer& container, Ref<DailyRewardSystem> system,
+                                          int dayIndex) {
     _rewardContainer = container;
     _system = system;
     _dayIndex = dayIndex;
@@ -100,7 +101,8 @@ void DailyRewardUIController::FrameStep() {
     NextRewardTimeTextBlock->GetSceneObject().SetActive(next != DateTime());
     if (next == DateTime()) return;
     const auto seconds = static_cast<float>(std::max(next.SecondsSince(DateTime::Now()), 0.0));
-    NextRewardTimeTextBlock->SetText("Next reward in: " + Morvane::Scripts::TimeSystem::TimeFormat::FormatTime(seconds));
+    NextRewardTimeTextBlock->SetText("Next reward in: " +
+                                     Morvane::Scripts::TimeSystem::TimeFormat::FormatTime(seconds));
 }
 
 }  // namespace RewardSytem::DailyRewardSystem::UI
