@@ -9,6 +9,7 @@
 
 #include "playtest/ContentCheck.h"
 #include "playtest/Script.h"
+#include "playtest/levels/LevelsCommand.h"
 
 namespace {
 
@@ -57,11 +58,17 @@ int main(int argc, char** argv) {
     std::string scriptPath;
     CLI::App& run = AddCommand(tool, "run", "Play a script", options);
     run.add_option("SCRIPT", scriptPath, "A script file, or - for standard input")->required();
+    LevelsCommand levelsCommand;
+    CLI::App& levels =
+        AddCommand(tool, "levels", "Drive levels with the autopilot, and print a line for each", options);
+    levelsCommand.AddOptionsTo(levels);
     AddCommand(tool, "content", "Load every scene, template and data asset, and report each fault", options);
 
     try {
         tool.parse(argc, argv);
-        const bool passed = run ? RunScript(options, scriptPath) : CheckContent(options);
+        const bool passed = run      ? RunScript(options, scriptPath)
+                            : levels ? levelsCommand.Play(options)
+                                     : CheckContent(options);
         return passed ? 0 : Failed;
     } catch (const CLI::ParseError& error) {
         return tool.exit(error) == 0 ? 0 : BadUsage;

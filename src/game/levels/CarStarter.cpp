@@ -19,7 +19,7 @@ ENGINE_REGISTER(CarStarter);
 
 void CarStarter::Created() {
     _countdownController = FindInScene<CountdownController>();
-    _rigidbody = Find<RigidBody>();
+    _rigidbody = FindInParents<RigidBody>();
 }
 
 void CarStarter::Started() {
@@ -42,8 +42,9 @@ void CarStarter::Release() {
 
 void CarStarter::SnapToRoad() {
     constexpr float Reach = 1000;
-    Transform& vehicle = GetTransform();
-    const auto hit = Physics::Raycast(vehicle.Position(), Vector3::Down, Reach, {RoadLayerMask});
+    constexpr float Lift = 0.5f;  // a ray that starts on the road's surface may miss it, and hit a road below
+    Transform& vehicle = _rigidbody->GetTransform();
+    const auto hit = Physics::Raycast(vehicle.Position() + Vector3::Up * Lift, Vector3::Down, Reach, {RoadLayerMask});
     if (!hit) return;
     _isSnapping = true;
     vehicle.SetPose(hit->Point, Quaternion::FromTo(vehicle.Up(), hit->Normal) * vehicle.Rotation());

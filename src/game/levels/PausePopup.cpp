@@ -31,15 +31,16 @@ void PausePopup::InitializePopup(Ref<helpful::PopupInfo> popupInfo, const helpfu
     _frozeGame = true;
     _continueButton->OnClick.Add({this, &PausePopup::OnContinueButtonClick});
     _restartButton->OnClick.Add({this, &PausePopup::OnRestartButtonClick});
-    _levelsButton->OnClick.Add({this, &PausePopup::OnLevelsButtonClick});
+    if (_levelsButton) _levelsButton->OnClick.Add({this, &PausePopup::OnLevelsButtonClick});
     _giveUpButton->OnClick.Add({this, &PausePopup::OnGiveUpButtonClick});
 }
 
 void PausePopup::ClosePopup() {
     if (_levelsPopupOpened) return;
     if (std::exchange(_frozeGame, false)) Service<TimeScaleManager>().Set(1);
-    for (const Ref<Button>& button : {_continueButton, _restartButton, _levelsButton, _giveUpButton})
-        button->OnClick.RemoveAll(this);
+    for (const Ref<Button>& button : {_continueButton, _restartButton, _levelsButton, _giveUpButton}) {
+        if (button) button->OnClick.RemoveAll(this);
+    }
     PopupUI::ClosePopup();
 }
 
