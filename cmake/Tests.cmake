@@ -26,7 +26,12 @@ foreach(layer IN LISTS HAIRPIN_LAYERS)
     if(layer STREQUAL "game")
         list(APPEND linked app playtest_core)
     endif()
-    hairpin_add_tests(${layer} ${linked})
+    if(layer STREQUAL "vehicle")
+        # These drive the game's own cars, whose templates also hold components of the layers above.
+        hairpin_add_tests(${layer} test_support ${HAIRPIN_LAYERS})
+    else()
+        hairpin_add_tests(${layer} ${linked})
+    endif()
 endforeach()
 hairpin_add_tests(bake bake_core)
 

@@ -14,11 +14,15 @@ namespace test {
 class VehicleTest : public EngineTest {
 protected:
     VehicleTest() {
+        WriteContent("test/driven_car.yaml", R"(
+            template: vehicles/cars/hatchback
+            children: [{template: vehicles/rig/controls, with: {vehicle: ..}}]
+        )");
         Spawn("{name: Plain, layer: Road, position: [0, -1, 0], components: [BoxCollider: {Size: [4000, 2, 4000]}]}");
     }
 
-    /// Spawns it from text, by default the player's first car, and lets it settle.
-    void SpawnCar(std::string_view yaml = "template: vehicles/player/hatchback") {
+    /// Spawns it from text, by default the first car with the player's controls, and lets it settle.
+    void SpawnCar(std::string_view yaml = "template: test/driven_car") {
         Car = Spawn(yaml)->Find<Rudvane::CarController>();
         RunSeconds(0.6);
     }

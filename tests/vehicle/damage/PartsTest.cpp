@@ -92,7 +92,7 @@ TEST_F(PartsTest, ADeadWheelFallsOffAndARestoredOneCarriesAgain) {
 
 TEST_F(PartsTest, ADoorComesLooseBreaksItsGlassAndIsTornOffBySpeed) {
     SpawnCar(R"(
-        template: vehicles/player/hatchback
+        template: test/driven_car
         components: [Undentable]
         children:
           - name: Door
