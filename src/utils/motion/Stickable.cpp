@@ -1,0 +1,49 @@
+#include "utils/motion/Stickable.h"
+
+#include <algorithm>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+
+namespace Tavrolin::Scripts::HelpfulScripts::Utils {
+
+using namespace engine;
+
+void Stickable::Describe(Type<Stickable>& type) {
+    type.Field("_colliderChecker", &Stickable::_colliderChecker);
+    type.Field("_rigidbody", &Stickable::_rigidbody);
+    type.Field("_maxConnectionsCount", &Stickable::_maxConnectionsCount);
+    type.Field("_breakForce", &Stickable::_breakForce);
+    type.Field("_breakTorque", &Stickable::_breakTorque);
+    type.Field("_massScale", &Stickable::_massScale);
+    type.Field("_connectedMassScale", &Stickable::_connectedMassScale);
+    type.Field("_enableCollisions", &Stickable::_enableCollisions);
+    type.Field("_enablePreprocessing", &Stickable::_enablePreprocessing);
+    type.Operation("Unstick", &Stickable::Unstick);
+}
+ENGINE_REGISTER(Stickable);
+
+void Stickable::CollisionEntered(const Collision& collision) {
+    if (std::ssize(_stickedRigidbodies) >= _maxConnectionsCount.Value()) return;
+    if (!_colliderChecker.IsColliderPassed(*collision.Other, &GetTransform())) return;
+    if (!collision.OtherBody || std::ranges::count(_stickedRigidbodies, collision.OtherBody) > 0) return;
+
+    _stickedRigidbodies.push_back(collision.OtherBody);
+    _fixedJoints.push_back(collision.OtherBody->GetSceneObject().Add<FixedJoint>([this](FixedJoint& joint) {
+        joint.SetConnectedBody(_rigidbody);
+        joint.BreakForce = _breakForce;
+        joint.BreakTorque = _breakTorque;
+        joint.MassScale = _massScale;
+        joint.ConnectedMassScale = _connectedMassScale;
+        joint.EnableCollision = _enableCollisions;
+        joint.IsExact = _enablePreprocessing;
+    }));
+}
+
+void Stickable::Unstick() {
+    std::for_each(_fixedJoints.rbegin(), _fixedJoints.rend(), [](Ref<FixedJoint> joint) { engine::Destroy(joint); });
+    _fixedJoints.clear();
+    _stickedRigidbodies.clear();
+}
+
+}  // namespace Tavrolin::Scripts::HelpfulScripts::Utils

@@ -1,0 +1,45 @@
+#include "utils/spawning/ObjectToSpawn.h"
+
+#include "engine/physics/Collider.h"
+
+namespace Tavrolin::Scripts::HelpfulScripts::Utils {
+
+using namespace engine;
+
+void ObjectToSpawn::Restriction::Describe(Type<Restriction>& type) {
+    type.Field("RestrictionType", &Restriction::RestrictionType);
+    type.Field("Raycaster", &Restriction::Raycaster);
+    type.Field("ColliderChecker", &Restriction::ColliderChecker);
+}
+
+void ObjectToSpawn::Describe(Type<ObjectToSpawn>& type) {
+    type.Field("ObjectName", &ObjectToSpawn::ObjectName);
+    type.Field("AssetReference", &ObjectToSpawn::AssetReference);
+    type.Field("UsePooling", &ObjectToSpawn::UsePooling);
+    type.Field("PoolObjectManager", &ObjectToSpawn::PoolObjectManager);
+    type.Field("PoolSize", &ObjectToSpawn::PoolSize);
+    type.Field("PoolParent", &ObjectToSpawn::PoolParent);
+    type.Field("SpawnCount", &ObjectToSpawn::SpawnCount);
+    type.Field("SpawnProbability", &ObjectToSpawn::SpawnProbability);
+    type.Field("PositionType", &ObjectToSpawn::PositionType);
+    type.Field("ParentToSpawnPoint", &ObjectToSpawn::ParentToSpawnPoint);
+    type.Field("SpawnTransform", &ObjectToSpawn::SpawnTransform);
+    type.Field("RandomSpawnTransforms", &ObjectToSpawn::RandomSpawnTransforms);
+    type.Field("Position", &ObjectToSpawn::Position);
+    type.Field("Volume", &ObjectToSpawn::Volume);
+    type.Field("PositionOffset", &ObjectToSpawn::PositionOffset);
+    type.Field("TakeTransformRotation", &ObjectToSpawn::TakeTransformRotation);
+    type.Field("RotateByX", &ObjectToSpawn::RotateByX);
+    type.Field("RotateByY", &ObjectToSpawn::RotateByY);
+    type.Field("RotateByZ", &ObjectToSpawn::RotateByZ);
+    type.Field("Rotation", &ObjectToSpawn::Rotation);
+    type.Field("RotationOffset", &ObjectToSpawn::RotationOffset);
+    type.Field("ChangeScale", &ObjectToSpawn::ChangeScale);
+    type.Field("TakeTransformScale", &ObjectToSpawn::TakeTransformScale);
+    type.Field("Scale", &ObjectToSpawn::Scale);
+    type.Field("CheckSpawnPlace", &ObjectToSpawn::CheckSpawnPlace);
+    type.Field("Restrictions", &ObjectToSpawn::Restrictions);
+    type.Field("DestroyOnSpawnerDestroy", &ObjectToSpawn::DestroyOnSpawnerDestroy);
+}
+
+}  // namespace Tavrolin::Scripts::HelpfulScripts::Utils

@@ -1,0 +1,173 @@
+#include "utils/spawning/Spawner.h"
+
+#include <algorithm>
+
+#include "engine/math/Random.h"
+#include "engine/physics/Collider.h"
+#include "foundation/lifetime/Release.h"
+#include "utils/helpers/NearestHelpers.h"
+#include "utils/helpers/ObjectHelpers.h"
+
+namespace Tavrolin::Scripts::HelpfulScripts::Utils {
+
+using namespace engine;
+
+void Spawner::Describe(Type<Spawner>& type) {
+    type.Field("_spawnOnStart", &Spawner::_spawnOnStart);
+    type.Field("LimitSpawnCount", &Spawner::LimitSpawnCount);
+    type.Field("MaxSpawnCount", &Spawner::MaxSpawnCount);
+    type.Field("_objectsToSpawn", &Spawner::_objectsToSpawn);
+    type.Field("OnObjectSpawned", &Spawner::OnObjectSpawned);
+    type.Operation("Spawn", &Spawner::Spawn);
+}
+ENGINE_REGISTER(Spawner);
+
+Routine Spawner::InitializationRoutine() {
+    for (std::size_t index = 0; index < _objectsToSpawn.size(); ++index) {
+        const ObjectToSpawn& entry = _objectsToSpawn[index];
+        if (!entry.UsePooling) continue;
+        const Ref<PoolObjectManager> pool = entry.PoolObjectManager;
+        pool->PoolTemplate = entry.AssetReference;
+        pool->PoolSize.SetValue(entry.PoolSize.Value());
+        pool->PoolParent = entry.PoolParent;
+        co_await pool->CreatePoolRoutine();
+    }
+    if (_spawnOnStart) Spawn();
+}
+
+void Spawner::Destroyed() {
+    for (const ObjectToSpawn& entry : _objectsToSpawn) {
+        if (entry.DestroyOnSpawnerDestroy && entry.UsePooling && entry.PoolObjectManager)
+            entry.PoolObjectManager->DestroyPoolObjects();
+    }
+    std::ranges::for_each(_sceneObjectsToDestroy, HelpersAndExtensions::Release);
+}
+
+// By index throughout, because a listener of OnObjectSpawned may replace the entries.
+void Spawner::Spawn() {
+    int placed = 0;
+    for (std::size_t index = 0; index < _objectsToSpawn.size(); ++index) {
+        for (int tries = 0; index < _objectsToSpawn.size() && tries < _objectsToSpawn[index].SpawnCount.Value(); ++tries) {
+            if (!TrySpawn(_objectsToSpawn[index])) continue;
+            if (++placed >= MaxSpawnCount && LimitSpawnCount) return;
+        }
+    }
+}
+
+bool Spawner::TrySpawn(ObjectToSpawn& entry) {
+    if (Service<Random>().Value() > entry.SpawnProbability) return false;
+    const std::optional<Place> place = FindPlace(entry);
+    if (!place) return false;
+    if (entry.UsePooling) return PlacePooled(entry, *place);
+
+    if (entry.ParentToSpawnPoint && place->SpawnTransform)
+        InstantiateBelow(entry, *place);
+    else
+        InstantiateAt(entry, *place);
+    return true;
+}
+
+std::optional<Spawner::Place> Spawner::FindPlace(ObjectToSpawn& entry) const {
+    const auto ifAllowed = [&](const Place& place) -> std::optional<Place> {
+        const auto allows = [&](auto& restriction) { return CanSpawn(place.Position, restriction); };
+        if (entry.CheckSpawnPlace && !std::ranges::all_of(entry.Restrictions, allows)) return std::nullopt;
+        return place;
+    };
+    const auto atPoint = [&](Vector3 point) { return Place{point, entry.Rotation.Value(), entry.Scale.Value(), {}}; };
+
+    switch (entry.PositionType) {
+    case ObjectToSpawn::PositionTypes::Transform: return ifAllowed(PlaceAt(entry, entry.SpawnTransform));
+    case ObjectToSpawn::PositionTypes::PositionRotation: return ifAllowed(atPoint(entry.Position.Value()));
+    case ObjectToSpawn::PositionTypes::RandomTransforms:
+        if (entry.RandomSpawnTransforms.empty()) return Place{};
+        for (const Ref<Transform>& candidate : HelpersAndExtensions::Randomize(entry.RandomSpawnTransforms))
+            if (const auto place = ifAllowed(PlaceAt(entry, candidate))) return place;
+        break;
+    case ObjectToSpawn::PositionTypes::ColliderVolume:
+        for (int attempt = 0; attempt < _maxIterationsCount; ++attempt)
+            if (const auto place = ifAllowed(atPoint(PointInside(*entry.Volume)))) return place;
+        break;
+    }
+    return std::nullopt;
+}
+
+Spawner::Place Spawner::PlaceAt(const ObjectToSpawn& entry, Ref<Transform> spawnTransform) {
+    const Vector3 angles = entry.TakeTransformRotation ? spawnTransform->EulerAngles() : Vector3::Zero;
+    return {spawnTransform->Position(),
+            {entry.RotateByX ? angles.x : 0, entry.RotateByY ? angles.y : 0, entry.RotateByZ ? angles.z : 0},
+            entry.TakeTransformScale ? spawnTransform->WorldScale() : entry.Scale.Value(),
+            spawnTransform};
+}
+
+Vector3 Spawner::PointInside(const Collider& volume) {
+    const Bounds bounds = volume.WorldBounds();
+    Vector3 point;
+    for (int sample = 0; sample < _maxIterationsCount; ++sample) {
+        for (int axis = 0; axis < 3; ++axis) point[axis] = Service<Random>().Range(bounds.Min()[axis], bounds.Max()[axis]);
+        if (HelpersAndExtensions::IsPointInsideCollider(volume, point)) break;
+    }
+    return point;
+}
+
+bool Spawner::CanSpawn(Vector3 point, ObjectToSpawn::Restriction& restriction) const {
+    restriction.Raycaster.OriginVector().SetValue(point);
+    const int count = restriction.Raycaster.Cast();
+    const bool found = std::ranges::any_of(restriction.Raycaster.RaycastHits().first(count), [&](const RaycastHit& hit) {
+        return hit.Collider && restriction.ColliderChecker.IsColliderPassed(*hit.Collider, &GetTransform());
+    });
+    return found == (restriction.RestrictionType == ObjectToSpawn::Restriction::RestrictionTypes::OnlyCreateIf);
+}
+
+bool Spawner::PlacePooled(ObjectToSpawn& entry, const Place& place) {
+    const Ref<SceneObject> object = entry.PoolObjectManager->Get();
+    if (!object) return false;
+
+    Transform& transform = object->GetTransform();
+    if (entry.ChangeScale) transform.SetLocalScale(place.Scale);
+    if (entry.ParentToSpawnPoint && place.SpawnTransform) transform.SetParent(place.SpawnTransform);
+    transform.SetPosition(place.Position + entry.PositionOffset.Value());
+    transform.SetEulerAngles(place.Angles + entry.RotationOffset.Value());
+    Announce(object, entry.DestroyOnSpawnerDestroy);
+    return true;
+}
+
+void Spawner::InstantiateBelow(ObjectToSpawn& entry, const Place& place) {
+    const float parentScale = place.SpawnTransform->WorldScale().x;
+    const Vector3 scale = parentScale != 0 ? place.Scale / parentScale : place.Scale;
+    const bool scales = entry.ChangeScale && !entry.TakeTransformScale;
+    const Vector3 shift = entry.PositionOffset.Value();
+    const Vector3 turn = entry.RotationOffset.Value();
+    const bool diesWithSpawner = entry.DestroyOnSpawnerDestroy;
+
+    const auto finish = [=, this](Ref<SceneObject> object) {
+        Transform& transform = object->GetTransform();
+        if (scales) transform.SetLocalScale(scale);
+        transform.SetPosition(transform.Position() + shift);
+        transform.SetEulerAngles(transform.EulerAngles() + turn);
+        Announce(object, diesWithSpawner);
+    };
+    entry.AssetReference.InstantiateAsync(place.SpawnTransform, {this, finish});
+}
+
+void Spawner::InstantiateAt(ObjectToSpawn& entry, const Place& place) {
+    const Vector3 position = place.Position + entry.PositionOffset.Value();
+    const Quaternion rotation = Quaternion::FromEuler(place.Angles + entry.RotationOffset.Value());
+    const bool scales = entry.ChangeScale;
+    const bool diesWithSpawner = entry.DestroyOnSpawnerDestroy;
+
+    const auto finish = [=, this](Ref<SceneObject> object) {
+        if (scales) object->GetTransform().SetLocalScale(place.Scale);
+        Announce(object, diesWithSpawner);
+    };
+    entry.AssetReference.InstantiateAsync(position, rotation, {this, finish});
+}
+
+void Spawner::Announce(Ref<SceneObject> object, bool diesWithSpawner) {
+    if (diesWithSpawner) {
+        std::erase_if(_sceneObjectsToDestroy, [&](Ref<SceneObject> listed) { return !listed || listed == object; });
+        _sceneObjectsToDestroy.push_back(object);
+    }
+    OnObjectSpawned.Invoke(object);
+}
+
+}  // namespace Tavrolin::Scripts::HelpfulScripts::Utils

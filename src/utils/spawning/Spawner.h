@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+
+#include "utils/spawning/ObjectToSpawn.h"
+
+namespace Tavrolin::Scripts::HelpfulScripts::Utils {
+
+/// Makes scene objects from a list of entries, out of pools or from templates.
+class Spawner : public engine::Component {
+public:
+    bool LimitSpawnCount = false;
+    int MaxSpawnCount = 1;  ///< placements in one pass, over all entries
+    engine::WiredEvent<engine::Ref<engine::SceneObject>> OnObjectSpawned;
+
+    std::vector<ObjectToSpawn>& ObjectsToSpawn() { return _objectsToSpawn; }
+    void SetObjectsToSpawn(std::vector<ObjectToSpawn> entries) { _objectsToSpawn = std::move(entries); }
+
+    /// One pass over the entries. Pooled objects appear at once, the others when their template has loaded.
+    void Spawn();
+    bool CanSpawn(engine::Vector3 point, ObjectToSpawn::Restriction& restriction) const;
+
+    static void Describe(engine::Type<Spawner>& type);
+
+protected:
+    void Started() override { StartRoutine(InitializationRoutine()); }
+    void Destroyed() override;
+
+private:
+    struct Place {
+        engine::Vector3 Position;
+        engine::Vector3 Angles;
+        engine::Vector3 Scale = engine::Vector3::One;
+        engine::Ref<engine::Transform> SpawnTransform;
+    };
+
+    static constexpr int _maxIterationsCount = 1000;
+
+    engine::Routine InitializationRoutine();
+    /// Says whether an object was placed or is on its way.
+    bool TrySpawn(ObjectToSpawn& entry);
+    std::optional<Place> FindPlace(ObjectToSpawn& entry) const;
+    static Place PlaceAt(const ObjectToSpawn& entry, engine::Ref<engine::Transform> spawnTransform);
+    static engine::Vector3 PointInside(const engine::Collider& volume);
+
+    bool PlacePooled(ObjectToSpawn& entry, const Place& place);
+    void InstantiateBelow(ObjectToSpawn& entry, const Place& place);
+    void InstantiateAt(ObjectToSpawn& entry, const Place& place);
+    void Announce(engine::Ref<engine::SceneObject> object, bool diesWithSpawner);
+
+    bool _spawnOnStart = false;
+    std::vector<ObjectToSpawn> _objectsToSpawn;
+    std::vector<engine::Ref<engine::SceneObject>> _sceneObjectsToDestroy;
+};
+
+}  // namespace Tavrolin::Scripts::HelpfulScripts::Utils
