@@ -28,7 +28,8 @@ ENGINE_REGISTER(Attractor);
 
 void Attractor::Enabled() {
     if (AttractOnTrigger) TriggerEnterExitEvents->OnTargetEnterEvent.Add({this, &Attractor::OnEnter});
-    if (AttractOnTrigger && RemoveIfExitTrigger) TriggerEnterExitEvents->OnTargetExitEvent.Add({this, &Attractor::OnExit});
+    if (AttractOnTrigger && RemoveIfExitTrigger)
+        TriggerEnterExitEvents->OnTargetExitEvent.Add({this, &Attractor::OnExit});
     if (AttractOnCollision) CollisionEnterExitEvents->OnTargetColliderEnterEvent.Add({this, &Attractor::OnEnter});
 }
 

@@ -31,7 +31,8 @@ void CenterParent::CenterParentToTarget() {
 }
 
 void CenterParent::CenterParentToMesh() {
-    if (const auto renderer = FindInChildren<MeshRenderer>()) MoveWithout({&renderer->GetTransform()}, renderer->WorldBounds().Center);
+    if (const auto renderer = FindInChildren<MeshRenderer>())
+        MoveWithout({&renderer->GetTransform()}, renderer->WorldBounds().Center);
 }
 
 void CenterParent::CenterParentToChild() {

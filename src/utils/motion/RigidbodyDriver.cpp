@@ -89,10 +89,10 @@ Vector3 RigidbodyDriver::NextPush() const {
 
     Vector3 direction;
     switch (_directionType) {
-    case DirectionTypes::Vector3: direction = _directionVector.Value(); break;
-    case DirectionTypes::Transform: direction = _directionTransform->Forward(); break;
-    case DirectionTypes::TargetVector3: direction = aimAt(_directionTargetVector.Value()); break;
-    case DirectionTypes::TargetTransform: direction = aimAt(_directionTargetTransform->Position()); break;
+        case DirectionTypes::Vector3: direction = _directionVector.Value(); break;
+        case DirectionTypes::Transform: direction = _directionTransform->Forward(); break;
+        case DirectionTypes::TargetVector3: direction = aimAt(_directionTargetVector.Value()); break;
+        case DirectionTypes::TargetTransform: direction = aimAt(_directionTargetTransform->Position()); break;
     }
 
     Vector3 axis = AxisFor(direction);

@@ -8,9 +8,13 @@
 namespace Tavrolin::Scripts::HelpfulScripts::Utils {
 
 /// Declares the getter and the setter of a driver's setting.
-#define DRIVER_SETTING(Name, field) \
-    auto& Name() { return field; }  \
-    void Set##Name(decltype(field) value) { field = std::move(value); } \
+#define DRIVER_SETTING(Name, field)         \
+    auto& Name() {                          \
+        return field;                       \
+    }                                       \
+    void Set##Name(decltype(field) value) { \
+        field = std::move(value);           \
+    }                                       \
     static_assert(true)
 
 /// What the force adder and the torquer share: a timed run that acts on one body at every physics step.

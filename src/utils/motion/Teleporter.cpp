@@ -79,8 +79,9 @@ void Teleporter::Teleport(int entrance, Ref<Collider> traveller) {
     const Transform& own = traveller->GetTransform();
     const Vector3 position =
         _teleportWithRelativePosition ? to.TransformPoint(from.InverseTransformPoint(own.Position())) : to.Position();
-    const Vector3 heading =
-        _teleportWithRelativeRotation ? to.TransformDirection(from.InverseTransformDirection(own.Forward())) : to.Forward();
+    const Vector3 heading = _teleportWithRelativeRotation
+                                ? to.TransformDirection(from.InverseTransformDirection(own.Forward()))
+                                : to.Forward();
     PlayEffect(entrance, *traveller);
     PlayEffect(exit, *traveller);
 
@@ -95,15 +96,16 @@ void Teleporter::Teleport(int entrance, Ref<Collider> traveller) {
 
 void Teleporter::PlayEffect(int end, const Collider& traveller) const {
     if (end >= std::ssize(_teleportFXs) || !_teleportFXs[end]) return;
-    _teleportFXs[end]->PlayFeedbacks(_teleports[end].TriggerCollider()->ClosestPoint(traveller.WorldBounds().Center), 1);
+    _teleportFXs[end]->PlayFeedbacks(_teleports[end].TriggerCollider()->ClosestPoint(traveller.WorldBounds().Center),
+                                     1);
 }
 
 void Teleporter::AtChosenMoment(Callback<> move) const {
     switch (_teleportOnUpdateType) {
-    case UpdateType::PerFrame: move(); break;
-    case UpdateType::PerPhysicsStep: CallAfter(NextPhysicsStep(), move); break;
-    case UpdateType::PerFrameLate: engine::StartRoutine(this, CallLateInFrame(move)); break;
-    case UpdateType::EndOfFrame: CallAfter(EndOfFrame(), move); break;
+        case UpdateType::PerFrame: move(); break;
+        case UpdateType::PerPhysicsStep: CallAfter(NextPhysicsStep(), move); break;
+        case UpdateType::PerFrameLate: engine::StartRoutine(this, CallLateInFrame(move)); break;
+        case UpdateType::EndOfFrame: CallAfter(EndOfFrame(), move); break;
     }
 }
 

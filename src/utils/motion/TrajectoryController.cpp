@@ -35,7 +35,8 @@ std::vector<Vector3> TrajectoryController::CalculateLineArray() {
     const int segments = std::max(resolution, 1);
     const float step = MaxTimeX() / static_cast<float>(segments);
     std::vector<Vector3> points;
-    for (int index = 0; index <= segments; ++index) points.emplace_back(CalculateLinePoint(step * static_cast<float>(index)));
+    for (int index = 0; index <= segments; ++index)
+        points.emplace_back(CalculateLinePoint(step * static_cast<float>(index)));
     return points;
 }
 
@@ -48,7 +49,8 @@ Vector2 TrajectoryController::HitPosition() const {
     const float step = MaxTimeY() / static_cast<float>(segments);
     for (int index = 0; index < segments; ++index) {
         const float t = step * static_cast<float>(index);
-        if (const auto hit = Physics::Linecast2D(CalculateLinePoint(t), CalculateLinePoint(t + step), {canHit})) return hit->Point.XY();
+        if (const auto hit = Physics::Linecast2D(CalculateLinePoint(t), CalculateLinePoint(t + step), {canHit}))
+            return hit->Point.XY();
     }
     return CalculateLinePoint(MaxTimeY());
 }

@@ -13,10 +13,10 @@ namespace {
 
 Stream StreamOf(UpdateType moment) {
     switch (moment) {
-    case UpdateType::PerPhysicsStep: return Stream::PhysicsStep;
-    case UpdateType::PerFrameLate: return Stream::LateFrame;
-    case UpdateType::EndOfFrame: return Stream::EndOfFrame;
-    default: return Stream::Frame;
+        case UpdateType::PerPhysicsStep: return Stream::PhysicsStep;
+        case UpdateType::PerFrameLate: return Stream::LateFrame;
+        case UpdateType::EndOfFrame: return Stream::EndOfFrame;
+        default: return Stream::Frame;
     }
 }
 
@@ -85,7 +85,8 @@ void TransformFollower::FollowRotation(float share) {
     const bool isFollowed[] = {_isXFollowRot, _isYFollowRot, _isZFollowRot};
     Vector3 angles = GetTransform().EulerAngles();
     for (int axis = 0; axis < 3; ++axis)
-        if (isFollowed[axis]) angles[axis] = _smoothFollow ? LerpAngle(angles[axis], target[axis], share) : target[axis];
+        if (isFollowed[axis])
+            angles[axis] = _smoothFollow ? LerpAngle(angles[axis], target[axis], share) : target[axis];
     GetTransform().SetEulerAngles(angles);
 }
 

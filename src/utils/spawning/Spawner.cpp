@@ -47,7 +47,8 @@ void Spawner::Destroyed() {
 void Spawner::Spawn() {
     int placed = 0;
     for (std::size_t index = 0; index < _objectsToSpawn.size(); ++index) {
-        for (int tries = 0; index < _objectsToSpawn.size() && tries < _objectsToSpawn[index].SpawnCount.Value(); ++tries) {
+        for (int tries = 0; index < _objectsToSpawn.size() && tries < _objectsToSpawn[index].SpawnCount.Value();
+             ++tries) {
             if (!TrySpawn(_objectsToSpawn[index])) continue;
             if (++placed >= MaxSpawnCount && LimitSpawnCount) return;
         }
@@ -76,17 +77,17 @@ std::optional<Spawner::Place> Spawner::FindPlace(ObjectToSpawn& entry) const {
     const auto atPoint = [&](Vector3 point) { return Place{point, entry.Rotation.Value(), entry.Scale.Value(), {}}; };
 
     switch (entry.PositionType) {
-    case ObjectToSpawn::PositionTypes::Transform: return ifAllowed(PlaceAt(entry, entry.SpawnTransform));
-    case ObjectToSpawn::PositionTypes::PositionRotation: return ifAllowed(atPoint(entry.Position.Value()));
-    case ObjectToSpawn::PositionTypes::RandomTransforms:
-        if (entry.RandomSpawnTransforms.empty()) return Place{};
-        for (const Ref<Transform>& candidate : HelpersAndExtensions::Randomize(entry.RandomSpawnTransforms))
-            if (const auto place = ifAllowed(PlaceAt(entry, candidate))) return place;
-        break;
-    case ObjectToSpawn::PositionTypes::ColliderVolume:
-        for (int attempt = 0; attempt < _maxIterationsCount; ++attempt)
-            if (const auto place = ifAllowed(atPoint(PointInside(*entry.Volume)))) return place;
-        break;
+        case ObjectToSpawn::PositionTypes::Transform: return ifAllowed(PlaceAt(entry, entry.SpawnTransform));
+        case ObjectToSpawn::PositionTypes::PositionRotation: return ifAllowed(atPoint(entry.Position.Value()));
+        case ObjectToSpawn::PositionTypes::RandomTransforms:
+            if (entry.RandomSpawnTransforms.empty()) return Place{};
+            for (const Ref<Transform>& candidate : HelpersAndExtensions::Randomize(entry.RandomSpawnTransforms))
+                if (const auto place = ifAllowed(PlaceAt(entry, candidate))) return place;
+            break;
+        case ObjectToSpawn::PositionTypes::ColliderVolume:
+            for (int attempt = 0; attempt < _maxIterationsCount; ++attempt)
+                if (const auto place = ifAllowed(atPoint(PointInside(*entry.Volume)))) return place;
+            break;
     }
     return std::nullopt;
 }
@@ -103,7 +104,8 @@ Vector3 Spawner::PointInside(const Collider& volume) {
     const Bounds bounds = volume.WorldBounds();
     Vector3 point;
     for (int sample = 0; sample < _maxIterationsCount; ++sample) {
-        for (int axis = 0; axis < 3; ++axis) point[axis] = Service<Random>().Range(bounds.Min()[axis], bounds.Max()[axis]);
+        for (int axis = 0; axis < 3; ++axis)
+            point[axis] = Service<Random>().Range(bounds.Min()[axis], bounds.Max()[axis]);
         if (HelpersAndExtensions::IsPointInsideCollider(volume, point)) break;
     }
     return point;
@@ -112,9 +114,10 @@ Vector3 Spawner::PointInside(const Collider& volume) {
 bool Spawner::CanSpawn(Vector3 point, ObjectToSpawn::Restriction& restriction) const {
     restriction.Raycaster.OriginVector().SetValue(point);
     const int count = restriction.Raycaster.Cast();
-    const bool found = std::ranges::any_of(restriction.Raycaster.RaycastHits().first(count), [&](const RaycastHit& hit) {
-        return hit.Collider && restriction.ColliderChecker.IsColliderPassed(*hit.Collider, &GetTransform());
-    });
+    const bool found =
+        std::ranges::any_of(restriction.Raycaster.RaycastHits().first(count), [&](const RaycastHit& hit) {
+            return hit.Collider && restriction.ColliderChecker.IsColliderPassed(*hit.Collider, &GetTransform());
+        });
     return found == (restriction.RestrictionType == ObjectToSpawn::Restriction::RestrictionTypes::OnlyCreateIf);
 }
 

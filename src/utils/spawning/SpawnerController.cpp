@@ -17,7 +17,8 @@ bool IsCrowded(const SpawnerChecker& checker) {
 }
 
 void SpawnFirstObjects(const SpawnerChecker& checker) {
-    for (int count = 0; checker.Spawner() && count < checker.SpawnCountOnStart().Value(); ++count) checker.Spawner()->Spawn();
+    for (int count = 0; checker.Spawner() && count < checker.SpawnCountOnStart().Value(); ++count)
+        checker.Spawner()->Spawn();
 }
 
 }  // namespace
