@@ -45,6 +45,10 @@ void Navigator::Select(Selectable& control) {
     if (const Ref<FocusScope> scope = control.FindInParents<FocusScope>()) scope->_chosen = &control;
 }
 
+bool Navigator::HasScope() const {
+    return _scope && _scope->IsActiveAndEnabled();
+}
+
 Ref<Selectable> Navigator::Ringed() const {
     return _ringShown ? Selected() : nullptr;
 }

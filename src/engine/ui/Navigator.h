@@ -16,7 +16,7 @@ struct ShownWidget;
 class Navigator {
 public:
     /// Whether a menu or dialog has the keys, so that Escape and the like are not the game's.
-    bool HasScope() const { return static_cast<bool>(_scope); }
+    bool HasScope() const;
 
     /// The control that the confirm key would press.
     Ref<Selectable> Selected() const;

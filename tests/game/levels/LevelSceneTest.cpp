@@ -1,0 +1,173 @@
+#include <gmock/gmock.h>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/SoundManager.h"
+#include "engine/content/Content.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Sight.h"
+#include "engine/ui/Slider.h"
+#include "foundation/events/EventController.h"
+#include "foundation/saving/SaveController.h"
+#include "game/levels/GameInfo.h"
+#include "game/levels/RunFlow.h"
+#include "game/levels/VehicleSpawner.h"
+#include "kit/popups/PopupUIManager.h"
+#include "support/InterfaceTest.h"
+#include "vehicle/core/CarController.h"
+
+namespace {
+
+using namespace engine;
+using namespace helpful;
+using testing::Contains;
+
+/// The game's own scenes, where a test needs to see or set more than a player can.
+class LevelSceneTest : public test::InterfaceTest {
+protected:
+    void StartUp() {
+        Scenes::Load("Startup");
+        ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "Menu"; }));
+    }
+
+    void EnterLevel() {
+        Scenes::Load("Level");
+        RunSeconds(1);
+    }
+
+    static void Lose(bool toAnotherPlayer = false) {
+        EventController::Invoke(DefaultEventMessage::OnPlayerLose, toAnotherPlayer);
+    }
+    static bool IsOpen(PopupNames name) { return PopupUIManager::Instance()->IsPopupOpened(name); }
+    static bool IsShown(std::string_view name) { return Sight::FindByName(name).State == Reach::Reachable; }
+    static Ref<Rudvane::CarController> Vehicle() { return FindInScene<Game::VehicleSpawner>()->CarController; }
+};
+
+TEST_F(LevelSceneTest, StartUpTakesSixSecondsAndAppliesTheSavedSettings) {
+    SaveController::Save(GameValues::ControlType, "Mobile");
+    SaveController::Save(GameValues::MusicEnabled, false);
+    SaveController::Save("SfxVolume", -20.0f);
+    SaveController::Save("GraphicsQuality", 0);
+    Scenes::Load("Startup");
+    RunSeconds(5.9);
+    EXPECT_EQ(SaveController::Load(GameValues::ControlType, ""), "Mobile");
+    EXPECT_TRUE(SoundManager::IsMuted(SoundTrack::Music));
+    EXPECT_NEAR(*Content::Load<AudioMixer>("mixer")->Parameter("SfxVolume"), -20, 0.01f);
+    EXPECT_EQ(RenderSettings::Current().Level(), 0);
+
+    RunSeconds(1);
+    EXPECT_EQ(Scenes::ActiveName(), "Menu");
+    EXPECT_EQ(SaveController::Load(GameValues::ControlType, ""), "Keyboard");
+    EXPECT_NEAR(SaveController::Load("SfxVolume", 0.0f), -20, 0.01f);
+}
+
+TEST_F(LevelSceneTest, AReviveBringsBackTheButtonsAndTheTouchControls) {
+    StartUp();
+    SaveController::Save(GameValues::ControlType, "no such type");  // reads as Mobile
+    EnterLevel();
+    EXPECT_TRUE(IsOpen(PopupNames::MobileControlPopup));
+
+    Lose();
+    Lose();
+    RunSeconds(1);
+    EXPECT_EQ(SaveController::Load(GameValues::LosesCount, 0), 1);
+    EXPECT_FALSE(IsOpen(PopupNames::GUIPopup) || IsOpen(PopupNames::MobileControlPopup));
+
+    Tap("Revive");
+    RunSeconds(0.5);
+    EXPECT_TRUE(IsOpen(PopupNames::GUIPopup) && IsOpen(PopupNames::MobileControlPopup));
+    EXPECT_EQ(FindAllInScene<Camera>().size(), 1u);
+}
+
+TEST_F(LevelSceneTest, NoSkipIsOfferedOnACompletedOrTheLastLevel) {
+    StartUp();
+    const auto game = Content::Load<Tavrolin::Scripts::DataAssets::GameInfo>("levels/game_info");
+    LevelItemHelper::LevelCompleted(0);
+    for (const auto& [level, offer] : {std::pair{0, "Revive"}, {game->LevelCount() - 1, "Revive"}, {1, "Skip"}}) {
+        game->SelectLevel(level);
+        SaveController::Save(GameValues::LosesCount, 3);
+        EnterLevel();
+        Lose();
+        RunSeconds(1);
+        EXPECT_TRUE(IsShown(offer)) << level;
+    }
+}
+
+TEST_F(LevelSceneTest, AFallThatWasLeftBehindCannotLoseTheRevivedRun) {
+    StartUp();
+    EnterLevel();
+    Vehicle()->GetTransform().SetPosition({0, 500, 0});
+    RunSeconds(3);
+    Lose();
+    RunSeconds(0.6);
+    Tap("Revive");
+    RunSeconds(6);
+    EXPECT_TRUE(IsShown("Pause"));
+}
+
+TEST_F(LevelSceneTest, DelayedStepsDoNotOutliveTheirScene) {
+    StartUp();
+    EnterLevel();
+    EventController::Invoke(DefaultEventMessage::OnGameFinish);
+    EnterLevel();
+    RunSeconds(3);
+    EXPECT_FALSE(IsShown("TakeReward"));
+    EXPECT_FALSE(IsShown("Count"));
+}
+
+TEST_F(LevelSceneTest, PausingInSlowMotionLeavesItAlone) {
+    StartUp();
+    EnterLevel();
+    Game::RunFlow::SlowDown(0.3f);
+    RunFrames(5);
+    Game::RunFlow::ShowPopup(PopupNames::PausePopup);
+    RunFrames(10);
+    EXPECT_GT(Time::Scale(), 0);
+    EXPECT_LT(Time::Scale(), 0.6f);
+    RunSeconds(1);
+    EXPECT_FALSE(IsOpen(PopupNames::PausePopup));
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(LevelSceneTest, TheCameraStaysWithTheVehicleUnlessAnotherHasFinished) {
+    StartUp();
+    EnterLevel();
+    RunSeconds(5);
+    const Transform& camera = Camera::Main()->GetTransform();
+    EXPECT_EQ(camera.LocalPosition(), Vector3::Zero);  // back from its sweep
+    Lose();
+    EXPECT_TRUE(camera.Parent());
+    Lose(true);
+    EXPECT_FALSE(camera.Parent());
+}
+
+TEST_F(LevelSceneTest, TheLevelsListOpensNearTheLatestLevel) {
+    StartUp();
+    for (const int completed : {0, 40}) {
+        for (int level = 0; level < completed; ++level) LevelItemHelper::LevelCompleted(level);
+        EnterLevel();
+        Game::RunFlow::ShowPopup(PopupNames::LevelsPopup);
+        RunSeconds(0.5);
+        EXPECT_LE(FindInScene<Scrollbar>()->Value(), 1);
+        EXPECT_THAT(Sight::Texts(), Contains(std::to_string(completed + 1)));
+    }
+}
+
+TEST_F(LevelSceneTest, TheBannersNumberLevelsInTheirOwnWays) {
+    StartUp();
+    Content::Load<Tavrolin::Scripts::DataAssets::GameInfo>("levels/game_info")->SelectLevel(20);
+    SaveController::Save("level_complete_count", 2);
+    EnterLevel();
+    EXPECT_THAT(Sight::Texts(), Contains("Level 191"));
+
+    EventController::Invoke(DefaultEventMessage::ShowPopupByEnum, PopupNames::LevelFinishedPopup,
+                            MessageArguments{true});
+    RunSeconds(1);
+    EXPECT_THAT(Sight::Texts(), Contains("Level 20 complete!"));
+    const auto vehicle = Vehicle();
+    RunSeconds(3);
+    EXPECT_FALSE(vehicle);  // the scene was loaded again
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include <set>
+
+#include "engine/ui/Text.h"
+#include "game/economy/BalanceManager.h"
+#include "game/levels/DynamicRewardSystem.h"
+#include "game/levels/LevelMoneyPayer.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace engine;
+using DynamicReward::Scripts::DynamicRewardSystem;
+using Morvane::Scripts::Manager::BalanceManager;
+
+/// The game's win panel, with a dial of three bands 20 degrees wide.
+class RewardTest : public test::EngineTest {
+protected:
+    RewardTest() {
+        Panel = Spawn("{template: ui/canvas, components: [BalanceManager], children: [template: play/win_panel]}")
+                    ->FindInChildren<DynamicRewardSystem>(Inactive::Include);
+        Panel->MaxAngle = 60;
+        Panel->Rewards = {{20, 1.5f}, {20, 2.5f}, {20, 5}};
+    }
+
+    void Open(int earning) {
+        Panel->GetSceneObject().SetActive(false);
+        Panel->Earning = earning;
+        Panel->GetSceneObject().SetActive(true);
+        BalanceManager::SetCurrentBalance(0);
+    }
+
+    void StopAt(float angle) {
+        Panel->StopMovement();
+        Named("Needle")->GetTransform().SetLocalEulerAngles({0, 0, angle});
+        Panel->CalculateReward();
+    }
+
+    Ref<DynamicRewardSystem> Panel;
+};
+
+TEST_F(RewardTest, PaysTheBandUnderTheNeedleWithHalvesToEven) {
+    const struct {
+        float Angle;
+        int Earning, Paid;
+        const char* Badge;
+    } cases[] = {
+        {50, 25, 38, "x2"}, {-50, 35, 52, "x2"}, {-30, 100, 250, "x2"}, {21, 100, 250, "x2"}, {0, 100, 500, "x5"}};
+    for (const auto& each : cases) {
+        Open(each.Earning);
+        StopAt(each.Angle);
+        Panel->PayReward();
+        EXPECT_EQ(BalanceManager::CurrentBalance(), each.Paid) << each.Angle;
+        EXPECT_EQ(On<Text>("Factor")->GetText(), each.Badge);
+    }
+}
+
+TEST_F(RewardTest, PaysOnceAndAtLeastThePlainReward) {
+    Open(70);
+    Panel->PayReward();  // before the needle has been read
+    Panel->PayReward();
+    Panel->PayNormalReward();
+    EXPECT_EQ(BalanceManager::CurrentBalance(), 70);
+}
+
+TEST_F(RewardTest, TheNeedleVisitsEveryBandAndTheCountUpEndsWithTheWayOn) {
+    Open(100);
+    std::set<std::string> offers;
+    for (int frame = 0; frame < 100; ++frame) {
+        RunFrames();
+        offers.insert(Panel->MultiplierText->GetText() + " " + Panel->RewardText->GetText());
+    }
+    EXPECT_EQ(offers, (std::set<std::string>{"Get X1.5 150", "Get X2.5 250", "Get X5 500"}));
+
+    StopAt(0);
+    Panel->PayReward();
+    RunSeconds(1.3);
+    EXPECT_FALSE(Panel->ContinueButton->IsActive());
+    RunSeconds(0.4);
+    EXPECT_TRUE(Panel->ContinueButton->IsActive());
+    EXPECT_EQ(Panel->PayedRewardText->GetText(), "500<sprite=0>");
+}
+
+TEST_F(RewardTest, ARandomRewardIsInWholeTensBelowTheUpperBound) {
+    const auto original = Spawn("components: [LevelMoneyPayer: {RandomReward: true, RandomRewardRange: [100, 130]}]");
+    std::set<int> drawn;
+    for (int draw = 0; draw < 200; ++draw) drawn.insert(Instantiate(original)->Find<Game::LevelMoneyPayer>()->Reward);
+    EXPECT_EQ(drawn, (std::set{100, 110, 120}));
+}
+
+}  // namespace
