@@ -1,0 +1,102 @@
+#include "vehicle/adaptations/BikeCharacter.h"
+
+#include "engine/feedback/TimeScaleManager.h"
+#include "engine/input/MappedInput.h"
+#include "foundation/events/EventController.h"
+#include "vehicle/adaptations/BikeController.h"
+#include "vehicle/input/PlayerCarInput.h"
+
+namespace Tavrolin::Scripts::Game {
+
+using namespace engine;
+using helpful::EventController;
+
+void BikeCharacter::Describe(Type<BikeCharacter>& type) {
+    type.Field("_carController", &BikeCharacter::_carController);
+    type.Field("_ragdoll", &BikeCharacter::_ragdoll);
+    type.Field("_onGroundRagdollConfig", &BikeCharacter::_onGroundRagdollConfig);
+    type.Field("_inAirRagdollConfig", &BikeCharacter::_inAirRagdollConfig);
+    type.Field("_groundRaycast", &BikeCharacter::_groundRaycast);
+    type.Field("_layerOnFall", &BikeCharacter::_layerOnFall);
+    type.Notation("layer_on_fall", [](BikeCharacter& rider, const Node& node, Reader&) { rider._layerOnFall = Layers::Read(node); });
+    type.Field("_restartTimerAfterFall", &BikeCharacter::_restartTimerAfterFall);
+    type.Field("_startFallingInputInfo", &BikeCharacter::_startFallingInputInfo);
+    type.Field("_animator", &BikeCharacter::_animator);
+    type.Field("_motionTransition2D", &BikeCharacter::_motionTransition2D);
+    type.Field("_fallingInAirAnimation", &BikeCharacter::_fallingInAirAnimation);
+    type.Field("_fallingOnLandAnimation", &BikeCharacter::_fallingOnLandAnimation);
+    type.Field("_blendTime", &BikeCharacter::_blendTime);
+    type.Field("OnFalling", &BikeCharacter::OnFalling);
+    type.Operation("StartFalling", &BikeCharacter::StartFalling);
+}
+ENGINE_REGISTER(BikeCharacter);
+
+void BikeCharacter::Created() {
+    _animator->Play(_motionTransition2D);
+    StartRoutine(FollowControls());
+}
+
+void BikeCharacter::Enabled() {
+    _startFallingInputInfo.SubscribeToInputEvent(Service<MappedInput>().FindPlayer(0), {this, &BikeCharacter::OnInputAction});
+    if (const auto bike = _carController.As<Rudvane::BikeBase>()) bike->OnCrashAction.Add({this, &BikeCharacter::StartFalling});
+}
+
+void BikeCharacter::Disabled() {
+    _startFallingInputInfo.UnsubscribeFromInputEvent({this, &BikeCharacter::OnInputAction});
+    if (const auto bike = _carController.As<Rudvane::BikeBase>()) bike->OnCrashAction.RemoveAll(this);
+}
+
+void BikeCharacter::Started() {
+    _isAI = _carController->CarControl() && !_carController->CarControl().As<Rudvane::PlayerCarInput>();
+}
+
+void BikeCharacter::OnInputAction(const ActionEvent& event) {
+    if (!_isAI && _startFallingInputInfo.SameInput(event)) StartFalling();
+}
+
+Routine BikeCharacter::FollowControls() {
+    while (!_isFalling) {
+        if (const Ref<Rudvane::ICarControl> control = _carController->CarControl()) {
+            const Vector2 wanted(control->Horizontal(), control->Acceleration() < 0 ? control->BrakeReverse() : control->Acceleration());
+            if (wanted.IsFinite()) {
+                _animator->SetMixerParameter(MoveTowards(_animator->MixerParameter(), wanted, Time::Delta() * _blendTime));
+            }
+        }
+        co_await NextFrame();
+    }
+}
+
+void BikeCharacter::StartFalling() {
+    if (std::exchange(_isFalling, true)) return;
+    GetTransform().SetParent(nullptr);
+    _ragdoll->GetTransform().SetParent(nullptr);
+    _ragdoll->SetMode(Ragdoll::Mode::Active);
+    for (const Ref<SceneObject>& muscle : _ragdoll->MuscleObjects()) muscle->SetLayer(_layerOnFall);
+    StartRoutine(WatchGround());
+    if (!_isAI) EndThePlayersRun();
+    OnFalling.Invoke();
+}
+
+void BikeCharacter::EndThePlayersRun() {
+    constexpr float Scale = 0.1f;
+    constexpr float Seconds = 2;
+    constexpr float BlendSpeed = 10;
+    Service<TimeScaleManager>().SetFor(Scale, Seconds, BlendSpeed);
+    EventController::Invoke(helpful::CustomEventMessage::OnFall);
+    const auto lose = [] { EventController::Invoke(helpful::DefaultEventMessage::OnPlayerLose, false); };
+    helpful::TimersController::After(_restartTimerAfterFall, {this, lose});
+}
+
+Routine BikeCharacter::WatchGround() {
+    std::optional<bool> wasOnGround;
+    while (_ragdoll) {
+        const bool onGround = _groundRaycast.Cast() > 0;
+        if (std::exchange(wasOnGround, onGround) != onGround) {
+            if (const auto config = onGround ? _onGroundRagdollConfig : _inAirRagdollConfig) _ragdoll->Apply(config);
+            _animator->Play(onGround ? _fallingOnLandAnimation : _fallingInAirAnimation);
+        }
+        co_await NextFrame();
+    }
+}
+
+}  // namespace Tavrolin::Scripts::Game
