@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "foundation/saving/SaveController.h"
 #include "game/levels/ReviveController.h"
+#include "vehicle/adaptations/BikeCharacter.h"
 #include "vehicle/adaptations/CustomCameraController.h"
 #include "vehicle/core/CarController.h"
 
@@ -52,6 +53,7 @@ void VehicleSpawner::RemoveOldIfExist() {
     DestroyObjectOf(Camera::Main());
     if (Kind() == VehicleType::Motorcycle) {
         DestroyObjectOf(SceneObject::FindByName("RagdollCamera"));
+        DestroyObjectOf(FindInScene<Tavrolin::Scripts::Game::BikeCharacter>(Inactive::Include));
         DestroyObjectOf(FindInScene<Ragdoll>(Inactive::Include));
     }
     // Switched off at once, so that the wreck can neither touch its successor nor lose the revived run.

@@ -195,7 +195,7 @@ void WheelBase::DoDeath() {
 }
 
 void WheelBase::RestoreObject() {
-    if (!IsInited()) return;
+    if (!IsInited() || !WheelView) return;  // a wheel whose fallen view has been destroyed stays lost
     MoveableDO::RestoreObject();
     for (std::size_t index = 0; index < ViewChilds.size(); ++index) {
         ViewChilds[index]->SetLocalRotation(InitialChildRotations[index]);

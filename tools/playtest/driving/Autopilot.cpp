@@ -126,7 +126,8 @@ Autopilot::Controls Autopilot::LevelInAir() const {
     const Vector3 wantedUp = body.InverseTransformDirection(_route.Points()[landing].Up);
     const float noseDown = std::atan2(wantedUp.z, wantedUp.y);
     const float turnRight = _car->CurrentSpeed() > 5 ? Bearing(body.Forward(), _car->RB()->Velocity()) : 0;
-    return {.Steer = Clamp(4 * turnRight - 1.5f * spin.y, -1, 1),
+    const float rollRight = std::atan2(wantedUp.x, wantedUp.y);  // which is what steering does to a motorcycle
+    return {.Steer = Clamp(_car->Wheels.size() > 2 ? 4 * turnRight - 1.5f * spin.y : 0.6f * rollRight, -1, 1),
             .Pitch = Clamp(5 * noseDown - 1.5f * spin.x, -1, 1),
             .Throttle = 0.2f};
 }

@@ -1,0 +1,80 @@
+#include "engine/mesh/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "vehicle/VehicleFixture.h"
+#include "vehicle/damage/DetachableObject.h"
+#include "vehicle/damage/VehicleDamageController.h"
+
+namespace {
+
+using namespace engine;
+using namespace Rudvane;
+
+class DentsTest : public test::VehicleTest {
+protected:
+    // Far from the origin, as after a revival.
+    DentsTest() { SpawnCar("{template: vehicles/cars/hatchback, position: [300, 0, 0]}"); }
+
+    static MeshRenderer& Part(const SceneMember& car, std::string_view name) {
+        return *car.GetTransform().FindDescendant(name)->Find<MeshRenderer>();
+    }
+
+    void HitAWall(float speed) {
+        Spawn(fmt::format("{{layer: Road, position: [300, 1, {}], components: [BoxCollider: {{Size: [20, 4, 1]}}]}}", Position().z + 5));
+        Car->RB()->SetVelocity(Vector3::Forward * speed);
+        RunSeconds(1.5);
+    }
+};
+
+TEST_F(DentsTest, AWallDentsOneCarInwardAndARepairRestoresItExactly) {
+    const Ref<SceneObject> other = Spawn("template: vehicles/cars/hatchback");
+    MeshRenderer& body = Part(*Car, "Body");
+    const std::vector<Vector3> shape = body.SharedMesh()->Vertices();
+    const auto paint = body.Materials();
+    const float mass = Car->RB()->Mass();
+    const Ref<DetachableObject> bumper = Part(*Car, "BumperFront").Find<DetachableObject>();
+
+    HitAWall(20);
+    float deepest = 0;
+    for (std::size_t index = 0; index < shape.size(); ++index) {
+        const float moved = body.SharedMesh()->Vertices()[index].z - shape[index].z;
+        ASSERT_LE(moved, 0.01f);
+        deepest = std::max(deepest, -moved);
+    }
+    EXPECT_NEAR(deepest, 0.25f, 0.17f);
+    EXPECT_TRUE(bumper->IsLoose());
+    EXPECT_EQ(body.Materials(), paint);
+    EXPECT_TRUE(std::ranges::none_of(Car->Wheels, &Wheel::IsDead));
+    EXPECT_EQ(Part(*other, "Body").SharedMesh()->Vertices(), shape);
+
+    Car->RestoreVehicle();
+    RunSeconds(0.2);
+    Car->RestoreVehicle();
+    RunSeconds(2);
+    EXPECT_EQ(body.SharedMesh()->Vertices(), shape);
+    EXPECT_FALSE(bumper->IsLoose());
+    EXPECT_EQ(Car->RB()->Mass(), mass);
+    EXPECT_EQ(Car->EngineHealth(), 1);
+    EXPECT_FALSE(Car->RB()->IsKinematic());
+}
+
+TEST_F(DentsTest, ARepairLeavesAHeldCarHeldAndSkipsPartsThatAreGone) {
+    Part(*Car, "BumperFront").GetSceneObject().Destroy();
+    HitAWall(20);
+    Car->RB()->SetKinematic(true);
+    Car->RestoreVehicle();
+    RunSeconds(2);
+    EXPECT_TRUE(Car->RB()->IsKinematic());
+}
+
+TEST_F(DentsTest, AGlancingHitDoesNothing) {
+    VehicleDamageController& damage = *Car->Find<VehicleDamageController>();
+    int hits = 0;
+    damage.OnDamageAction.Add({Car, [&hits](const DamageData&) { ++hits; }});
+    const Vector3 side = Position() + Vector3(0.9f, 0.6f, 0);
+    damage.AddDamageToQueue({side, Vector3::Back * 30, Vector3::Left});
+    damage.AddDamageToQueue({side, Vector3::Left * 5, Vector3::Left});
+    RunFrames();
+    EXPECT_EQ(hits, 1);
+}
+
+}  // namespace
