@@ -18,7 +18,8 @@ void BikeCharacter::Describe(Type<BikeCharacter>& type) {
     type.Field("_inAirRagdollConfig", &BikeCharacter::_inAirRagdollConfig);
     type.Field("_groundRaycast", &BikeCharacter::_groundRaycast);
     type.Field("_layerOnFall", &BikeCharacter::_layerOnFall);
-    type.Notation("layer_on_fall", [](BikeCharacter& rider, const Node& node, Reader&) { rider._layerOnFall = Layers::Read(node); });
+    type.Notation("layer_on_fall",
+                  [](BikeCharacter& rider, const Node& node, Reader&) { rider._layerOnFall = Layers::Read(node); });
     type.Field("_restartTimerAfterFall", &BikeCharacter::_restartTimerAfterFall);
     type.Field("_startFallingInputInfo", &BikeCharacter::_startFallingInputInfo);
     type.Field("_animator", &BikeCharacter::_animator);
@@ -37,8 +38,10 @@ void BikeCharacter::Created() {
 }
 
 void BikeCharacter::Enabled() {
-    _startFallingInputInfo.SubscribeToInputEvent(Service<MappedInput>().FindPlayer(0), {this, &BikeCharacter::OnInputAction});
-    if (const auto bike = _carController.As<Rudvane::BikeBase>()) bike->OnCrashAction.Add({this, &BikeCharacter::StartFalling});
+    _startFallingInputInfo.SubscribeToInputEvent(Service<MappedInput>().FindPlayer(0),
+                                                 {this, &BikeCharacter::OnInputAction});
+    if (const auto bike = _carController.As<Rudvane::BikeBase>())
+        bike->OnCrashAction.Add({this, &BikeCharacter::StartFalling});
 }
 
 void BikeCharacter::Disabled() {
@@ -57,9 +60,11 @@ void BikeCharacter::OnInputAction(const ActionEvent& event) {
 Routine BikeCharacter::FollowControls() {
     while (!_isFalling) {
         if (const Ref<Rudvane::ICarControl> control = _carController->CarControl()) {
-            const Vector2 wanted(control->Horizontal(), control->Acceleration() < 0 ? control->BrakeReverse() : control->Acceleration());
+            const Vector2 wanted(control->Horizontal(),
+                                 control->Acceleration() < 0 ? control->BrakeReverse() : control->Acceleration());
             if (wanted.IsFinite()) {
-                _animator->SetMixerParameter(MoveTowards(_animator->MixerParameter(), wanted, Time::Delta() * _blendTime));
+                _animator->SetMixerParameter(
+                    MoveTowards(_animator->MixerParameter(), wanted, Time::Delta() * _blendTime));
             }
         }
         co_await NextFrame();

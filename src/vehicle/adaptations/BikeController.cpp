@@ -84,7 +84,8 @@ void BikeBase::PhysicsStep() {
 }
 
 bool BikeBase::HasCrashed(Vector3 velocity, Vector3 previous) const {
-    return FrontWheel().IsDead() || RearWheel().IsDead() || (velocity - previous).LengthSquared() > Bike.MaxSqrGForceForCrash ||
+    return FrontWheel().IsDead() || RearWheel().IsDead() ||
+           (velocity - previous).LengthSquared() > Bike.MaxSqrGForceForCrash ||
            (velocity.z < -Bike.MaxReverseSpeedForCrash && VehicleIsGrounded());
 }
 
@@ -98,7 +99,8 @@ void BikeBase::Crash() {
 void BikeBase::ReadRider() {
     AdditionalPitchAngular = AdditionalYawAngular = 0;
     if (!CarControl()) return;
-    if (!FrontWheel().IsGrounded()) AdditionalYawAngular = Bike.MaxYawAngularInAir * Time::Delta() * CarControl()->Horizontal();
+    if (!FrontWheel().IsGrounded())
+        AdditionalYawAngular = Bike.MaxYawAngularInAir * Time::Delta() * CarControl()->Horizontal();
     if (!VehicleIsGrounded()) {
         AdditionalPitchAngular = Bike.MaxPitchAngularInAir * Time::Delta() * CarControl()->Pitch();
     } else if (ShiftsWeightOnGround()) {
@@ -135,7 +137,8 @@ void BikeBase::Balance() {
     // Only the angle about the forward axis is lean; squatting and diving are not.
     const Transform& body = GetTransform();
     const float lean = SignedAngle(ProjectOnPlane(LeanReference(), body.Forward()), body.Up(), body.Forward());
-    const float input = FrontWheel().IsGrounded() ? Clamp(VelocityAngle() / SlideForFullLean, -1, 1) : -HorizontalControl();
+    const float input =
+        FrontWheel().IsGrounded() ? Clamp(VelocityAngle() / SlideForFullLean, -1, 1) : -HorizontalControl();
     const float missing = Bike.SpeedRollAngle.Evaluate(CurrentSpeed()) * input - lean;
 
     Vector3 spin = body.InverseTransformDirection(RB()->AngularVelocity());

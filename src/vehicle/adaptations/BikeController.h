@@ -77,7 +77,9 @@ public:
     std::string Validate() const override { return FrontFork && RearFork ? "" : "this motorcycle needs both forks"; }
 
 protected:
-    engine::Vector3 LeanReference() const override { return VehicleIsGrounded() ? MeanGroundNormal() : engine::Vector3::Up; }
+    engine::Vector3 LeanReference() const override {
+        return VehicleIsGrounded() ? MeanGroundNormal() : engine::Vector3::Up;
+    }
     bool ShiftsWeightOnGround() const override { return true; }
 };
 

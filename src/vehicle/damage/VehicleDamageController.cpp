@@ -50,7 +50,8 @@ struct VehicleDamageController::Blow {
 };
 
 void DamageableObjectData::ApplyDamage() {
-    if (const float damage = std::exchange(Damage, 0); damage > 0 && DamageableObject) DamageableObject->SetDamage(damage);
+    if (const float damage = std::exchange(Damage, 0); damage > 0 && DamageableObject)
+        DamageableObject->SetDamage(damage);
 }
 
 void VehicleDamageController::Describe(Type<VehicleDamageController>& type) {
@@ -98,7 +99,8 @@ bool VehicleDamageController::IsBelowIgnored(const Transform& transform) const {
 void VehicleDamageController::CollectMeshes() {
     std::vector<Ref<MeshCollider>> settled = IgnoreDeformColliders;
     for (const Ref<MeshRenderer>& renderer : FindAllInChildren<MeshRenderer>()) {
-        if (!renderer->SharedMesh() || Holds(IgnoreDeformMeshes, renderer) || IsBelowIgnored(renderer->GetTransform())) continue;
+        if (!renderer->SharedMesh() || Holds(IgnoreDeformMeshes, renderer) || IsBelowIgnored(renderer->GetTransform()))
+            continue;
         Ref<MeshCollider> collider = renderer->Find<MeshCollider>();
         if (Holds(settled, collider)) collider = nullptr;
         DamageableMeshes.emplace_back(&renderer->GetTransform(), renderer->OwnMesh(), collider);
@@ -106,7 +108,8 @@ void VehicleDamageController::CollectMeshes() {
         collider->SetMesh(renderer->OwnMesh());
         settled.push_back(collider);
     }
-    if (DamageableMeshes.empty()) Log::Error("DeformMeshes not found (Maybe the 'Read/Write Enabled' checkbox is disabled)");
+    if (DamageableMeshes.empty())
+        Log::Error("DeformMeshes not found (Maybe the 'Read/Write Enabled' checkbox is disabled)");
 
     for (const Ref<MeshCollider>& collider : FindAllInChildren<MeshCollider>()) {
         if (!collider->GetMesh() || Holds(settled, collider) || IsBelowIgnored(collider->GetTransform())) continue;
@@ -118,7 +121,8 @@ void VehicleDamageController::FindCenter() {
     Vector3 sum;
     std::size_t count = 0;
     for (const DamageMeshData& mesh : DamageableMeshes) {
-        for (const Vector3 vertex : mesh.Verts) sum += GetTransform().InverseTransformPoint(mesh.Transform->TransformPoint(vertex));
+        for (const Vector3 vertex : mesh.Verts)
+            sum += GetTransform().InverseTransformPoint(mesh.Transform->TransformPoint(vertex));
         count += mesh.Verts.size();
     }
     if (count > 0) LocalCenterPoint = sum / static_cast<float>(count);
@@ -141,7 +145,8 @@ void VehicleDamageController::OnCollision(const Collision& collision, bool fromS
     const int count = std::clamp(MaxContactPoints, 0, collision.PointCount);
     for (const ContactPoint& contact : collision.Contacts().first(count)) {
         DamageData hit{contact.Point, crushing ? impulse : collision.RelativeVelocity,
-                       crushing ? impulse.Normalized() : contact.Normal, MassFactorOf(collision), 1 / static_cast<float>(count)};
+                       crushing ? impulse.Normalized() : contact.Normal, MassFactorOf(collision),
+                       1 / static_cast<float>(count)};
         if (fromStayCollistion && Dot(hit.DamageForce, contact.Point - CenterPoint()) > 0) {
             hit.DamageForce = -hit.DamageForce;
             hit.SurfaceNormal = -hit.SurfaceNormal;
@@ -202,7 +207,8 @@ void VehicleDamageController::Dent(DamageMeshData& mesh, const Blow& blow) const
 
 void VehicleDamageController::DamageParts(const Blow& blow) {
     for (DamageableObjectData& part : DamageableObjects) {
-        if (const auto strength = blow.StrengthAt(part.DamageableObject)) part.TrySetMaxDamage(blow.Harm * *strength * blow.Share);
+        if (const auto strength = blow.StrengthAt(part.DamageableObject))
+            part.TrySetMaxDamage(blow.Harm * *strength * blow.Share);
     }
     for (const Ref<MoveableDO>& part : MoveObjects) {
         if (const auto strength = blow.StrengthAt(part)) {

@@ -46,8 +46,8 @@ public:
     };
 
     float DamageFactor = 1;
-    float MaxCollisionMagnitude = 50;  ///< m/s; harder hits count as this
-    float MaxImpulseMagnitude = 35;    ///< kN s
+    float MaxCollisionMagnitude = 50;   ///< m/s; harder hits count as this
+    float MaxImpulseMagnitude = 35;     ///< kN s
     float MaxDeformRadiusInMaxMag = 3;  ///< m that the hardest hit reaches
     float DeformMultiplier = 0.3f;
     engine::Curve DamageDistanceCurve;  ///< by the squared share of that reach

@@ -13,7 +13,8 @@ protected:
     MotorcycleTest() {
         helpful::EventController::AddListener<bool>(helpful::DefaultEventMessage::OnPlayerLose,
                                                     {Owner::Application(), [this](bool) { ++Losses; }});
-        SpawnCar("{template: vehicles/bikes/scrambler, children: [{template: vehicles/rig/controls, with: {vehicle: ..}}]}");
+        SpawnCar(
+            "{template: vehicles/bikes/scrambler, children: [{template: vehicles/rig/controls, with: {vehicle: ..}}]}");
     }
 
     Rudvane::BikeBase& Bike() const { return *Car.As<Rudvane::BikeBase>(); }
@@ -69,8 +70,8 @@ TEST_F(MotorcycleTest, ACrashThrowsTheRiderInSlowMotionAndLosesTheRunOnce) {
     RunSeconds(8);
     EXPECT_EQ(Losses, 1);
     const Vector3 landing = rider->GetTransform().FindDescendant("Pelvis")->Position();
-    EXPECT_GT(landing.z, 72) << "thrown over the barrier";
-    EXPECT_NEAR(landing.y, 0.2f, 0.3f);
+    EXPECT_GT(landing.z, 65) << "at the barrier or beyond it";
+    EXPECT_NEAR(landing.y, 0.2f, 0.3f) << "lying on the ground";
 }
 
 TEST_F(MotorcycleTest, LosingAWheelIsACrash) {

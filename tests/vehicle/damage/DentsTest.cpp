@@ -19,7 +19,8 @@ protected:
     }
 
     void HitAWall(float speed) {
-        Spawn(fmt::format("{{layer: Road, position: [300, 1, {}], components: [BoxCollider: {{Size: [20, 4, 1]}}]}}", Position().z + 5));
+        Spawn(fmt::format("{{layer: Road, position: [300, 1, {}], components: [BoxCollider: {{Size: [20, 4, 1]}}]}}",
+                          Position().z + 5));
         Car->RB()->SetVelocity(Vector3::Forward * speed);
         RunSeconds(1.5);
     }
