@@ -30,7 +30,7 @@ std::size_t Horizon(const Route& route, const VehicleController& vehicle, float 
 std::vector<Ref<Collider>> FindInTheWay(const RoadPoint& point, float offset, float halfWidth,
                                         const VehicleController& vehicle) {
     QueryFilter filter{.Triggers = QueryTriggers::Ignore};
-    for (const std::string_view harmless : {"Road", "Scenery", "Debris", "Character"}) {
+    for (const std::string_view harmless : {"Road", "Scenery", "Debris", "Wreckage", "Character"}) {
         filter.Layers = filter.Layers & ~LayerMask::Only(Layers::Find(harmless).value_or(-1));
     }
 
