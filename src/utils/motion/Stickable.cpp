@@ -27,6 +27,9 @@ void Stickable::CollisionEntered(const Collision& collision) {
     if (std::ssize(_stickedRigidbodies) >= _maxConnectionsCount.Value()) return;
     if (!_colliderChecker.IsColliderPassed(*collision.Other, &GetTransform())) return;
     if (!collision.OtherBody || std::ranges::count(_stickedRigidbodies, collision.OtherBody) > 0) return;
+    // The contact that a joint kept off begins anew when it goes, which must not glue the body straight back.
+    constexpr int StepsToFindContact = 2;
+    if (Time::StepCount() <= _releaseStep + StepsToFindContact && std::ranges::count(_released, collision.OtherBody) > 0) return;
 
     _stickedRigidbodies.push_back(collision.OtherBody);
     _fixedJoints.push_back(collision.OtherBody->GetSceneObject().Add<FixedJoint>([this](FixedJoint& joint) {
@@ -41,9 +44,14 @@ void Stickable::CollisionEntered(const Collision& collision) {
 }
 
 void Stickable::Unstick() {
-    std::for_each(_fixedJoints.rbegin(), _fixedJoints.rend(), [](Ref<FixedJoint> joint) { engine::Destroy(joint); });
+    for (auto joint = _fixedJoints.rbegin(); joint != _fixedJoints.rend(); ++joint) {
+        if (!*joint) continue;
+        (*joint)->SetEnabled(false);
+        (*joint)->Destroy();
+    }
     _fixedJoints.clear();
-    _stickedRigidbodies.clear();
+    _released = std::exchange(_stickedRigidbodies, {});
+    _releaseStep = Time::StepCount();
 }
 
 }  // namespace Tavrolin::Scripts::HelpfulScripts::Utils

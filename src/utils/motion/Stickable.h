@@ -30,6 +30,8 @@ private:
 
     std::vector<engine::Ref<engine::FixedJoint>> _fixedJoints;
     std::vector<engine::Ref<engine::RigidBody>> _stickedRigidbodies;  ///< also those that have broken off since
+    std::vector<engine::Ref<engine::RigidBody>> _released;
+    std::int64_t _releaseStep = 0;
 };
 
 }  // namespace Tavrolin::Scripts::HelpfulScripts::Utils
