@@ -29,7 +29,9 @@ void Stickable::CollisionEntered(const Collision& collision) {
     if (!collision.OtherBody || std::ranges::count(_stickedRigidbodies, collision.OtherBody) > 0) return;
     // The contact that a joint kept off begins anew when it goes, which must not glue the body straight back.
     constexpr int StepsToFindContact = 2;
-    if (Time::StepCount() <= _releaseStep + StepsToFindContact && std::ranges::count(_released, collision.OtherBody) > 0) return;
+    if (Time::StepCount() <= _releaseStep + StepsToFindContact &&
+        std::ranges::count(_released, collision.OtherBody) > 0)
+        return;
 
     _stickedRigidbodies.push_back(collision.OtherBody);
     _fixedJoints.push_back(collision.OtherBody->GetSceneObject().Add<FixedJoint>([this](FixedJoint& joint) {

@@ -28,7 +28,8 @@ protected:
               - {{name: Target, position: [0, 0, 10]}}
               - rotation: [0, 90, 0]
                 components: [RigidBody: {{Mass: 2, AngularDrag: 0, IsKinematic: {}}}, {}]
-        )", kinematic, component));
+        )",
+                                            kinematic, component));
         return root->FindInChildren<RigidBody>();
     }
 
@@ -51,7 +52,8 @@ TEST_F(MotionTest, AForceAdderPushesAsItsSettingsSayUntilItsTimeIsUp) {
         {"_directionType: TargetVector3, _directionTargetVector: [0, 0, 10]", {0, 0, 0.5f}},
     };
     for (const auto& [settings, velocity] : velocities) {
-        const auto body = BodyWith(fmt::format("RigidbodyForceAdder: {{_onStart: true, _rigidbody: ., _force: 1, _forceTime: 1, {}}}", settings));
+        const auto body = BodyWith(fmt::format(
+            "RigidbodyForceAdder: {{_onStart: true, _rigidbody: ., _force: 1, _forceTime: 1, {}}}", settings));
         RunSeconds(2);
         EXPECT_TRUE(IsNear(body->Velocity(), velocity, 0.07f * velocity.Length())) << settings;
     }
@@ -59,12 +61,17 @@ TEST_F(MotionTest, AForceAdderPushesAsItsSettingsSayUntilItsTimeIsUp) {
 
 TEST_F(MotionTest, DriversTurnBodiesAndMoveKinematicOnesAtASpeed) {
     const auto driver = [](std::string_view name, std::string_view settings) {
-        return fmt::format("{}: {{_onStart: true, _rigidbody: ., _infinityForceTime: true, _directionVector: [0, 0, 1], {}}}", name, settings);
+        return fmt::format(
+            "{}: {{_onStart: true, _rigidbody: ., _infinityForceTime: true, _directionVector: [0, 0, 1], {}}}", name,
+            settings);
     };
-    const auto rolled = BodyWith(driver("RigidbodyTorquer", "_upVector: [0, 1, 0], _force: 9, _forceMode: Acceleration, _maxAngularVelocity: 3"));
-    const auto turned = BodyWith(driver("RigidbodyTorquer", "_upVector: [-1, 0, 0], _force: 30, _forceMode: VelocityChange"), true);
+    const auto rolled = BodyWith(driver(
+        "RigidbodyTorquer", "_upVector: [0, 1, 0], _force: 9, _forceMode: Acceleration, _maxAngularVelocity: 3"));
+    const auto turned =
+        BodyWith(driver("RigidbodyTorquer", "_upVector: [-1, 0, 0], _force: 30, _forceMode: VelocityChange"), true);
     const auto moved = BodyWith(driver("RigidbodyForceAdder", "_force: 4, _forceMode: VelocityChange"), true);
-    const auto levered = BodyWith(driver("RigidbodyForceAdder", "_force: 0.1, _addForceAtPosition: true, _forceLocalVectorPosition: [0, 0, 1]"));
+    const auto levered = BodyWith(
+        driver("RigidbodyForceAdder", "_force: 0.1, _addForceAtPosition: true, _forceLocalVectorPosition: [0, 0, 1]"));
     RunSeconds(1);
     EXPECT_TRUE(IsNear(rolled->AngularVelocity(), {3, 0, 0}, 0.01f));
     EXPECT_NEAR(turned->Rotation().Euler().y, 120, 2);
@@ -77,7 +84,8 @@ TEST_F(MotionTest, DriversTurnBodiesAndMoveKinematicOnesAtASpeed) {
 }
 
 TEST_F(MotionTest, ARestartedRampReachesTheFullForceAndARunEndsWithWhatItNeeds) {
-    const auto body = BodyWith(R"(RigidbodyForceAdder: {_onStart: true, _rigidbody: ., _force: 0.1, _forceMode: VelocityChange,
+    const auto body =
+        BodyWith(R"(RigidbodyForceAdder: {_onStart: true, _rigidbody: ., _force: 0.1, _forceMode: VelocityChange,
         _accelerationTime: 1, _infinityForceTime: true, _directionType: Transform, _directionTransform: Target})");
     const auto adder = body->Find<RigidbodyForceAdder>();
     RunSeconds(0.2);
@@ -102,10 +110,13 @@ TEST_F(MotionTest, ARestartedRampReachesTheFullForceAndARunEndsWithWhatItNeeds) 
 }
 
 TEST_F(MotionTest, BodyHelpersMoveClampAndRemember) {
-    const auto shuttle = BodyWith("MoveRB: {StartPosition: [1, 0, 0], EndPosition: [2, 0, 0], UseRBMovePosition: true}", true);
+    const auto shuttle =
+        BodyWith("MoveRB: {StartPosition: [1, 0, 0], EndPosition: [2, 0, 0], UseRBMovePosition: true}", true);
     const auto spinner = BodyWith("RotateRB: {RotateVelocity: [100, 0, 0]}", true);
     const auto drifter = BodyWith("RigidbodyMover: {_rigidbody: ., _moveDirection: [0, 1, 0], _moveSpeed: 5}", true);
-    const auto clamped = BodyWith("RigidbodyVelocityClamper: {_rigidbody: ., _maxVelocity: 3}, RigidbodySleepThresholdSetter: {_sleepThreshold: 0.5}");
+    const auto clamped = BodyWith(
+        "RigidbodyVelocityClamper: {_rigidbody: ., _maxVelocity: 3}, RigidbodySleepThresholdSetter: {_sleepThreshold: "
+        "0.5}");
     clamped->SetVelocity({0, 0, -6});
     RunFrames(5);
     EXPECT_FLOAT_EQ(shuttle->Position().x, 2);
@@ -151,7 +162,9 @@ TEST_F(MotionTest, ATeleporterSendsABodyOnceAndBackOnlyWhenItComesAgain) {
                 - Teleporter:
                     _teleportOnUpdateType: {}
                     _teleports: [{{TriggerEnterExitEvents: In, TriggerCollider: In}}, {{TriggerEnterExitEvents: Out, TriggerCollider: Out}}]
-        )", moment), moment);
+        )",
+                              moment),
+                  moment);
         const auto body = Thrown({1, 0, -3}, {0, 0, 4});
         ASSERT_TRUE(RunUntil([&] { return body->Position().x > 50; }));
         body->SetVelocity({0, 0, -4});
@@ -166,8 +179,10 @@ TEST_F(MotionTest, ATeleporterSendsABodyOnceAndBackOnlyWhenItComesAgain) {
 
 TEST_F(MotionTest, AStickableHoldsItsShareOfBodiesAndLetsGoAlsoOfBrokenJoints) {
     const auto glue = Spawn(R"(components: [RigidBody: {IsKinematic: true}, BoxCollider: {Size: [20, 1, 1]},
-        Stickable: {_rigidbody: ., _maxConnectionsCount: 2, _breakForce: 500}])")->Find<Stickable>();
-    const Ref<RigidBody> bodies[] = {Thrown({-4, -2, 0}, {0, 3, 0}), Thrown({0, -2.5f, 0}, {0, 3, 0}), Thrown({4, -3, 0}, {0, 3, 0})};
+        Stickable: {_rigidbody: ., _maxConnectionsCount: 2, _breakForce: 500}])")
+                          ->Find<Stickable>();
+    const Ref<RigidBody> bodies[] = {Thrown({-4, -2, 0}, {0, 3, 0}), Thrown({0, -2.5f, 0}, {0, 3, 0}),
+                                     Thrown({4, -3, 0}, {0, 3, 0})};
     RunSeconds(1);
     Physics::SetGravity({0, -10, 0});
     bodies[0]->AddForce({0, -5000, 0});
@@ -231,7 +246,8 @@ TEST_F(MotionTest, AMagnetFliesOnlyToWhatCarriesItsTags) {
 
 TEST_F(MotionTest, LinesFollowTransformsAndArcsEndAtTheFirstHit) {
     const auto rope = Spawn(R"({components: [LineRenderer, LineRendererTransormsFollower: {_transforms: [A, B]}],
-        children: [{name: A, position: [1, 0, 0]}, {name: B}]})")->Find<LineRenderer>();
+        children: [{name: A, position: [1, 0, 0]}, {name: B}]})")
+                          ->Find<LineRenderer>();
     RunFrames(2);
     Named("A")->Destroy();
     On<Transform>("B")->SetPosition({0, 2, 0});
@@ -259,7 +275,8 @@ TEST_F(MotionTest, LinesFollowTransformsAndArcsEndAtTheFirstHit) {
 }
 
 TEST_F(MotionTest, ParentsAreCentredAndLeftWithoutMovingTheChildren) {
-    const auto parent = Spawn(R"({position: [0, 5, 0], components: [CenterParent], children: [{name: A}, {name: B, position: [2, 0, 0]},
+    const auto parent =
+        Spawn(R"({position: [0, 5, 0], components: [CenterParent], children: [{name: A}, {name: B, position: [2, 0, 0]},
         {name: Free, position: [9, 0, 0], components: [Unparenter: {_unparentOnAwake: true}]}]})");
     parent->Find<CenterParent>()->CenterParentToTarget();
     EXPECT_EQ(parent->GetTransform().Position(), Vector3(1, 5, 0));

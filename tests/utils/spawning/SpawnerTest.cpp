@@ -26,8 +26,11 @@ protected:
               - {{name: B, position: [20, 0, 0]}}
               - {{name: Flat, position: [30, 0, 0], scale: [0, 1, 1]}}
               - {{name: Ball, position: [0, 50, 0], components: [SphereCollider: {{Radius: 2, IsTrigger: true}}]}}
-        )", entries, more))->Find<Spawner>();
-        spawner->OnObjectSpawned.Add({spawner, [this](Ref<SceneObject> made) { Made.push_back(&made->GetTransform()); }});
+        )",
+                                               entries, more))
+                                 ->Find<Spawner>();
+        spawner->OnObjectSpawned.Add(
+            {spawner, [this](Ref<SceneObject> made) { Made.push_back(&made->GetTransform()); }});
         RunFrames(8);
         return spawner;
     }
@@ -37,7 +40,10 @@ protected:
         RunFrames(2);
     }
 
-    static auto Things() { return std::ranges::count(FindAllInScene<Transform>(Inactive::Include), "Thing", [](auto each) { return each->ObjectName(); }); }
+    static auto Things() {
+        return std::ranges::count(FindAllInScene<Transform>(Inactive::Include), "Thing",
+                                  [](auto each) { return each->ObjectName(); });
+    }
 
     std::vector<Ref<Transform>> Made;
 };
@@ -49,16 +55,30 @@ TEST_F(SpawnerTest, EachKindOfPlaceGivesItsPoseAndScale) {
         float Yaw, Scale;
         bool IsParented;
     } cases[] = {
-        {"SpawnTransform: A, TakeTransformRotation: true, RotateByY: true, TakeTransformScale: true", {10, 0, 1}, 90, 2, false},
-        {"PositionType: PositionRotation, Position: [1, 2, 3], Rotation: [0, 30, 0], RotationOffset: [0, 5, 0]", {1, 2, 4}, 35, 3, false},
+        {"SpawnTransform: A, TakeTransformRotation: true, RotateByY: true, TakeTransformScale: true",
+         {10, 0, 1},
+         90,
+         2,
+         false},
+        {"PositionType: PositionRotation, Position: [1, 2, 3], Rotation: [0, 30, 0], RotationOffset: [0, 5, 0]",
+         {1, 2, 4},
+         35,
+         3,
+         false},
         {"SpawnTransform: B, ParentToSpawnPoint: true", {20, 1, 1}, 0, 3, true},
         {"SpawnTransform: Flat, ParentToSpawnPoint: true", {30, 1, 1}, 0, 3, true},
         {"PositionType: RandomTransforms, ParentToSpawnPoint: true", {0, 0, 1}, 0, 1, false},
-        {"SpawnTransform: B, ParentToSpawnPoint: true, UsePooling: true, PoolObjectManager: ., PoolSize: 1", {20, 0, 1}, 0, 3, true},
+        {"SpawnTransform: B, ParentToSpawnPoint: true, UsePooling: true, PoolObjectManager: ., PoolSize: 1",
+         {20, 0, 1},
+         0,
+         3,
+         true},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.Entry);
-        Pass(Build(fmt::format("{{AssetReference: test/thing, PositionOffset: [0, 0, 1], ChangeScale: true, Scale: [3, 3, 3], {}}}", each.Entry)));
+        Pass(Build(fmt::format(
+            "{{AssetReference: test/thing, PositionOffset: [0, 0, 1], ChangeScale: true, Scale: [3, 3, 3], {}}}",
+            each.Entry)));
         ASSERT_EQ(Made.size(), 1u);
         EXPECT_TRUE(IsNear(Made[0]->Position(), each.Position, 1e-3f));
         EXPECT_TRUE(IsNear(Made[0]->EulerAngles(), {0, each.Yaw, 0}, 0.01f));
@@ -84,7 +104,8 @@ TEST_F(SpawnerTest, RestrictionsChooseAmongThePlaces) {
     const auto placesWith = [&](std::string_view restriction, std::string_view places) {
         Pass(Build(fmt::format(R"({{AssetReference: test/thing, SpawnCount: 6, PositionType: RandomTransforms,
             RandomSpawnTransforms: {}, CheckSpawnPlace: true, Restrictions: [{{RestrictionType: {},
-            Raycaster: {{DirectionVector: [0, -1, 0], MaxDistance: 5, LayerMask: all}}}}]}})", places, restriction)));
+            Raycaster: {{DirectionVector: [0, -1, 0], MaxDistance: 5, LayerMask: all}}}}]}})",
+                               places, restriction)));
         std::vector<float> xs;
         for (const auto& made : Made) xs.push_back(made->Position().x);
         return xs;
@@ -115,7 +136,8 @@ TEST_F(SpawnerTest, ASpawnerTakesItsObjectsAlongAndAnEmptyPoolMakesNothing) {
 
 TEST_F(SpawnerTest, TheControllerKeepsTheCapAndTheLimitAndEndsWithItsScene) {
     const auto controlled = [&] {
-        return Build("{AssetReference: test/thing, SpawnTransform: A, SpawnCount: 4}", R"(SpawnerController: {_spawnerCheckers: [{
+        return Build("{AssetReference: test/thing, SpawnTransform: A, SpawnCount: 4}",
+                     R"(SpawnerController: {_spawnerCheckers: [{
             _spawner: ., _spawnCountOnStart: 2, _spawnOnStartDelay: 0.3, _checkObjectsWithTag: [test/tag], _maxObjectsCount: 3,
             _preSpawnDelay: 0.5, _postSpawnDelay: 0.1, _limitSpawnsCount: true, _maxSpawnCount: 2}]})");
     };
