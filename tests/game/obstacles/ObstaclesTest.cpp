@@ -120,4 +120,24 @@ TEST_F(ObstaclesTest, TheRampLaunchesACarThatLandsOnItsWheels) {
     EXPECT_TRUE(IsUpright());
 }
 
+TEST_F(ObstaclesTest, AMotorcycleRidesOverAndThroughTheHarmlessOnes) {
+    const std::pair<std::string_view, float> harmless[] = {
+        {"boost_pad", 0}, {"ramp", 0}, {"crates", 0}, {"moving_platform", 0.02f}};
+    for (const auto& [obstacle, height] : harmless) {
+        for (const float distance : {30.f, 120.f}) {
+            SCOPED_TRACE(fmt::format("{} after {} m", obstacle, distance));
+            SpawnCar("template: vehicles/player/street");
+            const auto placed = Place(obstacle, distance, fmt::format("position: [0, {}, 0]", height));
+            EXPECT_TRUE(DrivesTo(distance + 100));
+            EXPECT_TRUE(IsUpright());
+            EXPECT_GT(Car->CurrentSpeed(), 20);
+
+            Hold({});
+            placed->Destroy();
+            Car->GetSceneObject().Destroy();
+            RunFrames(2);
+        }
+    }
+}
+
 }  // namespace
