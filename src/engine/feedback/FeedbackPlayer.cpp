@@ -1,5 +1,7 @@
 #include "engine/feedback/FeedbackPlayer.h"
 
+#include <algorithm>
+
 #include "engine/animation/Tweens.h"
 #include "engine/audio/AudioSource.h"
 
@@ -51,11 +53,12 @@ void FeedbackPlayer::PlayFeedbacks() {
 void FeedbackPlayer::PlayFeedbacks(Vector3 position, float intensity, bool changeDirection) {
     if (!IsActiveAndEnabled()) return;
     if (changeDirection) _reversed = !_reversed;
+    std::erase_if(_delays, [](const RoutineHandle& delay) { return delay.IsDone(); });
     for (size_t i = 0; i < Feedbacks.size(); ++i) {
         const size_t index = _reversed ? Feedbacks.size() - 1 - i : i;
         const Callback<> step(_waitingSteps, [=, this] { Perform(Feedbacks.at(index), position, intensity); });
         if (Feedbacks[index].Delay > 0)
-            CallAfter(Feedbacks[index].Delay, step);
+            _delays.push_back(CallAfter(Feedbacks[index].Delay, step));
         else
             step();
     }
@@ -64,6 +67,10 @@ void FeedbackPlayer::PlayFeedbacks(Vector3 position, float intensity, bool chang
 void FeedbackPlayer::StopFeedbacks() {
     _waitingSteps.Renew();
     for (const Tween& wobble : std::exchange(_wobbles, {})) wobble.Kill(true);
+}
+
+bool FeedbackPlayer::IsPlaying() const {
+    return std::ranges::any_of(_delays, &RoutineHandle::IsRunning) || std::ranges::any_of(_wobbles, &Tween::IsActive);
 }
 
 void FeedbackPlayer::Perform(const Feedback& feedback, Vector3 position, float intensity) {

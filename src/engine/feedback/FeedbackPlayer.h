@@ -41,6 +41,8 @@ public:
     void PlayFeedbacks(Vector3 position, float intensity, bool changeDirection = false);
     /// Drops the steps that still wait, and settles whatever is being punched or shaken.
     void StopFeedbacks();
+    /// Whether a step still waits, or a punch or shake runs. Sounds and spawned objects live on their own.
+    bool IsPlaying() const;
 
     static void Describe(Type<FeedbackPlayer>& type);
 
@@ -54,6 +56,7 @@ private:
 
     std::vector<Tween> _wobbles;
     Lifeline _waitingSteps;
+    std::vector<RoutineHandle> _delays;
     bool _reversed = false;
 };
 

@@ -1,0 +1,25 @@
+#include "kit/weapons/ProjectileInfo.h"
+
+namespace Tavrolin::Scripts::HelpfulScripts::Inventory::ItemInfos::Projectiles {
+
+using namespace engine;
+
+void ProjectileInfo::Describe(Type<ProjectileInfo>& type) {
+    type.Extends<ItemInfo>();
+    type.Field("_template", &ProjectileInfo::_template);
+    type.Field("_lifeTime", &ProjectileInfo::_lifeTime);
+    type.Field("_useGravity", &ProjectileInfo::_useGravity);
+    type.Field("_mass", &ProjectileInfo::_mass);
+    type.Field("_constraints", &ProjectileInfo::_constraints);
+}
+ENGINE_REGISTER(ProjectileInfo);
+
+void ExplodableProjectileInfo::Describe(Type<ExplodableProjectileInfo>& type) {
+    type.Extends<ProjectileInfo>();
+    type.Field("_explosionRadius", &ExplodableProjectileInfo::_explosionRadius);
+    type.Field("_explosionDelay", &ExplodableProjectileInfo::_explosionDelay);
+    type.Field("_startCountingOnStart", &ExplodableProjectileInfo::_startCountingOnStart);
+}
+ENGINE_REGISTER(ExplodableProjectileInfo);
+
+}  // namespace Tavrolin::Scripts::HelpfulScripts::Inventory::ItemInfos::Projectiles
