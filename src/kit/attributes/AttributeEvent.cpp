@@ -8,8 +8,10 @@ using namespace engine;
 
 AttributeEvent::AttributeEvent(float percentToInvoke, ConditionType conditionType, bool invokeOnceOnConditionTrue,
                                bool invokeOnlyOnce)
-    : _percentToInvoke(percentToInvoke), _conditionType(conditionType),
-      _invokeOnceOnConditionTrue(invokeOnceOnConditionTrue), _invokeOnlyOnce(invokeOnlyOnce) {}
+    : _percentToInvoke(percentToInvoke),
+      _conditionType(conditionType),
+      _invokeOnceOnConditionTrue(invokeOnceOnConditionTrue),
+      _invokeOnlyOnce(invokeOnlyOnce) {}
 
 void AttributeEvent::Describe(Type<AttributeEvent>& type) {
     type.Field("_percentToInvoke", &AttributeEvent::_percentToInvoke);

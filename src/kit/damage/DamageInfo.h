@@ -11,8 +11,8 @@ struct DamageInfo {
     float DamageValue = 0;  ///< a negative hit is ignored
     engine::Vector3 DamageForce;
     engine::ForceMode DamageForceMode = engine::ForceMode::Force;
-    engine::Vector3 DamagePosition;           ///< in the world
-    std::optional<TimerInfo> DamageDuration;  ///< the hit repeats in every frame for this long
+    engine::Vector3 DamagePosition;            ///< in the world
+    std::optional<TimerInfo> DamageDuration;   ///< the hit repeats in every frame for this long
     engine::Ref<engine::SceneObject> Damager;  ///< its tags choose the target's overrides
 };
 

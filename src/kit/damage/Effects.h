@@ -29,3 +29,7 @@ inline void Discard(Effect effect) {
 }
 
 }  // namespace Tavrolin::Scripts::HelpfulScripts::Utils::Damagables
+
+namespace helpful {
+using namespace Tavrolin::Scripts::HelpfulScripts::Utils::Damagables;
+}

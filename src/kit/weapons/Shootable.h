@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/tags/Tag.h"
 #include "kit/weapons/Projectile.h"
 #include "kit/weapons/Weapon.h"
 

@@ -1,0 +1,213 @@
+#include "engine/content/Content.h"
+#include "kit/CombatFixture.h"
+#include "kit/items/InventorySystem.h"
+#include "kit/weapons/Shootable.h"
+
+namespace test {
+namespace {
+
+constexpr std::string_view Rays = "_raycaster: {OriginType: Transform, MaxDistance: 50, LayerMask: all}, ";
+
+class WeaponsTest : public CombatFixture {
+protected:
+    WeaponsTest() {
+        WriteContent("bolt.yaml", R"(
+            components:
+              - RigidBody
+              - SphereCollider: {Radius: 0.2, IsTrigger: true}
+              - TriggerEnterExitEvents: {_colliderChecker: {IgnoreTrigger: true}}
+              - Projectile: {_useTriggerForTargetRegister: true, _triggerEnterExitEvents: .}
+        )");
+        WriteContent("shell.yaml", R"(
+            template: bolt
+            remove: [":Projectile"]
+            components:
+              - Explodable:
+                  TargetRaycaster: {CastType: SphereCast, DirectionVector: [0, 1, 0], LayerMask: Character}
+              - ExplodableProjectile: {_useTriggerForTargetRegister: true, _triggerEnterExitEvents: ., _explodable: .}
+        )");
+    }
+
+    /// At the origin and aiming along z, with a hit of 10.
+    Ref<Shootable> Gun(std::string fields, std::string_view kind = "Shootable") {
+        return Spawn(fmt::format(R"(components: [{0}: {{_projectileStartPoint: ., _shotDirectionTransform: .,
+            _initializeOnAwake: true,
+            _initializationEquippableInfo: {{type: {0}Info, _damagerInfo: {{Damage: 10}}, {1}}}}}])",
+                                 kind, fields))
+            ->Find<Shootable>();
+    }
+    Ref<Shootable> RayGun(std::string fields) { return Gun(std::string(Rays) + fields); }
+    Ref<Shootable> Launcher(std::string projectile, std::string_view kind = "Shootable", std::string more = "") {
+        const auto gun = Gun(more + "_infinityAmmo: true, _damageRegisterType: Projectile, _projectileSpeed: 10, " +
+                                 "_shotPauseTime: 1, _projectileInfo: {" + projectile + "}",
+                             kind);
+        RunFrames();
+        return gun;
+    }
+    Ref<Shootable> Mortar(std::string fuse) {
+        return Launcher("type: ExplodableProjectileInfo, _template: shell, _lifeTime: 1, _explosionRadius: 10, " +
+                        fuse);
+    }
+
+    void Fire(Ref<Equippable> weapon, double seconds = 0.04) {
+        weapon->StartUsing();
+        RunSeconds(seconds);
+        weapon->StopUsing();
+    }
+    static std::pair<int, int> Rounds(Ref<Shootable> gun) {
+        const auto& rounds = dynamic_cast<ShootableAttributes&>(*gun->Attributes());
+        return {rounds.AmmoInClip, rounds.Ammo};
+    }
+};
+
+TEST_F(WeaponsTest, AnAutomaticReloadsUntilItsReserveIsGone) {
+    Target({0, 0, 5});
+    const auto behind = Target({0, 0, 8});
+    const auto gun = RayGun(R"(_shootingType: Automatic, _ammoClipSize: 5, _giveDefaultAmmoCount: true,
+            _defaultAmmoCount: 12, _isReloadable: true, _reloadTime: 1, _shotPauseTime: 0.1)");
+    EXPECT_EQ(Rounds(gun), std::pair(5, 7));
+    gun->SetShootingType(Shootable::ShootingTypes::Single);
+    gun->StartUsing();
+    RunSeconds(1.2);
+    EXPECT_TRUE(gun->IsReloading());
+    EXPECT_EQ(Hits.size(), 5u);
+    EXPECT_EQ(Rounds(gun), std::pair(5, 2));
+    RunSeconds(5);
+    EXPECT_EQ(Hits.size(), 12u);
+    EXPECT_EQ(Rounds(gun), std::pair(0, 0));
+    EXPECT_EQ(behind->Health(), 100);
+}
+
+TEST_F(WeaponsTest, ASingleShotNeedsANewPressAndEachStepCountsOnce) {
+    Target({0, 0, 5});
+    const auto gun = RayGun("_infinityAmmo: true");
+    Fire(gun, 0.5);
+    EXPECT_EQ(Hits.size(), 1u);
+
+    int steps = 0;
+    gun->OnUsed.Add({this, [&](auto...) { ++steps; }});
+    Fire(gun, 0.1);
+    EXPECT_EQ(Hits.size(), 2u);
+    EXPECT_EQ(steps, 5);
+}
+
+TEST_F(WeaponsTest, AmmunitionGoesWithTheItem) {
+    const auto gun = RayGun("_ammoClipSize: 5, _giveDefaultAmmoCount: true, _defaultAmmoCount: 5, _shotPauseTime: 1");
+    const auto item = std::make_shared<ItemData>(gun->Info());
+    gun->Initialize(item);
+    Fire(gun);
+    gun->GetSceneObject().Destroy();  // in mid-pause
+    RunSeconds(2);
+
+    const auto other = RayGun("");
+    other->Initialize(item);
+    EXPECT_EQ(Rounds(other), std::pair(4, 0));
+    other->Initialize(std::make_shared<ItemData>());
+    EXPECT_TRUE(TookError("needs an item"));
+}
+
+TEST_F(WeaponsTest, AHitKnocksOutTheEquipmentOfItsSlots) {
+    const auto target =
+        Target({0, 0, 5}, "", R"(InventorySystem: {_inventoryInfos: [{InventoryType: Equipment, Size: 3}],
+              _startInventoryStacks: [
+                {InventoryType: Equipment, ItemData: {Info: {type: EquippableInfo, _equipmentSlot: LeftHandEquipment}}},
+                {InventoryType: Equipment, ItemData: {Info: {type: EquippableInfo, _equipmentSlot: Head}}}]})");
+    Fire(RayGun("_infinityAmmo: true, _dropEquipmentOnDamage: true, _equipmentSlotToDrop: HandsEquipment"));
+    const auto& cells = target->Find<InventorySystem>()->Inventories[InventoryType::Equipment];
+    EXPECT_FALSE(cells[0]);
+    EXPECT_TRUE(cells[1]);
+}
+
+TEST_F(WeaponsTest, ProjectilesPassTheShooterHitOnceAndOutliveTheirWeaponHarmlessly) {
+    const auto shooter = Target({});
+    const auto target = Target({0, 0, 5});
+    const auto gun = Launcher("_template: bolt, _lifeTime: 1.5");
+    gun->SetIgnoreColliders({shooter->Find<Collider>()});
+    EXPECT_EQ(gun->Projectiles().size(), 2u);
+    Fire(gun, 1.2);
+    EXPECT_EQ(target->Health(), 90);
+    EXPECT_EQ(shooter->Health(), 100);
+
+    Fire(gun);
+    const auto flying = gun->LastStartedProjectile();
+    gun->GetSceneObject().Destroy();
+    RunFrames(3);
+    EXPECT_TRUE(flying->IsUsing());
+    RunSeconds(1);
+    EXPECT_EQ(Hits.size(), 1u);
+    EXPECT_TRUE(FindAllInScene<Projectile>(Inactive::Include).empty());
+}
+
+TEST_F(WeaponsTest, AShotBeforeThePoolHasLoadedFiresNothing) {
+    const auto gun = Gun(R"(_infinityAmmo: true, _damageRegisterType: Projectile, _precacheProjectilesCount: 3,
+            _projectileInfo: {_template: bolt, _lifeTime: 1})");
+    Fire(gun);
+    EXPECT_FALSE(gun->LastStartedProjectile());
+    Fire(gun);
+    EXPECT_TRUE(gun->LastStartedProjectile());
+}
+
+TEST_F(WeaponsTest, AFanSpreadsEvenly) {
+    const auto gun = Launcher("_template: bolt, _lifeTime: 1", "FractionShootable", "_fractionsCount: 3, ");
+    Fire(gun);
+    ASSERT_EQ(gun->Projectiles().size(), 6u);
+    for (int i = 0; i < 3; ++i) {
+        const Vector3 expected = Vector3(0.5f * (i - 1), 0, 1).Normalized() * 10;
+        EXPECT_TRUE(IsNear(gun->Projectiles()[i]->Find<RigidBody>()->Velocity(), expected, 0.01f));
+    }
+    EXPECT_FALSE(gun->Projectiles()[3]->IsUsing());
+}
+
+TEST_F(WeaponsTest, AShellExplodesOnceHoweverManyContactsItHas) {
+    Block("First", {0, 0, 2}, {1, 1, 0.2f});
+    Block("Second", {0, 0, 4}, {1, 1, 0.2f});
+    const auto near = Target({2.5f, 0, 7});
+    const auto far = Target({-6.5f, 0, 7});
+    Fire(Mortar("_explosionDelay: 0.5"), 3);
+    EXPECT_NEAR(near->Health(), 92, 0.1f);
+    EXPECT_NEAR(far->Health(), 96, 0.1f);
+}
+
+TEST_F(WeaponsTest, AShellExplodesAtTheMuzzleWithoutDelayAndAtTheEndOfItsLifeOtherwise) {
+    const auto target = Target({30, 0, 10.5f});
+    const auto instant = Mortar("_startCountingOnStart: true");
+    instant->GetTransform().SetPosition({30, 0, 5});
+    Fire(instant, 2);
+    EXPECT_NEAR(target->Health(), 95, 0.1f);
+
+    const auto slow = Mortar("_startCountingOnStart: true, _explosionDelay: 1.5");
+    slow->GetTransform().SetPosition({24.5f, 0, 0});
+    Fire(slow, 3);
+    EXPECT_NEAR(target->Health(), 90, 0.1f);
+}
+
+TEST_F(WeaponsTest, AMeleeWeaponWindsUpAndStrikesOnlyWhatIsStillInReach) {
+    const auto staying = Target({-1, 0, 1});
+    const auto leaving = Target({1, 0, 1});
+    const auto club = Spawn(R"(
+        components:
+          - RigidBody: {IsKinematic: true}
+          - BoxCollider: {Size: [4, 1, 4], IsTrigger: true}
+          - ColliderTriggerObjectsContainer
+          - Melee:
+              _triggerObjectsContainer: .
+              _attackZoneRigidbody: .
+              _initializeOnAwake: true
+              _initializationEquippableInfo:
+                {type: MeleeInfo, _damagerInfo: {Damage: 10}, _attackDelay: 0.2, _attackTime: 0.1, _damageDelay: 0.15}
+    )")
+                          ->Find<Weapon>();
+    Fire(club, 0.16);
+    RunSeconds(1);
+    EXPECT_TRUE(Hits.empty());
+
+    Fire(club, 0.36);
+    EXPECT_EQ(Hits.size(), 2u);
+    leaving->GetTransform().SetPosition({20, 0, 0});
+    Fire(club, 0.36);
+    EXPECT_EQ(staying->Health(), 80);
+    EXPECT_EQ(leaving->Health(), 90);
+}
+
+}  // namespace
+}  // namespace test
