@@ -10,6 +10,7 @@ namespace engine {
 
 void Camera::Describe(Type<Camera>& type) {
     type.Field("FieldOfView", &Camera::FieldOfView);
+    type.Field("NarrowestAspect", &Camera::NarrowestAspect);
     type.Field("Near", &Camera::Near);
     type.Field("Far", &Camera::Far);
     type.Field("Orthographic", &Camera::Orthographic);
@@ -48,14 +49,14 @@ float Camera::Aspect() const {
 
 Vector2 Camera::HalfSizeAt(float distance) const {
     const float height =
-        Orthographic ? OrthographicSize : distance * std::tan(Clamp(FieldOfView, 1, 179) * Deg2Rad / 2);
+        Orthographic ? OrthographicSize : distance * std::tan(VerticalAngle() * Deg2Rad / 2);
     return {height * Aspect(), height};
 }
 
 Matrix4 Camera::ViewProjection() const {
     const Quaternion inverse = GetTransform().Rotation().Inverse();
     const Matrix4 view = Matrix4::FromTRS(inverse * -GetTransform().Position(), inverse, Vector3::One);
-    if (!Orthographic) return Matrix4::Perspective(Clamp(FieldOfView, 1, 179), Aspect(), Near, Far) * view;
+    if (!Orthographic) return Matrix4::Perspective(VerticalAngle(), Aspect(), Near, Far) * view;
     const Vector2 half = HalfSizeAt(Near);
     return Matrix4::Orthographic(-half.x, half.x, -half.y, half.y, Near, Far) * view;
 }
@@ -99,6 +100,12 @@ void Camera::Enabled() {
 
 void Camera::Disabled() {
     Roster<Camera>::Leave(*this);
+}
+
+float Camera::VerticalAngle() const {
+    const float angle = Clamp(FieldOfView, 1, 179);
+    if (Aspect() >= NarrowestAspect) return angle;
+    return 2 * std::atan(std::tan(angle * Deg2Rad / 2) * NarrowestAspect / Aspect()) * Rad2Deg;
 }
 
 }  // namespace engine

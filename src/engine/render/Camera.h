@@ -20,6 +20,7 @@ public:
     static constexpr const char* MainTag = "MainCamera";
 
     float FieldOfView = 60;  ///< degrees, vertical
+    float NarrowestAspect = 0;  ///< a narrower view grows taller instead of losing its sides
     float Near = 0.3f;       ///< m
     float Far = 3000;        ///< m
     bool Orthographic = false;
@@ -58,6 +59,7 @@ protected:
 private:
     /// Half the width and height of the view, in metres, that far in front.
     Vector2 HalfSizeAt(float distance) const;
+    float VerticalAngle() const;  ///< degrees
 };
 
 }  // namespace engine

@@ -99,8 +99,9 @@ std::vector<Navigator::Stop> Navigator::Stops() const {
 }
 
 const Navigator::Stop* Navigator::Current(const std::vector<Stop>& stops) const {
+    const Ref<Selectable> heir = _scope->_chosen ? _scope->_chosen->Heir : nullptr;
     const auto rank = [&](const Stop& stop) {
-        return std::tuple(stop.Control != _scope->_chosen, stop.Control != _scope->Default, !stop.InView);
+        return std::tuple(stop.Control != _scope->_chosen, stop.Control != heir, stop.Control != _scope->Default, !stop.InView);
     };
     const auto best =
         std::min_element(stops.begin(), stops.end(), [&](const Stop& a, const Stop& b) { return rank(a) < rank(b); });

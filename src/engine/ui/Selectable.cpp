@@ -82,6 +82,7 @@ void Selectable::Flash() {
 
 void Selectable::Describe(Type<Selectable>& type) {
     type.Field("Interactable", &Selectable::_interactable).Field("Navigable", &Selectable::Navigable);
+    type.Field("Heir", &Selectable::Heir);
     type.Field("TargetGraphic", &Selectable::_targetGraphic);
     type.Field("HoverShade", &Selectable::HoverShade).Field("PressedShade", &Selectable::PressedShade);
     type.Field("LockedShade", &Selectable::LockedShade);
