@@ -26,11 +26,15 @@ float Gap(const Rect& a, const Rect& b, int axis) {
     return std::max({a.Min()[axis] - b.Max()[axis], b.Min()[axis] - a.Max()[axis], 0.0f});
 }
 
+Rect Common(const Rect& a, const Rect& b) {
+    return Rect::FromMinMax(Max(a.Min(), b.Min()), Min(a.Max(), b.Max()));
+}
+
 }  // namespace
 
 struct Navigator::Stop {
     Ref<Selectable> Control;
-    Rect Bounds;  ///< pixels
+    Rect Bounds;  ///< pixels; of a control in view, only the part that shows
     Ref<ScrollView> List;
     bool InView = true;
 };
@@ -91,8 +95,9 @@ std::vector<Navigator::Stop> Navigator::Stops() const {
         if (!control || !control->Navigable || !widget.BlocksPointer || widget.State.Tint.a <= 0) continue;
         if (!control->IsInteractable() || !control->GetTransform().IsWithin(_scope->GetTransform())) continue;
         const Rect bounds = widget.State.ToPixels.Bounds(widget.Area);
-        const Stop stop{control, bounds, control->FindInParents<ScrollView>(),
-                        widget.State.Clip->Contains(bounds.Center())};
+        const Rect& clip = *widget.State.Clip;
+        const bool inView = clip.Contains(bounds.Center());
+        const Stop stop{control, inView ? Common(bounds, clip) : bounds, control->FindInParents<ScrollView>(), inView};
         if (stop.InView || stop.List) stops.push_back(stop);
     }
     return stops;

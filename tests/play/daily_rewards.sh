@@ -1,0 +1,36 @@
+#!/bin/bash
+# A whole cycle of daily rewards and the start of the next, by keys alone, with days missed in between.
+set -euo pipefail
+source "$(dirname "$0")/support/small_levels.sh"
+
+press() { for name; do printf 'key %s down\nwait 0.05\nkey %s up\nwait 0.4\n' "$name" "$name"; done; }
+
+visit() { # days after the first launch, the hour
+    launch --date "$(date -u -d "2031-12-20 + $1 days" +%F)T$2:00:00" <<PLAY
+until #PlayLevels
+$(press Up Up Up Right Left Return)
+until #Day14 0
+$(press Return Escape)
+until #PlayLevels 0
+state
+PLAY
+}
+
+begin "each visit on a new day pays the next tile, and a second one nothing"
+rewards=(100 150 200 300 400 500 500 800 1000 1250 1500 2000 2500 3000 100)
+total=0
+for day in "${!rewards[@]}"; do
+    total=$((total + rewards[day]))
+    shown=$(awk -v n=$total 'BEGIN { printf n < 10000 ? "%d" : "%.1fK", n < 10000 ? n : n / 1000 }')
+    elapsed=$((day < 3 ? day : day + 10))
+    visit $elapsed 08
+    expect states "\"$shown\""
+    case $day in
+        6) expect states '"Comet RR"' ;;
+        13 | 14) expect states '"Scarlet GT"' ;;
+    esac
+    if ((day % 13 == 0)); then
+        visit $elapsed 23
+        expect states "\"$shown\""
+    fi
+done
