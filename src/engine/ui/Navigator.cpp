@@ -26,10 +26,6 @@ float Gap(const Rect& a, const Rect& b, int axis) {
     return std::max({a.Min()[axis] - b.Max()[axis], b.Min()[axis] - a.Max()[axis], 0.0f});
 }
 
-Rect Common(const Rect& a, const Rect& b) {
-    return Rect::FromMinMax(Max(a.Min(), b.Min()), Min(a.Max(), b.Max()));
-}
-
 }  // namespace
 
 struct Navigator::Stop {
@@ -97,7 +93,7 @@ std::vector<Navigator::Stop> Navigator::Stops() const {
         const Rect bounds = widget.State.ToPixels.Bounds(widget.Area);
         const Rect& clip = *widget.State.Clip;
         const bool inView = clip.Contains(bounds.Center());
-        const Stop stop{control, inView ? Common(bounds, clip) : bounds, control->FindInParents<ScrollView>(), inView};
+        const Stop stop{control, inView ? bounds.Intersection(clip) : bounds, control->FindInParents<ScrollView>(), inView};
         if (stop.InView || stop.List) stops.push_back(stop);
     }
     return stops;
