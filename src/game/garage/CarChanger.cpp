@@ -62,9 +62,13 @@ void CarChanger::ShowEntry(VehicleType type, int index) {
 
 void CarChanger::ChangeCar(bool next) {
     RemoveCarPreviewColors();
-    const int index = StandOf(ActiveVehicleType).Index + (next ? 1 : -1);
-    if (index < 0 || index >= std::ssize(Library->Of(ActiveVehicleType))) return;
-    ShowEntry(ActiveVehicleType, index);
+    ActiveVehicleType == VehicleType::Car ? ChangeCarVisual(next) : ChangeMotorVisual(next);
+}
+
+void CarChanger::Browse(VehicleType type, bool next) {
+    const int index = StandOf(type).Index + (next ? 1 : -1);
+    if (index < 0 || index >= std::ssize(Library->Of(type))) return;
+    ShowEntry(type, index);
     Present();
 }
 

@@ -55,6 +55,9 @@ private:
 
     void SpawnInitialVehicles();
     void ShowEntry(Data::VehicleType type, int index);
+    void ChangeCarVisual(bool next) { Browse(Data::VehicleType::Car, next); }
+    void ChangeMotorVisual(bool next) { Browse(Data::VehicleType::Motorcycle, next); }
+    void Browse(Data::VehicleType type, bool next);
     void UpdateCurrentVisualVehicle();
     void SetVehicleType(Data::VehicleType vehicleType);
     void Present();

@@ -1,18 +1,10 @@
 #include "game/menu/ColorButton.h"
 
+#include "engine/Core.h"
+
 namespace MainMenu {
 
 using namespace engine;
-
-void PaintMark::Created() {
-    _carChanger = FindInScene<Manager::CarChanger>();
-    _carChanger->OnCarChanged.Add({this, &PaintMark::UpdateSelectState});
-}
-
-void PaintMark::Enabled() {
-    PaintListener::Enabled();
-    UpdateSelectState(_carChanger->GetCurrentCarData());  // a preview may have been taken back while its tab was shut
-}
 
 void ColorButton::Describe(Type<ColorButton>& type) {
     type.Field("ColorImage", &ColorButton::ColorImage);
@@ -57,27 +49,5 @@ void ColorButton::OnBought() {
     LockState->SetActive(false);
     OnClick();
 }
-
-void ColorButtonGenerator::Describe(Type<ColorButtonGenerator>& type) {
-    type.Field("ButtonTemplate", &ColorButtonGenerator::ButtonTemplate);
-    type.Field("ColorType", &ColorButtonGenerator::ColorType);
-    type.Field("ColorData", &ColorButtonGenerator::ColorData);
-    type.Field("Parent", &ColorButtonGenerator::Parent);
-}
-ENGINE_REGISTER(ColorButtonGenerator);
-
-void ColorButtonGenerator::Started() {
-    for (int index = 0; index < ColorData->GetColorData(ColorType).GetItemCount(); ++index) {
-        const Ref<ColorButton> button = _buttons.emplace_back(Instantiate(ButtonTemplate, Parent));
-        button->GetSceneObject().SetName(fmt::format("{}Paint{}", EnumName(ColorType), index));
-        button->Initialize(index, ColorType);
-    }
-}
-
-void NeonDefaultSetter::Describe(Type<NeonDefaultSetter>& type) {
-    type.Field("SelectedState", &NeonDefaultSetter::SelectedState);
-    type.Operation("SetNeonDefault", &NeonDefaultSetter::SetNeonDefault);
-}
-ENGINE_REGISTER(NeonDefaultSetter);
 
 }  // namespace MainMenu

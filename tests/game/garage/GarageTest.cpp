@@ -293,6 +293,20 @@ TEST_F(GarageTest, EveryVehiclesLinesStartAtItsOwnTuning) {
     }
 }
 
+TEST_F(GarageTest, TheBestScoreIsRoundedAndTheSettingsLastIntoTheNextVisit) {
+    Saves::Save("endless_highScore", 12.5f);
+    OpenMenuWith(0);
+    EXPECT_THAT(Sight::Texts(), testing::IsSupersetOf({"12", "Level 1"}));
+    Press("Settings");
+    Press("LowQuality");
+    Press("MusicSwitch");
+    Relaunch();
+    Enter("Menu");
+    Press("Settings");
+    EXPECT_TRUE(InSight("LowChosen") && InSight("HighQuality"));
+    EXPECT_EQ(std::ranges::count(Sight::Texts(), "ON"), 1);
+}
+
 TEST_F(GarageTest, TheArrowKeysReachEveryControl) {
     OpenMenuWith(5000);
     for (const char* tab : {"NeonTab", "WheelsTab", "UpgradesTab", "Settings"}) {

@@ -1,6 +1,6 @@
 #include "engine/storage/Settings.h"
 #include "game/garage/MenuTest.h"
-#include "game/rewards/DailyRewardUI.h"
+#include "game/rewards/DailyRewardUIElement.h"
 #include "support/LoopbackServer.h"
 
 namespace RewardSytem::DailyRewardSystem {

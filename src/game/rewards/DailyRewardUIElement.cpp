@@ -1,5 +1,6 @@
-#include "game/rewards/DailyRewardUI.h"
+#include "game/rewards/DailyRewardUIElement.h"
 
+#include "engine/Core.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/economy/Formats.h"
@@ -65,44 +66,6 @@ void DailyRewardUIElement::OnPayOutButtonPressed() {
     if (!_system || !_system->CanCollect(_dayIndex)) return;
     for (const auto& reward : std::vector(_lootRewards)) reward->Pay(1);
     _system->OnCurrentDayPayedOut();
-}
-
-void DailyRewardUIController::Describe(Type<DailyRewardUIController>& type) {
-    type.Field("DailySystemRef", &DailyRewardUIController::DailySystemRef);
-    type.Field("Elements", &DailyRewardUIController::Elements);
-    type.Field("NextRewardTimeTextBlock", &DailyRewardUIController::NextRewardTimeTextBlock);
-}
-ENGINE_REGISTER(DailyRewardUIController);
-
-void DailyRewardUIController::Enabled() {
-    DailySystemRef->OnCurrentDayPayedOutAction.Add({this, &DailyRewardUIController::UpdateElements});
-}
-
-void DailyRewardUIController::Disabled() {
-    DailySystemRef->OnCurrentDayPayedOutAction.RemoveAll(this);
-}
-
-void DailyRewardUIController::InitializeElements() {
-    Ref<RewardLibrary> library;
-    int dueDay = 0;
-    DailySystemRef->GetInfo(library, dueDay);
-    for (int day = 0; day < std::ssize(Elements); ++day) {
-        Elements[day]->InitializeData(library->GetRewardContainer(day), DailySystemRef, day);
-    }
-    UpdateElements();
-}
-
-void DailyRewardUIController::UpdateElements() {
-    for (const Ref<DailyRewardUIElement>& element : Elements) element->UpdateUI();
-}
-
-void DailyRewardUIController::FrameStep() {
-    const DateTime next = DailySystemRef->GetNextRewardTime();
-    NextRewardTimeTextBlock->GetSceneObject().SetActive(next != DateTime());
-    if (next == DateTime()) return;
-    const auto seconds = static_cast<float>(std::max(next.SecondsSince(DateTime::Now()), 0.0));
-    NextRewardTimeTextBlock->SetText("Next reward in: " +
-                                     Morvane::Scripts::TimeSystem::TimeFormat::FormatTime(seconds));
 }
 
 }  // namespace RewardSytem::DailyRewardSystem::UI

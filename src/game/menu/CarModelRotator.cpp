@@ -1,4 +1,4 @@
-#include "game/menu/MenuMotion.h"
+#include "game/menu/CarModelRotator.h"
 
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
@@ -22,26 +22,4 @@ void CarModelRotator::FrameStep() {
     GetTransform().SetEulerAngles(GetTransform().EulerAngles() + Vector3::Up * (dragged * Time::Delta() * RotateSpeed));
 }
 
-namespace UI {
-
-void InfinitySymbolMovement::Describe(Type<InfinitySymbolMovement>& type) {
-    type.Field("Speed", &InfinitySymbolMovement::Speed);
-    type.Field("XScale", &InfinitySymbolMovement::XScale);
-    type.Field("YScale", &InfinitySymbolMovement::YScale);
-}
-ENGINE_REGISTER(InfinitySymbolMovement);
-
-void InfinitySymbolMovement::SetPos() {
-    scale = 2 / (3 - std::cos(2 * t));
-    x = XScale * scale * std::cos(t);
-    y = YScale * scale * std::sin(2 * t);
-}
-
-void InfinitySymbolMovement::FrameStep() {
-    t += Time::Delta() * Speed;
-    SetPos();
-    GetTransform().SetLocalPosition(_originalPosition + Vector3(x, y, 0));
-}
-
-}  // namespace UI
 }  // namespace MainMenu

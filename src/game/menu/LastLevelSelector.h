@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/levels/GameInfo.h"
+#include "kit/levels/ItemCollectionUser.h"
+
+namespace MainMenu {
+
+/// Makes the last level reached the one that play will start.
+class LastLevelSelector : public engine::Component, public helpful::ItemCollectionUser {
+public:
+    engine::Ref<Tavrolin::Scripts::DataAssets::GameInfo> GameInfo;
+
+    static void Describe(engine::Type<LastLevelSelector>& type);
+
+protected:
+    void Enabled() override;
+};
+
+}  // namespace MainMenu

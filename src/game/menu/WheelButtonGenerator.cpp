@@ -1,0 +1,33 @@
+#include "game/menu/WheelButtonGenerator.h"
+
+#include "engine/Core.h"
+
+namespace MainMenu::UI {
+
+using namespace engine;
+
+void WheelButtonGenerator::Describe(Type<WheelButtonGenerator>& type) {
+    type.Field("ButtonTemplate", &WheelButtonGenerator::ButtonTemplate);
+    type.Field("Library", &WheelButtonGenerator::Library);
+    type.Field("Parent", &WheelButtonGenerator::Parent);
+}
+ENGINE_REGISTER(WheelButtonGenerator);
+
+void WheelButtonGenerator::Started() {
+    while (_buttons.size() < Library->CarWheels.size()) {
+        const Ref<WheelButton> button = Instantiate(ButtonTemplate, Parent);
+        button->GetSceneObject().SetName(fmt::format("Wheel{}", _buttons.size()));
+        _buttons.push_back(button);
+    }
+    _carChanger = FindInScene<Manager::CarChanger>();
+    _carChanger->OnCarChanged.Add({this, &WheelButtonGenerator::ShowWheelsOf});
+    ShowWheelsOf(_carChanger->GetCurrentCarData());
+}
+
+void WheelButtonGenerator::ShowWheelsOf(Ref<Data::CarData> vehicle) {
+    const Data::WheelLibrary::Wheels& wheels = Library->Of(vehicle->Type);
+    for (std::size_t index = 0; index < wheels.size(); ++index)
+        _buttons.at(index)->Initialize(wheels[index], vehicle->Type);
+}
+
+}  // namespace MainMenu::UI
