@@ -48,8 +48,7 @@ float Camera::Aspect() const {
 }
 
 Vector2 Camera::HalfSizeAt(float distance) const {
-    const float height =
-        Orthographic ? OrthographicSize : distance * std::tan(VerticalAngle() * Deg2Rad / 2);
+    const float height = Orthographic ? OrthographicSize : distance * std::tan(VerticalAngle() * Deg2Rad / 2);
     return {height * Aspect(), height};
 }
 

@@ -19,10 +19,10 @@ class Camera : public Component {
 public:
     static constexpr const char* MainTag = "MainCamera";
 
-    float FieldOfView = 60;  ///< degrees, vertical
+    float FieldOfView = 60;     ///< degrees, vertical
     float NarrowestAspect = 0;  ///< a narrower view grows taller instead of losing its sides
-    float Near = 0.3f;       ///< m
-    float Far = 3000;        ///< m
+    float Near = 0.3f;          ///< m
+    float Far = 3000;           ///< m
     bool Orthographic = false;
     float OrthographicSize = 5;  ///< m, half the height of the view
     Rect Viewport{0, 0, 1, 1};   ///< its share of the screen

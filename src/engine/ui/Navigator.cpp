@@ -93,7 +93,8 @@ std::vector<Navigator::Stop> Navigator::Stops() const {
         const Rect bounds = widget.State.ToPixels.Bounds(widget.Area);
         const Rect& clip = *widget.State.Clip;
         const bool inView = clip.Contains(bounds.Center());
-        const Stop stop{control, inView ? bounds.Intersection(clip) : bounds, control->FindInParents<ScrollView>(), inView};
+        const Stop stop{control, inView ? bounds.Intersection(clip) : bounds, control->FindInParents<ScrollView>(),
+                        inView};
         if (stop.InView || stop.List) stops.push_back(stop);
     }
     return stops;
@@ -102,7 +103,8 @@ std::vector<Navigator::Stop> Navigator::Stops() const {
 const Navigator::Stop* Navigator::Current(const std::vector<Stop>& stops) const {
     const Ref<Selectable> heir = _scope->_chosen ? _scope->_chosen->Heir : nullptr;
     const auto rank = [&](const Stop& stop) {
-        return std::tuple(stop.Control != _scope->_chosen, stop.Control != heir, stop.Control != _scope->Default, !stop.InView);
+        return std::tuple(stop.Control != _scope->_chosen, stop.Control != heir, stop.Control != _scope->Default,
+                          !stop.InView);
     };
     const auto best =
         std::min_element(stops.begin(), stops.end(), [&](const Stop& a, const Stop& b) { return rank(a) < rank(b); });

@@ -13,7 +13,7 @@ struct PaintState;
 class Selectable : public WidgetComponent, public PointerHandler {
 public:
     bool Navigable = true;       ///< false leaves it to pointers alone
-    Ref<Selectable> Heir;  ///< has the focus when this control had it and is hidden or locked
+    Ref<Selectable> Heir;        ///< has the focus when this control had it and is hidden or locked
     float HoverShade = 1.1f;     ///< brightness under a pointer
     float PressedShade = 0.85f;  ///< brightness while held
     float LockedShade = 0.62f;   ///< brightness while not interactable; below 1 the colours also fade to grey

@@ -1,7 +1,5 @@
 #include "game/menu/InfinitySymbolMovement.h"
 
-
-
 namespace MainMenu::UI {
 
 using namespace engine;

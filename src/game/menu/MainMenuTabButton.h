@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/menu/MainMenuController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/menu/MainMenuController.h"
 
 namespace MainMenu {
 

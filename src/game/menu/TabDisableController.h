@@ -2,9 +2,9 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/scene/Component.h"
-#include "game/garage/CarChanger.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/garage/CarChanger.h"
 
 namespace MainMenu::UI {
 

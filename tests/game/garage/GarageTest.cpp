@@ -73,9 +73,9 @@ protected:
 
 TEST(MoneyTest, AmountsAndTimesAreWrittenShort) {
     using namespace Morvane::Scripts;
-    const std::pair<int, const char*> amounts[] = {
-        {-120, "-120"},      {9999, "9999"},          {10'000, "10.0K"}, {999'999, "1000.0K"},
-        {1'500'000, "1.5M"}, {2'000'000'000, "2.0B"}, {Most, "INF"}};
+    const std::pair<int, const char*> amounts[] = {{-120, "-120"},       {9999, "9999"},      {10'000, "10.0K"},
+                                                   {999'999, "1000.0K"}, {1'500'000, "1.5M"}, {2'000'000'000, "2.0B"},
+                                                   {Most, "INF"}};
     for (const auto& [amount, text] : amounts) EXPECT_EQ(Utilities::MoneyFormat::DefaultWithoutIcon(amount), text);
     const std::pair<float, const char*> times[] = {{59.4f, "59s"}, {61, "1m 1s"}, {3725, "1h 2m"}, {90'000, "1d 1h"}};
     for (const auto& [seconds, text] : times) EXPECT_EQ(TimeSystem::TimeFormat::FormatTime(seconds), text);

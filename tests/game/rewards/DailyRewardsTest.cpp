@@ -80,7 +80,8 @@ TEST_F(DailyRewardsTest, SilentServersShareOneDeadline) {
 }
 
 TEST_F(DailyRewardsTest, ARewardWithoutItsDataHasNoIconAndStillPays) {
-    for (const char* kind : {"Coin", "Vehicle"}) WriteContent(std::string("LootRewards/") + kind + ".yaml", "type: Gone");
+    for (const char* kind : {"Coin", "Vehicle"})
+        WriteContent(std::string("LootRewards/") + kind + ".yaml", "type: Gone");
     Saves::Save("LastPayedOutDayIndex", 6);
     OpenPanel();
     Press("Day7");
