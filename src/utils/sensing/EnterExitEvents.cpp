@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/physics/RigidBody.h"
+
 namespace Tavrolin::Scripts::HelpfulScripts::Utils {
 
 using namespace engine;
@@ -18,7 +20,7 @@ bool EnterExitEvents::Enter(Collider& other) {
     if (!_colliderChecker.IsColliderPassed(other, &GetTransform())) return false;
 
     ForgetVanished();
-    _targetsEntered.push_back({&other, other.EnableCount()});
+    _targetsEntered.push_back({{&other, other.EnableCount()}, OwnColliders()});
     if (_invokeOnlyOnFirstTargetEnter && _targetsEntered.size() > 1) return false;
     return !_checkIfCanCastToCollider || _raycaster.HitsFirst(other);
 }
@@ -26,23 +28,29 @@ bool EnterExitEvents::Enter(Collider& other) {
 bool EnterExitEvents::Exit(Collider& other) {
     ForgetVanished();
     const auto counted =
-        std::ranges::find_if(_targetsEntered, [&](const Target& target) { return target.Collider == &other; });
+        std::ranges::find_if(_targetsEntered, [&](const Target& target) { return target.Visitor.Collider == &other; });
     if (counted != _targetsEntered.end()) _targetsEntered.erase(counted);
 
     return _colliderChecker.IsColliderPassed(other, &GetTransform()) &&
            (!_invokeWhenAllTargetsExited || _targetsEntered.empty());
 }
 
-void EnterExitEvents::Disabled() {
-    // Contacts end with the object's activity, and begin anew with it. A relay that is merely disabled still hears
-    // them.
-    if (!GetSceneObject().IsActive()) _targetsEntered.clear();
+bool EnterExitEvents::Presence::Lasts() const {
+    return Collider && Collider->IsActiveAndEnabled() && Collider->EnableCount() == EnableCount;
+}
+
+std::vector<EnterExitEvents::Presence> EnterExitEvents::OwnColliders() const {
+    // A body also hears the contacts of the colliders below it.
+    std::vector<Presence> own;
+    for (const Ref<Collider>& collider : Find<RigidBody>() ? FindAllInChildren<Collider>() : FindAll<Collider>()) {
+        own.push_back({collider, collider->EnableCount()});
+    }
+    return own;
 }
 
 void EnterExitEvents::ForgetVanished() {
     std::erase_if(_targetsEntered, [](const Target& target) {
-        return !target.Collider || !target.Collider->IsActiveAndEnabled() ||
-               target.Collider->EnableCount() != target.EnableCount;
+        return !target.Visitor.Lasts() || std::ranges::none_of(target.Own, &Presence::Lasts);
     });
 }
 

@@ -17,15 +17,22 @@ protected:
     bool Enter(engine::Collider& other);
     bool Exit(engine::Collider& other);
 
-    void Disabled() override;
-
 private:
-    struct Target {
+    /// A collider from one moment until it is next switched off or destroyed.
+    struct Presence {
         engine::Ref<engine::Collider> Collider;
-        int EnableCount = 0;  ///< when it entered
+        int EnableCount = 0;
+
+        bool Lasts() const;
     };
 
-    /// A collider that is destroyed or switched off inside leaves without an exit.
+    struct Target {
+        Presence Visitor;
+        std::vector<Presence> Own;  ///< the colliders that it may have come in through
+    };
+
+    std::vector<Presence> OwnColliders() const;
+    /// A contact ends without an exit when either side is destroyed or switched off.
     void ForgetVanished();
 
     Utils::ColliderChecker _colliderChecker;

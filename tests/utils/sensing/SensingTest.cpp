@@ -206,6 +206,15 @@ TEST_F(SensingTest, ARelayTellsOfTheFirstAndTheLastAndForgetsWhatVanished) {
     RunFrames();
     Put(c, outside);
     EXPECT_EQ(TakeHeard(), "+B +C +C -C ");
+
+    // B leaves while the relay's own trigger is off, so its exit never comes.
+    Put(b, inside);
+    relay->Find<Collider>()->SetEnabled(false);
+    Put(b, outside);
+    relay->Find<Collider>()->SetEnabled(true);
+    Put(c, inside);
+    Put(c, outside);
+    EXPECT_EQ(TakeHeard(), "+B +C -C ");
 }
 
 TEST_F(SensingTest, ACollisionRelayAnnouncesOnlyWhatIsInSight) {
