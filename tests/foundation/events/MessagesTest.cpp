@@ -152,4 +152,35 @@ TEST_F(Messages, AnInvokerRaisesItsStartParameterOnceToListenersOfTheSameScene) 
     EXPECT_TRUE(Named("Lamp")->IsActive());
 }
 
+TEST_F(Messages, EachKindOfParameterTravelsFromItsInvokerToItsListener) {
+    const struct {
+        const char* Invoker;
+        const char* Listener;
+        const char* Parameter;
+    } kinds[] = {
+        {"Float", "Float", "_onStartParameter: 0.5"},
+        {"FloatFloat", "WithParameterFloatFloat", "_onStartParameter0: 1, _onStartParameter1: 2"},
+        {"Vector2", "Vector2", "_onStartParameter: [1, 2]"},
+        {"Vector3", "Vector3", "_onStartParameter: [1, 2, 3]"},
+        {"SceneObject", "SceneObject", "_onStartParameter: Lamp"},
+        {"Transform", "Transform", "_onStartParameter: Lamp"},
+        {"TransformArray", "TransformArray", "_onStartParameter: [., Lamp]"},
+        {"Selectable", "Selectable", "_onStartParameter: Lamp"},
+        {"Sprite", "Sprite", "_onStartParameter: 'icon:pause'"},
+        {"VariableString", "VariableString", "_onStartParameter: {_value: Menu}"},
+    };
+    for (const auto& [invoker, listener, parameter] : kinds) {
+        LoadScene(fmt::format(R"(
+            - components: [{{EventInvoker{}: {{message: OnRoundFinish, _invokeOnStart: true, {}}}}}]
+            - components:
+                - EventListener{}:
+                    message: OnRoundFinish
+                    _listenerEvent: [{{call: SceneObject.SetActive, target: Lamp, args: [true]}}]
+            - {{name: Lamp, active: false, components: [Button]}}
+        )",
+                              invoker, parameter, listener));
+        EXPECT_TRUE(Named("Lamp")->IsActive()) << invoker;
+    }
+}
+
 }  // namespace

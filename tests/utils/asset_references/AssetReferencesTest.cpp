@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/content/Content.h"
 #include "foundation/lifetime/Release.h"
 #include "support/EngineTest.h"
+#include "support/TestSound.h"
+#include "utils/asset_references/AttachAssetReference.h"
 #include "utils/asset_references/DisposablesController.h"
 #include "utils/asset_references/FastAssetReferenceSceneObject.h"
 #include "utils/asset_references/VariableBindingsByAssetReference.h"
@@ -141,6 +144,24 @@ TEST_F(AssetReferences, ABindingThatLoadsLateSubscribesOnceAndOnlyWhileEnabled) 
     Spawn("components: [{AttachToSceneObjectVariableByAssetReference: {_assetReference: player, _valueToAttach: .}}]");
     RunFrames();
     EXPECT_EQ(heard, "a");
+}
+
+TEST_F(AssetReferences, AClipAttachedTwiceIsFreedByOneRelease) {
+    WriteContent("beep.wav", test::ToneWav(0.1f));
+    const auto attach = Spawn(R"(
+        components:
+          - AudioSource
+          - AttachAssetReferenceAudioClipToAudioSource: {_assetToAttach: beep, _attachOnStart: true, _audioSource: .}
+    )")
+                            ->Find<AttachAssetReferenceAudioClipToAudioSource>();
+    RunFrames();
+    EXPECT_TRUE(attach->_audioSource->Clip());
+
+    attach->AttachAudioClip();
+    attach->ReleaseAsset();
+    RunFrames(2);
+    EXPECT_FALSE(attach->_audioSource->Clip());
+    EXPECT_FALSE(Content::IsLoaded("beep"));
 }
 
 }  // namespace

@@ -105,4 +105,10 @@ TEST_F(Internet, ABadTimeServerLeavesTheDeviceClock) {
     EXPECT_EQ(InternetTime::UtcNow().Date(), *Options.StartDate);
 }
 
+TEST_F(Internet, WithoutSitesACheckFailsAtOnce) {
+    Results results;
+    CheckerOf({})->CheckConnection(Into(results));
+    EXPECT_THAT(results, ElementsAre(CannotReachWebsite));
+}
+
 }  // namespace

@@ -108,4 +108,32 @@ TEST_F(Lifetime, ExactlyOneCopyOfAKeptObjectSurvives) {
     EXPECT_EQ(FindAllInScene<DontDestroyOnLoadObject>(), kept);
 }
 
+TEST_F(Lifetime, TheDestructionComesEvenWhenEveryTargetVanishesOnTheWay) {
+    const auto object = Spawn(R"(
+        components:
+          - Destroyer: {_doDestroyOnAwake: true, _destroySelf: true, _actionBeforeDestroy: Scale, _scaleTime: 1,
+                        _transforms: [Shell]}
+        children: [{name: Shell}]
+    )");
+    RunSeconds(0.5);
+    Named("Shell")->Destroy();
+    RunSeconds(0.6);
+    EXPECT_FALSE(object);
+}
+
+TEST_F(Lifetime, ADestroyerTakesOthersWithItOnlyWithoutADelay) {
+    LoadScene(R"(
+        - name: Owner
+          components:
+            - Destroyer: {_doDestroyOnDestroy: true, _sceneObjectsToDestroy: [Prompt]}
+            - +Destroyer: {_doDestroyOnDestroy: true, _sceneObjectsToDestroy: [Late], _delayTimer: 0.1}
+        - name: Prompt
+        - name: Late
+    )");
+    Named("Owner")->Destroy();
+    RunSeconds(0.5);
+    EXPECT_FALSE(SceneObject::FindByName("Prompt"));
+    EXPECT_TRUE(SceneObject::FindByName("Late"));
+}
+
 }  // namespace

@@ -1,4 +1,7 @@
 #include "engine/input/Input.h"
+#include "engine/render/Environment.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "support/EngineTest.h"
 #include "utils/relays/BehaviourEventCallbacks.h"
 #include "utils/relays/EventSequance.h"
@@ -92,6 +95,25 @@ TEST_F(SmallComponents, TheShowcaserActsOnlyInDebugMode) {
     RunFrames(2);
     EXPECT_TRUE(showcased->IsEnabled());
     EXPECT_TRUE(ordinary->IsEnabled());
+}
+
+TEST_F(SmallComponents, LightingChangesTheSharedMaterialAndATextureOnlyItsOwn) {
+    WriteContent("paint.yaml", "type: Material");
+    LoadScene(R"(
+        - name: Sign
+          components:
+            - MeshRenderer: {Mesh: "primitives#quad", Materials: [paint]}
+            - MeshTextureSetter: {_setOnStart: true, _meshRenderer: ., _texture: textures/coin}
+        - {name: Wall, components: [{MeshRenderer: {Mesh: "primitives#cube", Materials: [paint]}}]}
+        - {name: Floor, components: [{MeshRenderer: {Mesh: "primitives#cube", Materials: [paint]}}]}
+        - components:
+            - Environment
+            - GameLightingSetter: {SetOnStart: true, FogColor: "#0000ff", MaterialsColor: "#ff0000", Renderers: [~, Wall]}
+    )");
+    EXPECT_EQ(Environment::Current().FogColor, Color::Blue);
+    EXPECT_EQ(On<Renderer>("Floor")->SharedMaterial()->MainColor, Color::Red);
+    EXPECT_TRUE(On<Renderer>("Sign")->OwnMaterial()->MainTexture);
+    EXPECT_FALSE(On<Renderer>("Floor")->SharedMaterial()->MainTexture);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/content/Content.h"
 #include "engine/feedback/TimeScaleManager.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -34,6 +35,12 @@ protected:
                 - EventInvokerBase: ReloadScene
                 - PoolObjectManager: {_createPoolOnStart: true, PoolTemplate: crate, PoolSize: 999}
                 - Tweener: {_startOnAwake: true, _tweensOnStart: [0], _tweenInfos: [{scale: ., to: 2, time: 9}]}
+                - DynamicResolutionController: {_onStartDelay: {Time: 1, Scheduler: TimeScale}}
+                - InputPlayer:
+                    _defaultPlayerId: 0
+                    _activateOnDefault: true
+                    _inputInfoEvents:
+                      - {InputInfo: HandBrake, InputActionType: Button, InputButtonEvent: [EventInvokerBase.Raise]}
         )");
         WriteContent("crate.yaml", "name: Crate");
         Loader = Spawn(R"(
@@ -76,11 +83,12 @@ TEST_F(SceneLoading, ASceneChangesBehindTheLoaderEvenWhilePaused) {
     RunSeconds(0.4);
     EXPECT_FALSE(IsCovered());
 
-    // The level's timer, pool and tween are all pending, and none of them may reach the next scene.
+    // The level's timers, pool, tween and input subscription are pending, and none of them may reach the next scene.
     Loader->LoadScene(SceneLoader::SceneWithoutLoader);
     EXPECT_FALSE(IsCovered());
     ASSERT_TRUE(Reaches("Blank"));
     const auto marker = SceneObject::Create("Marker");
+    Service<Input>().Feed().SetKey(Key::Space, true);
     RunSeconds(2);
     EXPECT_TRUE(marker);
     EXPECT_FALSE(Content::IsLoaded("crate"));
