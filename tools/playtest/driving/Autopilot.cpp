@@ -58,7 +58,9 @@ void Autopilot::SetEngaged(bool engaged) {
 }
 
 void Autopilot::Step() {
-    if (_padId) Send(LookAround() && !Service<Navigator>().HasScope() ? Drive() : Controls{});
+    if (!_padId) return;
+    for (Rhythm& rhythm : _rhythms) rhythm.Watch();
+    Send(LookAround() && !Service<Navigator>().HasScope() ? Drive() : Controls{});
 }
 
 bool Autopilot::LookAround() {
@@ -69,7 +71,8 @@ bool Autopilot::LookAround() {
         if (_car != previous) _route = {};
         _route.Update(_car->GetTransform().Position());
         if (_route.Points().empty()) return false;
-        const Obstructions obstructions = FindObstructions(_route, *_car);
+        FindRhythms(_rhythms);
+        const Obstructions obstructions = FindObstructions(_route, *_car, _rhythms);
         _speedLimits = PlanSpeeds(_route, _car->Wheels.size() > 2 ? OnFourWheels : OnTwoWheels, obstructions.Fixed);
         _lane = ChooseLane(_route, obstructions, *_car, _lane);
     }

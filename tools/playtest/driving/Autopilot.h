@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/Service.h"
+#include "playtest/driving/Rhythms.h"
 #include "playtest/driving/Route.h"
 
 namespace Rudvane {
@@ -40,6 +41,7 @@ private:
     std::optional<int> _padId;
     engine::Ref<Rudvane::CarController> _car;
     Route _route;
+    std::vector<Rhythm> _rhythms;
     std::vector<float> _speedLimits;  ///< for the route's points
     float _lane = 0;                  ///< m right of the middle
     double _nextLook = 0;

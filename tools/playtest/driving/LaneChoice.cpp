@@ -21,12 +21,37 @@ constexpr float LaneSpacing = 0.5f;    // m
 constexpr float SideClearance = 0.7f;  // m
 constexpr float EdgeClearance = 0.3f;  // m
 constexpr float HarmlessMass = 60;     // kg; lighter things are pushed aside
+constexpr float SweepRadius = 5;       // m along the road from a moving obstacle's pivot
+constexpr float TimingMargin = 0.15f;  // s to either side of the expected arrival
+constexpr float SlowestArrival = 8;    // m/s
 
 std::size_t Horizon(const Route& route, const VehicleController& vehicle, float seconds) {
     return route.IndexAt(std::max(vehicle.CurrentSpeed() * seconds, MinSight)) + 1;
 }
 
-/// What stands in a stretch of the road at the height of a vehicle.
+Vector3 LaneExtents(float halfWidth) {
+    return {halfWidth, 0.6f, Route::Spacing / 2};
+}
+
+bool Sweeps(const Rhythm& rhythm, const RoadPoint& point) {
+    const Vector3 toPivot = rhythm.Body()->GetTransform().Position() - point.Position;
+    const float above = Dot(toPivot, point.Up);
+    return std::abs(Dot(toPivot, point.Forward)) < SweepRadius && std::abs(Dot(toPivot, point.Right)) < point.Width && above > -1 && above < 10;
+}
+
+/// Whether a moving obstacle will be in a stretch of the road at about that time.
+bool WillBeInTheWay(const Rhythm& rhythm, const RoadPoint& point, float offset, float halfWidth, float seconds) {
+    if (!Sweeps(rhythm, point)) return false;
+    for (const float error : {-TimingMargin, 0.0f, TimingMargin}) {
+        const Rhythm::Pose lane = rhythm.SeenFromLater({point.Beside(offset, 0.9f), point.Rotation()}, seconds + error);
+        for (const auto& collider : Physics::Overlap(QueryShape::Box(lane.Position, LaneExtents(halfWidth), lane.Rotation))) {
+            if (collider->Body() == rhythm.Body()) return true;
+        }
+    }
+    return false;
+}
+
+/// What stands still in a stretch of the road at the height of a vehicle.
 std::vector<Ref<Collider>> FindInTheWay(const RoadPoint& point, float offset, float halfWidth,
                                         const VehicleController& vehicle) {
     QueryFilter filter{.Triggers = QueryTriggers::Ignore};
@@ -34,26 +59,34 @@ std::vector<Ref<Collider>> FindInTheWay(const RoadPoint& point, float offset, fl
         filter.Layers = filter.Layers & ~LayerMask::Only(Layers::Find(harmless).value_or(-1));
     }
 
-    const Vector3 halfExtents{halfWidth, 0.6f, Route::Spacing / 2};
-    auto found = Physics::Overlap(QueryShape::Box(point.Beside(offset, 0.9f), halfExtents, point.Rotation()), filter);
+    auto found = Physics::Overlap(QueryShape::Box(point.Beside(offset, 0.9f), LaneExtents(halfWidth), point.Rotation()), filter);
     std::erase_if(found, [&](const Ref<Collider>& collider) {
         const Ref<RigidBody> body = collider->Body();
         const bool light = body && !body->IsKinematic() && body->Mass() < HarmlessMass;
-        return light || collider->GetTransform().IsWithin(vehicle.GetTransform());
+        const bool moving = body && body->IsKinematic() && !body->Find<VehicleController>();
+        return light || moving || collider->GetTransform().IsWithin(vehicle.GetTransform());
     });
     return found;
 }
 
 }  // namespace
 
-Obstructions FindObstructions(const Route& route, const VehicleController& vehicle) {
+Obstructions FindObstructions(const Route& route, const VehicleController& vehicle, std::vector<Rhythm>& rhythms) {
     const auto isFixed = [](const Ref<Collider>& collider) { return !collider->FindInParents<VehicleController>(); };
     Obstructions obstructions;
     for (std::size_t index = 0; index < Horizon(route, vehicle, SightSeconds); ++index) {
         const RoadPoint& point = route.Points()[index];
         const auto found = FindInTheWay(point, 0, point.Width / 2, vehicle);
-        if (!found.empty()) obstructions.All.push_back(index);
-        if (std::any_of(found.begin(), found.end(), isFixed)) obstructions.Fixed.push_back(index);
+        bool swept = false;
+        for (Rhythm& rhythm : rhythms) {
+            if (!Sweeps(rhythm, point)) continue;
+            swept = true;
+            if (std::ranges::count(obstructions.Moving, &rhythm) > 0) continue;
+            rhythm.FindPeriod();
+            obstructions.Moving.push_back(&rhythm);
+        }
+        if (swept || !found.empty()) obstructions.All.push_back(index);
+        if (swept || std::any_of(found.begin(), found.end(), isFixed)) obstructions.Fixed.push_back(index);
     }
     return obstructions;
 }
@@ -69,9 +102,14 @@ float ChooseLane(const Route& route, const Obstructions& obstructions, const Veh
     const float halfWidth = vehicle.Bounds().Extents.x;
     const int lanesPerSide = FloorToInt((narrowest / 2 - halfWidth - EdgeClearance) / LaneSpacing);
 
+    const auto isBlocked = [&](std::size_t index, float lane, float reach) {
+        const float arrival = static_cast<float>(index) * Route::Spacing / std::max(vehicle.CurrentSpeed(), SlowestArrival);
+        const auto meets = [&](const Rhythm* rhythm) { return WillBeInTheWay(*rhythm, points[index], lane, reach, arrival); };
+        return !FindInTheWay(points[index], lane, reach, vehicle).empty() || std::ranges::any_of(obstructions.Moving, meets);
+    };
     const auto clearRun = [&](float lane, float clearance) {
         const auto first = std::find_if(obstructions.All.begin(), obstructions.All.end(), [&](std::size_t index) {
-            return index >= horizon || !FindInTheWay(points[index], lane, halfWidth + clearance, vehicle).empty();
+            return index >= horizon || isBlocked(index, lane, halfWidth + clearance);
         });
         return static_cast<float>(first == obstructions.All.end() ? horizon : std::min(*first, horizon)) *
                Route::Spacing;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "playtest/driving/Rhythms.h"
 #include "playtest/driving/Route.h"
 
 namespace Rudvane {
@@ -12,9 +13,11 @@ namespace playtest {
 struct Obstructions {
     std::vector<std::size_t> All;
     std::vector<std::size_t> Fixed;  ///< those that are not just traffic
+    std::vector<const Rhythm*> Moving;
 };
 
-Obstructions FindObstructions(const Route& route, const Rudvane::VehicleController& vehicle);
+/// A moving obstacle counts as standing on all the road that it sweeps. Those in sight have their period found.
+Obstructions FindObstructions(const Route& route, const Rudvane::VehicleController& vehicle, std::vector<Rhythm>& rhythms);
 
 /// The offset from the centre line, in metres to the right, that stays clear longest. Among equals it is near the
 /// middle and near the lane chosen before.
