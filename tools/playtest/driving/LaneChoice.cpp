@@ -22,7 +22,8 @@ constexpr float SideClearance = 0.7f;  // m
 constexpr float EdgeClearance = 0.3f;  // m
 constexpr float HarmlessMass = 60;     // kg; lighter things are pushed aside
 constexpr float SweepRadius = 5;       // m along the road from a moving obstacle's pivot
-constexpr float TimingMargin = 0.15f;  // s to either side of the expected arrival
+constexpr float TimingMargin = 0.12f;  // s to either side of the expected arrival
+constexpr float TimingDoubt = 0.2f;    // and this share of the time until then
 constexpr float SlowestArrival = 8;    // m/s
 
 std::size_t Horizon(const Route& route, const VehicleController& vehicle, float seconds) {
@@ -42,8 +43,9 @@ bool Sweeps(const Rhythm& rhythm, const RoadPoint& point) {
 /// Whether a moving obstacle will be in a stretch of the road at about that time.
 bool WillBeInTheWay(const Rhythm& rhythm, const RoadPoint& point, float offset, float halfWidth, float seconds) {
     if (!Sweeps(rhythm, point)) return false;
-    for (const float error : {-TimingMargin, 0.0f, TimingMargin}) {
-        const Rhythm::Pose lane = rhythm.SeenFromLater({point.Beside(offset, 0.9f), point.Rotation()}, seconds + error);
+    const float margin = TimingMargin + TimingDoubt * seconds;
+    for (const float share : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}) {
+        const Rhythm::Pose lane = rhythm.SeenFromLater({point.Beside(offset, 0.9f), point.Rotation()}, seconds + share * margin);
         for (const auto& collider : Physics::Overlap(QueryShape::Box(lane.Position, LaneExtents(halfWidth), lane.Rotation))) {
             if (collider->Body() == rhythm.Body()) return true;
         }
