@@ -74,7 +74,7 @@ bool Autopilot::LookAround() {
         FindRhythms(_rhythms);
         const Obstructions obstructions = FindObstructions(_route, *_car, _rhythms);
         _speedLimits = PlanSpeeds(_route, _car->Wheels.size() > 2 ? OnFourWheels : OnTwoWheels, obstructions.Fixed);
-        _lane = ChooseLane(_route, obstructions, *_car, _lane);
+        _lane = ChooseLane(_route, _speedLimits, obstructions, *_car, _lane);
     }
     return _car && !_route.Points().empty();
 }

@@ -23,11 +23,29 @@ constexpr float EdgeClearance = 0.3f;  // m
 constexpr float HarmlessMass = 60;     // kg; lighter things are pushed aside
 constexpr float SweepRadius = 5;       // m along the road from a moving obstacle's pivot
 constexpr float TimingMargin = 0.12f;  // s to either side of the expected arrival
-constexpr float TimingDoubt = 0.2f;    // and this share of the time until then
-constexpr float SlowestArrival = 8;    // m/s
+constexpr float TimingDoubt = 0.1f;    // and this share of the time until then
+constexpr float Pickup = 3;            // m/s² on the throttle
+constexpr float SwerveSpeed = 5;       // m/s sideways
+constexpr float SwerveDelay = 0.4f;    // s
 
 std::size_t Horizon(const Route& route, const VehicleController& vehicle, float seconds) {
     return route.IndexAt(std::max(vehicle.CurrentSpeed() * seconds, MinSight)) + 1;
+}
+
+/// Seconds until each point of the route.
+std::vector<float> ArrivalTimes(std::span<const float> speedLimits, float speed) {
+    std::vector<float> times;
+    float time = 0;
+    for (const float limit : speedLimits) {
+        times.push_back(time);
+        speed = Clamp(limit, 1, std::sqrt(speed * speed + 2 * Pickup * Route::Spacing));
+        time += Route::Spacing / speed;
+    }
+    return times;
+}
+
+float SwerveWithin(float seconds) {
+    return SwerveSpeed * std::max(seconds - SwerveDelay, 0.0f);
 }
 
 Vector3 LaneExtents(float halfWidth) {
@@ -37,7 +55,8 @@ Vector3 LaneExtents(float halfWidth) {
 bool Sweeps(const Rhythm& rhythm, const RoadPoint& point) {
     const Vector3 toPivot = rhythm.Body()->GetTransform().Position() - point.Position;
     const float above = Dot(toPivot, point.Up);
-    return std::abs(Dot(toPivot, point.Forward)) < SweepRadius && std::abs(Dot(toPivot, point.Right)) < point.Width && above > -1 && above < 10;
+    return std::abs(Dot(toPivot, point.Forward)) < SweepRadius && std::abs(Dot(toPivot, point.Right)) < point.Width &&
+           above > -1 && above < 10;
 }
 
 /// Whether a moving obstacle will be in a stretch of the road at about that time.
@@ -45,8 +64,10 @@ bool WillBeInTheWay(const Rhythm& rhythm, const RoadPoint& point, float offset, 
     if (!Sweeps(rhythm, point)) return false;
     const float margin = TimingMargin + TimingDoubt * seconds;
     for (const float share : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}) {
-        const Rhythm::Pose lane = rhythm.SeenFromLater({point.Beside(offset, 0.9f), point.Rotation()}, seconds + share * margin);
-        for (const auto& collider : Physics::Overlap(QueryShape::Box(lane.Position, LaneExtents(halfWidth), lane.Rotation))) {
+        const Rhythm::Pose lane =
+            rhythm.SeenFromLater({point.Beside(offset, 0.9f), point.Rotation()}, seconds + share * margin);
+        for (const auto& collider :
+             Physics::Overlap(QueryShape::Box(lane.Position, LaneExtents(halfWidth), lane.Rotation))) {
             if (collider->Body() == rhythm.Body()) return true;
         }
     }
@@ -61,7 +82,8 @@ std::vector<Ref<Collider>> FindInTheWay(const RoadPoint& point, float offset, fl
         filter.Layers = filter.Layers & ~LayerMask::Only(Layers::Find(harmless).value_or(-1));
     }
 
-    auto found = Physics::Overlap(QueryShape::Box(point.Beside(offset, 0.9f), LaneExtents(halfWidth), point.Rotation()), filter);
+    auto found =
+        Physics::Overlap(QueryShape::Box(point.Beside(offset, 0.9f), LaneExtents(halfWidth), point.Rotation()), filter);
     std::erase_if(found, [&](const Ref<Collider>& collider) {
         const Ref<RigidBody> body = collider->Body();
         const bool light = body && !body->IsKinematic() && body->Mass() < HarmlessMass;
@@ -93,8 +115,8 @@ Obstructions FindObstructions(const Route& route, const VehicleController& vehic
     return obstructions;
 }
 
-float ChooseLane(const Route& route, const Obstructions& obstructions, const VehicleController& vehicle,
-                 float previousLane) {
+float ChooseLane(const Route& route, std::span<const float> speedLimits, const Obstructions& obstructions,
+                 const VehicleController& vehicle, float previousLane) {
     const std::vector<RoadPoint>& points = route.Points();
     const std::size_t horizon = Horizon(route, vehicle, SwerveSeconds);
     if (obstructions.All.empty() || obstructions.All.front() >= horizon) return 0;
@@ -104,10 +126,16 @@ float ChooseLane(const Route& route, const Obstructions& obstructions, const Veh
     const float halfWidth = vehicle.Bounds().Extents.x;
     const int lanesPerSide = FloorToInt((narrowest / 2 - halfWidth - EdgeClearance) / LaneSpacing);
 
+    const std::vector<float> arrivals = ArrivalTimes(speedLimits, vehicle.CurrentSpeed());
+    const float offset = Dot(vehicle.GetTransform().Position() - points[0].Position, points[0].Right);
     const auto isBlocked = [&](std::size_t index, float lane, float reach) {
-        const float arrival = static_cast<float>(index) * Route::Spacing / std::max(vehicle.CurrentSpeed(), SlowestArrival);
-        const auto meets = [&](const Rhythm* rhythm) { return WillBeInTheWay(*rhythm, points[index], lane, reach, arrival); };
-        return !FindInTheWay(points[index], lane, reach, vehicle).empty() || std::ranges::any_of(obstructions.Moving, meets);
+        // A moving obstacle meets the vehicle where it will have got to, which rules out a last-moment change of mind.
+        const float reached = MoveTowards(offset, lane, SwerveWithin(arrivals[index]));
+        const auto meets = [&](const Rhythm* rhythm) {
+            return WillBeInTheWay(*rhythm, points[index], reached, reach, arrivals[index]);
+        };
+        return !FindInTheWay(points[index], lane, reach, vehicle).empty() ||
+               std::ranges::any_of(obstructions.Moving, meets);
     };
     const auto clearRun = [&](float lane, float clearance) {
         const auto first = std::find_if(obstructions.All.begin(), obstructions.All.end(), [&](std::size_t index) {

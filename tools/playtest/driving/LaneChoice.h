@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "playtest/driving/Rhythms.h"
 #include "playtest/driving/Route.h"
 
@@ -17,11 +19,12 @@ struct Obstructions {
 };
 
 /// A moving obstacle counts as standing on all the road that it sweeps. Those in sight have their period found.
-Obstructions FindObstructions(const Route& route, const Rudvane::VehicleController& vehicle, std::vector<Rhythm>& rhythms);
+Obstructions FindObstructions(const Route& route, const Rudvane::VehicleController& vehicle,
+                              std::vector<Rhythm>& rhythms);
 
 /// The offset from the centre line, in metres to the right, that stays clear longest. Among equals it is near the
 /// middle and near the lane chosen before.
-float ChooseLane(const Route& route, const Obstructions& obstructions, const Rudvane::VehicleController& vehicle,
-                 float previousLane);
+float ChooseLane(const Route& route, std::span<const float> speedLimits, const Obstructions& obstructions,
+                 const Rudvane::VehicleController& vehicle, float previousLane);
 
 }  // namespace playtest
