@@ -101,6 +101,7 @@ std::vector<Navigator::Stop> Navigator::Stops() const {
 }
 
 const Navigator::Stop* Navigator::Current(const std::vector<Stop>& stops) const {
+    if (!_scope) return nullptr;
     const Ref<Selectable> heir = _scope->_chosen ? _scope->_chosen->Heir : nullptr;
     const auto rank = [&](const Stop& stop) {
         return std::tuple(stop.Control != _scope->_chosen, stop.Control != heir, stop.Control != _scope->Default,
