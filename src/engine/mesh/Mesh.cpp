@@ -46,6 +46,7 @@ Ref<Mesh> Mesh::Copy(Owner owner) const {
 void Mesh::SetData(MeshData data) {
     if (!IsConsistent(data)) throw std::invalid_argument(fmt::format("The lists of mesh '{}' disagree", AssetName()));
     _data = std::move(data);
+    _normalBias.clear();
     if (_data.Normals.empty()) _data.CalculateNormals();
     if (_data.SubMeshes.empty()) _data.SubMeshes.push_back({"", 0, static_cast<uint32_t>(_data.Indices.size())});
     RecalculateBounds();
@@ -57,12 +58,23 @@ void Mesh::SetVertices(std::span<const Vector3> positions) {
         throw std::invalid_argument(
             fmt::format("Mesh '{}' has {} vertices, not {}", AssetName(), _data.Positions.size(), positions.size()));
     }
+    TakeNormalBias();
     std::ranges::copy(positions, _data.Positions.begin());
     ++_revision;
 }
 
-void Mesh::RecalculateNormals() {
+void Mesh::TakeNormalBias() {
+    if (!_normalBias.empty()) return;
+    _normalBias = _data.Normals;
     _data.CalculateNormals();
+    std::swap(_normalBias, _data.Normals);
+    for (size_t i = 0; i < _normalBias.size(); ++i) _normalBias[i] = _data.Normals[i] - _normalBias[i];
+}
+
+void Mesh::RecalculateNormals() {
+    TakeNormalBias();
+    _data.CalculateNormals();
+    for (size_t i = 0; i < _normalBias.size(); ++i) _data.Normals[i] = (_data.Normals[i] + _normalBias[i]).Normalized();
     ++_revision;
 }
 

@@ -27,6 +27,8 @@ public:
     const std::vector<uint32_t>& Indices() const { return _data.Indices; }
     /// Moves the vertices, leaving the normals and bounds as they are. Throws if their number differs.
     void SetVertices(std::span<const Vector3> positions);
+    /// Works the normals out anew after the vertices have moved. What the modeller's normals added to the bare
+    /// geometry, such as smoothing across seams, is kept, so that the parts that have not moved look as they did.
     void RecalculateNormals();
     void RecalculateBounds() { _bounds = _data.CalculateBounds(); }
 
@@ -37,7 +39,10 @@ public:
     static void Describe(Type<Mesh>& type);
 
 private:
+    void TakeNormalBias();
+
     MeshData _data;
+    std::vector<Vector3> _normalBias;  ///< given normals less calculated ones; taken before the first move
     Bounds _bounds;
     uint32_t _revision = 0;
 };

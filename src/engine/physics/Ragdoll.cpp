@@ -75,6 +75,7 @@ void Ragdoll::Describe(Type<Ragdoll>& type) {
     type.ExecutionOrder(RagdollOrder);
     type.Field("Muscles", &Ragdoll::Muscles);
     type.Field("Config", &Ragdoll::Config);
+    type.Field("Lift", &Ragdoll::Lift);
     type.Operation("SetMode", &Ragdoll::SetMode);
     type.Operation("Apply", &Ragdoll::Apply);
 }
@@ -141,12 +142,13 @@ Ragdoll::Limb Ragdoll::MakeLimb(const Muscle& muscle) {
 }
 
 void Ragdoll::Release() {
+    const float lostSpeed = _carrier ? Distance(_carriedVelocity, _carrier->Velocity()) : 0;
     for (Limb& limb : _limbs) {
         const Transform& bone = *limb.Settings.Bone;
         limb.Animated = limb.Shown = bone.LocalRotation();
         limb.Body->GetTransform().SetPose(bone.Position(), bone.Rotation() * limb.Aim);
         limb.Body->GetSceneObject().SetActive(true);
-        limb.Body->SetVelocity(_carriedVelocity);
+        limb.Body->SetVelocity(_carriedVelocity + Vector3::Up * (lostSpeed * Lift));
         if (!limb.Joint) continue;
         limb.Zero = BendOf(limb);
         limb.Joint->TargetRotation = {};

@@ -4,7 +4,7 @@
 #include "engine/input/MappedInput.h"
 #include "foundation/events/EventController.h"
 #include "vehicle/adaptations/BikeController.h"
-#include "vehicle/input/PlayerCarInput.h"
+#include "vehicle/ai/BaseAIControl.h"
 
 namespace Tavrolin::Scripts::Game {
 
@@ -50,7 +50,7 @@ void BikeCharacter::Disabled() {
 }
 
 void BikeCharacter::Started() {
-    _isAI = _carController->CarControl() && !_carController->CarControl().As<Rudvane::PlayerCarInput>();
+    _isAI = static_cast<bool>(_carController->CarControl().As<Rudvane::BaseAIControl>());
 }
 
 void BikeCharacter::OnInputAction(const ActionEvent& event) {

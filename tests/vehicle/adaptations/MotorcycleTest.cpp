@@ -7,6 +7,7 @@ namespace {
 
 using namespace engine;
 using Tavrolin::Scripts::Game::BikeCharacter;
+using Tavrolin::Scripts::HelpfulScripts::Extensions::DrivolaneExtensions::CustomBikeController;
 
 class MotorcycleTest : public test::VehicleTest {
 protected:
@@ -70,8 +71,58 @@ TEST_F(MotorcycleTest, ACrashThrowsTheRiderInSlowMotionAndLosesTheRunOnce) {
     RunSeconds(8);
     EXPECT_EQ(Losses, 1);
     const Vector3 landing = rider->GetTransform().FindDescendant("Pelvis")->Position();
-    EXPECT_GT(landing.z, 65) << "at the barrier or beyond it";
+    EXPECT_GT(landing.z, 72) << "beyond the barrier";
     EXPECT_NEAR(landing.y, 0.2f, 0.3f) << "lying on the ground";
+}
+
+TEST_F(MotorcycleTest, TheFallKeyThrowsOnlyThePlayersRiderAndARivalsCrashLosesNothing) {
+    const Ref<SceneObject> rival = Spawn(R"(
+        template: vehicles/bikes/street
+        position: [20, 0, 0]
+        components: [BaseAIControl: {AIConfigAsset: "vehicles/drivers#Race"}]
+    )");
+    const Ref<BikeCharacter> rivalRider = rival->FindInChildren<BikeCharacter>();
+    const Ref<BikeCharacter> rider = Car->FindInChildren<BikeCharacter>();
+    RunFrames(2);
+    Tap(Key::F);
+    EXPECT_TRUE(rider->IsFalling());
+    EXPECT_FALSE(rivalRider->IsFalling());
+    RunSeconds(8);
+
+    rival->Find<Rudvane::BikeBase>()->RearWheel().Kill();
+    RunSeconds(1);
+    EXPECT_TRUE(rivalRider->IsFalling());
+    EXPECT_EQ(Time::Scale(), 1);
+    RunSeconds(8);
+    EXPECT_EQ(Losses, 1);
+}
+
+TEST_F(MotorcycleTest, WithPitchKeptForTheAirTheKeyDoesNothingOnTheGround) {
+    Car.As<CustomBikeController>()->ControlPitchOnlyInAir = true;
+    const Vector3 center = Car->RB()->CenterOfMass();
+    RunSeconds(2);
+    const float rest = Car->GetTransform().Forward().y;
+    Hold({Key::Q});
+    RunSeconds(1);
+    EXPECT_EQ(Car->RB()->CenterOfMass(), center);
+    EXPECT_NEAR(Car->GetTransform().Forward().y, rest, 0.002f);
+
+    Car->RB()->SetPosition(Position() + Vector3::Up * 20);
+    RunSeconds(0.6);
+    EXPECT_GT(Car->GetTransform().Forward().y, 0.2f);
+}
+
+TEST_F(MotorcycleTest, WithoutADriverInReverseItStopsTurningInTheAir) {
+    Hold({Key::Down});
+    RunSeconds(2);
+    ASSERT_EQ(Car->CurrentGear(), -1);
+    Car->RB()->SetPosition(Position() + Vector3::Up * 60);
+    Hold({Key::Down, Key::Right, Key::Q});
+    RunSeconds(0.2);
+    Car->SetCarControl(nullptr);
+    RunSeconds(2);
+    const Vector3 spin = Car->GetTransform().InverseTransformDirection(Car->RB()->AngularVelocity());
+    EXPECT_NEAR(Vector2(spin.x, spin.y).Length(), 0, 0.1f);
 }
 
 TEST_F(MotorcycleTest, LosingAWheelIsACrash) {

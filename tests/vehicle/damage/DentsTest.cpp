@@ -30,6 +30,7 @@ TEST_F(DentsTest, AWallDentsOneCarInwardAndARepairRestoresItExactly) {
     const Ref<SceneObject> other = Spawn("template: vehicles/cars/hatchback");
     MeshRenderer& body = Part(*Car, "Body");
     const std::vector<Vector3> shape = body.SharedMesh()->Vertices();
+    const std::vector<Vector3> normals = body.SharedMesh()->Data().Normals;
     const auto paint = body.Materials();
     const float mass = Car->RB()->Mass();
     const Ref<DetachableObject> bumper = Part(*Car, "BumperFront").Find<DetachableObject>();
@@ -52,6 +53,8 @@ TEST_F(DentsTest, AWallDentsOneCarInwardAndARepairRestoresItExactly) {
     Car->RestoreVehicle();
     RunSeconds(2);
     EXPECT_EQ(body.SharedMesh()->Vertices(), shape);
+    EXPECT_TRUE(std::ranges::equal(body.SharedMesh()->Data().Normals, normals,
+                                   [](Vector3 now, Vector3 before) { return Distance(now, before) < 0.001f; }));
     EXPECT_FALSE(bumper->IsLoose());
     EXPECT_EQ(Car->RB()->Mass(), mass);
     EXPECT_EQ(Car->EngineHealth(), 1);
@@ -76,6 +79,16 @@ TEST_F(DentsTest, AGlancingHitDoesNothing) {
     damage.AddDamageToQueue({side, Vector3::Left * 5, Vector3::Left});
     RunFrames();
     EXPECT_EQ(hits, 1);
+}
+
+TEST_F(DentsTest, AVehicleWithNothingToDentSaysSoAndIgnoresHits) {
+    const Ref<VehicleDamageController> damage =
+        Spawn("components: [RigidBody, VehicleDamageController]")->Find<VehicleDamageController>();
+    damage->OnDamageAction.Add({Car, [](const DamageData&) { ADD_FAILURE(); }});
+    RunFrames();
+    damage->DoSetDamage({damage->CenterPoint() + Vector3::Right, Vector3::Left * 20, Vector3::Left});
+    EXPECT_TRUE(damage->CenterPoint().IsFinite());
+    EXPECT_TRUE(TookError("DeformMeshes not found"));
 }
 
 }  // namespace
