@@ -94,3 +94,20 @@ until "Level 2" 1
 tap #Restart
 until #Revive 1
 PLAY
+
+begin "an advert that comes with a loss leaves the revived run at full speed"
+launch --scene Level --fps 20 <<'PLAY'
+until #Restart
+wait 180
+tap #Restart
+until #CloseAdvert 5
+wait 2
+tap #CloseAdvert
+until #Revive 2
+tap #Revive
+wait 1
+state
+key Up down
+until #TakeReward 10
+PLAY
+expect states '"time_scale": 1,'
