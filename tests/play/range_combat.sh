@@ -67,7 +67,7 @@ echo "the zones"
 play <<SCRIPT
 $(hold D 2)
 $(hold W 2.75)
-until "You   50" 3
+until "You  50" 3
 $(hold D 1)
-until "You   100" 3
+until "You  100" 3
 SCRIPT

@@ -23,7 +23,8 @@ void AttributesReadout::Created() {
 
 void AttributesReadout::Refresh(float) {
     const float shield = std::ceil(Source->GetAttributeValue(AttributeNames::Shield));
-    std::string text = fmt::format("<sprite=favorite> {}", std::ceil(Source->GetAttributeValue(AttributeNames::Health)));
+    std::string text =
+        fmt::format("<sprite=favorite> {}", std::ceil(Source->GetAttributeValue(AttributeNames::Health)));
     if (shield > 0) text += fmt::format("  <color=#4fc3ff><sprite=shield> {}</color>", shield);
     Show.Invoke(Caption + text);
 }

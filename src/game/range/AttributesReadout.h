@@ -8,7 +8,7 @@ namespace Range {
 class AttributesReadout : public engine::Component {
 public:
     engine::Ref<helpful::Attributes> Source;
-    std::string Caption;  ///< goes in front of the figures
+    std::string Caption;                   ///< goes in front of the figures
     engine::WiredEvent<std::string> Show;  ///< at the start and after each change
 
     static void Describe(engine::Type<AttributesReadout>& type);
