@@ -192,6 +192,11 @@ Bounds ParticleSystem::WorldBounds() const {
     return all.value_or(Bounds{GetTransform().Position(), Vector3::Zero});
 }
 
+void ParticleSystem::SceneShifted(Vector3 offset) {
+    if (!WorldSpace) return;
+    for (Particle& particle : _particles) particle.Start.Position += offset;
+}
+
 void ParticleSystem::Submit(RenderQueue& queue) {
     const Quaternion eye = queue.EyeRotation();
     const Vector3 viewAxis = eye * Vector3::Forward;

@@ -5,6 +5,7 @@
 #include "engine/math/Gradient.h"
 #include "engine/math/Random.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/OriginWatcher.h"
 
 namespace engine {
 
@@ -23,7 +24,7 @@ struct ParticleStart {
 
 /// Smoke, dust, sparks and glows, thrown along the object's z axis. A particle's path is a formula of its age, so it
 /// costs nothing on a frame that is not drawn. The material, if any, gives a texture or additive blending.
-class ParticleSystem : public Renderer {
+class ParticleSystem : public Renderer, public OriginWatcher {
 public:
     bool PlayOnEnable = true;
     bool Looping = true;
@@ -68,6 +69,7 @@ public:
     Bounds LocalBounds() const override;
     Bounds WorldBounds() const override;
     void Submit(RenderQueue& queue) override;
+    void SceneShifted(Vector3 offset) override;
 
     static void Describe(Type<ParticleSystem>& type);
 

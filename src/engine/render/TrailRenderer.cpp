@@ -52,6 +52,10 @@ Bounds TrailRenderer::WorldBounds() const {
     return {bounds.Center, bounds.Extents + Vector3::One * Width};
 }
 
+void TrailRenderer::SceneShifted(Vector3 offset) {
+    for (Point& point : _points) point.Position += offset;
+}
+
 void TrailRenderer::Submit(RenderQueue& queue) {
     std::vector<StripPoint> strip;
     for (const Point& point : _points) {

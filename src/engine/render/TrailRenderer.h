@@ -3,11 +3,12 @@
 #include "engine/math/Curve.h"
 #include "engine/math/Gradient.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/OriginWatcher.h"
 
 namespace engine {
 
 /// Leaves a fading strip in the world wherever its object goes.
-class TrailRenderer : public Renderer {
+class TrailRenderer : public Renderer, public OriginWatcher {
 public:
     float FadeTime = 3;        ///< s that a piece of the strip lasts
     float Width = 0.25f;       ///< m
@@ -23,6 +24,7 @@ public:
     Bounds LocalBounds() const override;
     Bounds WorldBounds() const override;
     void Submit(RenderQueue& queue) override;
+    void SceneShifted(Vector3 offset) override;
 
     static void Describe(Type<TrailRenderer>& type);
 

@@ -73,6 +73,7 @@ void AlongRoad::Describe(Type<AlongRoad>& type) {
     type.Field("template", &AlongRoad::Template);
     type.Field("every", &AlongRoad::Every);
     type.Field("count", &AlongRoad::Count);
+    type.Field("end_margin", &AlongRoad::EndMargin);
     type.Field("alternate", &AlongRoad::Alternate);
     type.Field("both_sides", &AlongRoad::BothSides);
 }
@@ -87,7 +88,7 @@ std::string AlongRoad::Validate() const {
 void AlongRoad::Follow(const Road& road) {
     RenewGenerated(_generated, "Copies", GetTransform());
     const float start = StartDistance(road);
-    const float room = road.Closed ? road.Length() - Every / 2 : road.Length() - start + EndTolerance;
+    const float room = road.Closed ? road.Length() - Every / 2 : road.Length() - EndMargin - start + EndTolerance;
     for (int index = 0; float(index) * Every <= room && (Count == 0 || index < Count); ++index) {
         const RoadPoint point = road.PointAt(start + float(index) * Every);
         if (point.Gap) continue;

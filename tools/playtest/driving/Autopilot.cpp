@@ -18,6 +18,7 @@ using namespace engine;
 namespace {
 
 constexpr double LookInterval = 0.2;  // s
+constexpr float LookReach = 50;  // m; moved further than this, by a shift of the origin, it looks again at once
 constexpr Daring OnFourWheels{.Cornering = 11, .Braking = 7};
 constexpr Daring OnTwoWheels{.Cornering = 8, .Braking = 6};
 
@@ -64,12 +65,14 @@ void Autopilot::Step() {
 }
 
 bool Autopilot::LookAround() {
-    if (Time::UnscaledNow() >= _nextLook) {
+    const bool hasJumped = _car && Distance(_car->GetTransform().Position(), _lookedFrom) > LookReach;
+    if (hasJumped || Time::UnscaledNow() >= _nextLook) {
         _nextLook = Time::UnscaledNow() + LookInterval;
         const Ref<Rudvane::CarController> previous = std::exchange(_car, FindPlayerVehicle());
         if (!_car) return false;
         if (_car != previous) _route = {};
-        _route.Update(_car->GetTransform().Position());
+        _lookedFrom = _car->GetTransform().Position();
+        _route.Update(_lookedFrom);
         if (_route.Points().empty()) return false;
         FindRhythms(_rhythms);
         const Obstructions obstructions = FindObstructions(_route, *_car, _rhythms);

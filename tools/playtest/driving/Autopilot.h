@@ -45,6 +45,7 @@ private:
     std::vector<float> _speedLimits;  ///< for the route's points
     float _lane = 0;                  ///< m right of the middle
     double _nextLook = 0;
+    engine::Vector3 _lookedFrom;
     float _stuckSeconds = 0;
     float _backingSeconds = 0;  ///< left of backing out
 };

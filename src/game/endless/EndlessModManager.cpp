@@ -1,0 +1,55 @@
+#include "game/endless/EndlessModManager.h"
+
+#include "engine/math/Random.h"
+#include "engine/scene/ObjectPool.h"
+#include "foundation/events/EventController.h"
+
+namespace Game::Endless {
+
+using namespace engine;
+using namespace helpful;
+
+void EndlessModManager::Describe(Type<EndlessModManager>& type) {
+    type.Field("EndlessParts", &EndlessModManager::EndlessParts);
+    type.Field("StartPartsCount", &EndlessModManager::StartPartsCount);
+    type.Field("MaxActiveParts", &EndlessModManager::MaxActiveParts);
+}
+ENGINE_REGISTER(EndlessModManager);
+
+std::string EndlessModManager::Validate() const {
+    return EndlessParts.empty() || MaxActiveParts < 1 ? "the endless road needs a part, and room for one" : "";
+}
+
+void EndlessModManager::Started() {
+    SpawnInitialParts();
+    EventController::AddListener(DefaultEventMessage::OnCheckpointsPassed, this, &EndlessModManager::SpawnNewPart);
+}
+
+void EndlessModManager::SpawnInitialParts() {
+    for (int count = 0; count < StartPartsCount; ++count) SpawnNewPart();
+}
+
+Ref<EndlessPart> EndlessModManager::GetRandomPart() {
+    const std::size_t drawn = Service<Random>().Index(EndlessParts.size());
+    _lastSpawnedPartIndex = drawn == _lastSpawnedPartIndex ? (drawn + 1) % EndlessParts.size() : drawn;
+    return Service<ObjectPool>().Spawn(EndlessParts[_lastSpawnedPartIndex], &GetTransform());
+}
+
+void EndlessModManager::SpawnNewPart() {
+    const Ref<EndlessPart> part = GetRandomPart();
+    if (!_spawnedParts.empty()) {
+        part->GetTransform().SetParent(_spawnedParts.back()->GetEndPoint(), Keep::LocalPose);
+        part->GetTransform().SetLocalPose(Vector3::Zero, Quaternion::Identity);
+    }
+    _spawnedParts.push_back(part);
+    RemoveOldParts();
+}
+
+void EndlessModManager::RemoveOldParts() {
+    if (std::ssize(_spawnedParts) <= MaxActiveParts) return;
+    _spawnedParts[1]->GetTransform().SetParent(nullptr);
+    Service<ObjectPool>().Despawn(_spawnedParts.front());
+    _spawnedParts.erase(_spawnedParts.begin());
+}
+
+}  // namespace Game::Endless

@@ -1,0 +1,70 @@
+#include "game/race/RaceController.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/ui/Text.h"
+#include "game/race/Racer.h"
+
+namespace Multiplayer {
+
+using namespace engine;
+
+namespace {
+
+constexpr int RankEvery = 10;  // frames
+
+bool IsAhead(const Ref<Racer>& one, const Ref<Racer>& other) {
+    if (one->CurrentCheckpointIndex != other->CurrentCheckpointIndex)
+        return one->CurrentCheckpointIndex > other->CurrentCheckpointIndex;
+    return one->DistanceToNextCheckpoint < other->DistanceToNextCheckpoint;
+}
+
+std::string Capitalized(std::string name) {
+    if (!name.empty()) name.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(name.front())));
+    return name;
+}
+
+}  // namespace
+
+void RaceController::Describe(Type<RaceController>& type) {
+    type.Field("LeaderboardText", &RaceController::LeaderboardText);
+}
+ENGINE_REGISTER(RaceController);
+
+Transform& RaceController::Panel() const {
+    return *LeaderboardText->GetTransform().Parent();
+}
+
+void RaceController::Created() {
+    LeaderboardText->SetText("");
+    _leaderboardTexts = {LeaderboardText};
+    Panel().GetSceneObject().SetActive(false);
+}
+
+void RaceController::AddRacer(Ref<Racer> racer) {
+    _racers.push_back(racer);
+    if (_leaderboardTexts.size() < _racers.size())
+        _leaderboardTexts.emplace_back(Instantiate(LeaderboardText, &Panel()))->SetText("");
+    Panel().GetSceneObject().SetActive(true);
+}
+
+void RaceController::RemoveRacer(Ref<Racer> racer) {
+    if (std::erase(_racers, racer) == 0) return;
+    if (_racers.empty()) return LeaderboardText->SetText("");
+    _leaderboardTexts.back()->GetSceneObject().Destroy();
+    _leaderboardTexts.pop_back();
+}
+
+void RaceController::LateFrameStep() {
+    if (Time::FrameCount() % RankEvery == 0 && !_racers.empty()) UpdateLeaderboard();
+}
+
+void RaceController::UpdateLeaderboard() {
+    // Stable, because those who have finished are tied, and keep the order in which they came in.
+    std::stable_sort(_racers.begin(), _racers.end(), IsAhead);
+    for (std::size_t place = 0; place < _racers.size(); ++place)
+        _leaderboardTexts[place]->SetText(fmt::format("{}. {}\n", place + 1, Capitalized(_racers[place]->Name)));
+}
+
+}  // namespace Multiplayer

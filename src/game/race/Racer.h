@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/Core.h"
+
+namespace Multiplayer {
+
+class CheckpointGenerator;
+class RaceController;
+
+/// A vehicle's place in a race. In a scene without a race it removes itself.
+class Racer : public engine::Component {
+public:
+    std::string Name;
+    bool GenerateName = false;           ///< draws a nickname at the start
+    int CurrentCheckpointIndex = 0;      ///< of the one passed last
+    float DistanceToNextCheckpoint = 0;  ///< m in a straight line
+
+    engine::Ref<Multiplayer::CheckpointGenerator> CheckpointGenerator() const;
+
+    /// A random line of the text "Nicknames".
+    static std::string GetNickname();
+
+    static void Describe(engine::Type<Racer>& type);
+
+protected:
+    void Started() override;
+    void FrameStep() override;
+    void Disabled() override;
+
+private:
+    engine::Ref<RaceController> _raceController;
+    bool _isFinished = false;
+};
+
+}  // namespace Multiplayer

@@ -1,0 +1,174 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "engine/content/Content.h"
+#include "engine/math/Random.h"
+#include "engine/road/Road.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Text.h"
+#include "foundation/saving/SaveController.h"
+#include "game/economy/BalanceManager.h"
+#include "game/levels/LevelMoneyPayer.h"
+#include "game/race/MultiplayerLevelSpawner.h"
+#include "game/race/RaceController.h"
+#include "game/race/Racer.h"
+#include "playtest/driving/Autopilot.h"
+#include "playtest/levels/Catalogue.h"
+#include "support/InterfaceTest.h"
+#include "vehicle/ai/RaceAIControl.h"
+#include "vehicle/core/CarController.h"
+
+namespace {
+
+using namespace engine;
+using namespace Multiplayer;
+using helpful::SaveController;
+using Morvane::Scripts::Manager::BalanceManager;
+using testing::ElementsAre;
+
+constexpr const char* RaceNumberKey = MultiplayerLevelSpawner::MP_LEVEL_INDEX_SAVE_KEY;
+
+class RaceTest : public test::InterfaceTest {
+protected:
+    void StartUp() {
+        Scenes::Load("Startup");
+        ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "Menu"; }));
+    }
+
+    void EnterRace(int number) {
+        SaveController::Save(RaceNumberKey, number);
+        Scenes::Load("Race");
+        RunSeconds(0.5);
+    }
+
+    bool Wins() {
+        EXPECT_TRUE(RunUntil([] { return Named("WinPanel")->IsActive() || Named("LosePanel")->IsActive(); }, 120));
+        return Named("WinPanel")->IsActive();
+    }
+
+    void MakeLeaderboard() {
+        Spawn(R"(
+            components: [RaceController: {LeaderboardText: Line}]
+            children: [{name: Leaderboard, children: [{name: Line, components: [Text]}]}]
+        )");
+    }
+
+    static Ref<Racer> MakeRacer(const char* name, int checkpoint, float distance) {
+        const Ref<Racer> racer = Make<Racer>();
+        racer->Name = name;
+        racer->CurrentCheckpointIndex = checkpoint;
+        racer->DistanceToNextCheckpoint = distance;
+        return racer;
+    }
+
+    std::vector<std::string> Lines() {
+        RunFrames(11);
+        std::vector<std::string> lines;
+        for (const Ref<Text>& line : Named("Leaderboard")->FindAllInChildren<Text>()) lines.push_back(line->GetText());
+        return lines;
+    }
+};
+
+TEST_F(RaceTest, TheLeaderboardRanksAndOutlivesItsRacers) {
+    MakeLeaderboard();
+    EXPECT_FALSE(Named("Leaderboard")->IsActive());
+    const Ref<Racer> racers[] = {MakeRacer("bolt", 1, 5), MakeRacer("", 1, 2), MakeRacer("ace", 2, 90)};
+    EXPECT_THAT(Lines(), ElementsAre("1. Ace\n", "2. \n", "3. Bolt\n"));
+
+    racers[2]->GetSceneObject().Destroy();
+    EXPECT_THAT(Lines(), ElementsAre("1. \n", "2. Bolt\n"));
+    racers[0]->GetSceneObject().Destroy();
+    racers[1]->GetSceneObject().Destroy();
+    EXPECT_THAT(Lines(), ElementsAre(""));
+
+    MakeRacer("late", 0, 1);
+    MakeRacer("later", 0, 2);
+    EXPECT_THAT(Lines(), ElementsAre("1. Late\n", "2. Later\n"));
+}
+
+TEST_F(RaceTest, NicknamesAreTheLinesThatAreNotEmpty) {
+    WriteContent("race/Nicknames.txt", "ann\r\n\r\nbo\ncy\n");
+    std::set<std::string> drawn;
+    for (int draw = 0; draw < 50; ++draw) drawn.insert(Racer::GetNickname());
+    EXPECT_THAT(drawn, ElementsAre("ann", "bo", "cy"));
+}
+
+TEST_F(RaceTest, TracksRepeatInOrderAndARandomOneIsNeverTheLast) {
+    const auto library = Content::Load<MultiplayerLevelLibrary>("race/tracks");
+    EXPECT_EQ(library->GetLevel(7), library->Levels[2]);
+    Ref<SceneObject> last;
+    for (int draw = 0; draw < 30; ++draw) {
+        const Ref<SceneObject> track = library->GetRandomLevel();
+        EXPECT_NE(std::exchange(last, track), track);
+    }
+}
+
+TEST_F(RaceTest, AWinPaysThePrizeThatWasShownAndCountsOnce) {
+    StartUp();
+    EnterRace(0);
+    const int prize = FindInScene<Game::LevelMoneyPayer>()->Reward;
+    EXPECT_GE(prize, 300);
+    EXPECT_EQ(On<Text>("Prize")->GetText(), fmt::format("<sprite=0>  {}", prize));
+
+    Service<playtest::Autopilot>().SetEngaged(true);
+    ASSERT_TRUE(Wins());
+    FindInScene<MultiplayerLevelSpawner>()->ForceWin();
+    RunSeconds(10);  // the rivals come in
+    EXPECT_EQ(SaveController::Load(RaceNumberKey, 0), 1);
+    EXPECT_FALSE(Named("LosePanel")->IsActive());
+    EXPECT_THAT(Lines().front(), testing::HasSubstr("You"));
+
+    const int before = BalanceManager::CurrentBalance();
+    Tap("TakeReward");
+    EXPECT_EQ(BalanceManager::CurrentBalance() - before, prize);
+}
+
+class EachTrack : public RaceTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EachTrack, EveryRivalFinishesAndSomeOvertake) {
+    StartUp();
+    for (int seed = 1; seed <= 10; ++seed) {
+        SCOPED_TRACE(seed);
+        Service<Random>().Seed(seed);
+        EnterRace(GetParam());
+        const auto rivals = FindAllInScene<Rudvane::RaceAIControl>();
+        ASSERT_EQ(rivals.size(), 5u);
+        const float finish = FindInScene<Road>()->DistanceAt(Named("Finish")->GetTransform().Position());
+        RunSeconds(6.9);
+        for (const auto& rival : rivals) EXPECT_EQ(rival->Car->CurrentSpeed(), 0) << "before the signal";
+        const std::vector<Ref<Racer>> grid = FindInScene<RaceController>()->Racers();
+
+        RunSeconds(5);
+        float slowest = Infinity;
+        const auto allAreIn = [&] {
+            bool all = true;
+            for (const auto& rival : rivals) {
+                if (rival->ProgressDistance() > finish + 10) continue;
+                slowest = std::min(slowest, rival->Car->CurrentSpeed());
+                all = false;
+            }
+            return all;
+        };
+        EXPECT_TRUE(RunUntil(allAreIn, 100));
+        EXPECT_GT(slowest, 5);
+        EXPECT_NE(FindInScene<RaceController>()->Racers(), grid);
+        EXPECT_FALSE(Wins()) << "by standing still";
+        EXPECT_EQ(SaveController::Load(RaceNumberKey, -1), GetParam());
+    }
+}
+
+TEST_P(EachTrack, TheFreeCarWinsOnlyTheFirstWithoutUpgrades) {
+    StartUp();
+    Service<playtest::Autopilot>().SetEngaged(true);
+    EnterRace(GetParam());
+    EXPECT_EQ(Wins(), GetParam() == 0);
+
+    playtest::catalogue::Choose(Data::VehicleType::Car, "", 8);
+    EnterRace(GetParam());
+    EXPECT_TRUE(Wins());
+}
+
+INSTANTIATE_TEST_SUITE_P(Race, EachTrack, testing::Range(0, 5));
+
+}  // namespace
