@@ -48,7 +48,7 @@ public:
     Ref<SceneObject> Template;
     float Every = 10;        ///< m
     int Count = 0;           ///< of places; 0 goes on to the end of the road
-    float EndMargin = 0;  ///< m left free at the end of an open road
+    float EndMargin = 0;     ///< m left free at the end of an open road
     bool Alternate = false;  ///< every other copy is on the opposite side, as in a slalom
     bool BothSides = false;
 

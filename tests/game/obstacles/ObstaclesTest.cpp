@@ -76,6 +76,18 @@ TEST_F(ObstaclesTest, ThePadSpeedsACarUpOnlyWhileItIsOnIt) {
     EXPECT_LT(Car->CurrentSpeed(), after);
 }
 
+TEST_F(ObstaclesTest, ThePadLetsGoOfACarWhileAnotherIsStillOnIt) {
+    SpawnCar();
+    Place("boost_pad", 60);
+    ASSERT_TRUE(DrivesTo(58));
+    Spawn("{template: vehicles/cars/coupe, position: [2.6, 0, 57], components: [RigidBody: {IsKinematic: true}]}");
+    Hold({});
+    ASSERT_TRUE(RunUntil([&] { return Position().z > 68; }));
+    const float after = Car->CurrentSpeed();
+    RunSeconds(1);
+    EXPECT_LT(Car->CurrentSpeed(), after);
+}
+
 TEST_F(ObstaclesTest, CratesStandUntilACarScattersThem) {
     SpawnCar();
     const auto crates = Place("crates", 60)->FindAllInChildren<RigidBody>();

@@ -18,7 +18,7 @@ using namespace engine;
 namespace {
 
 constexpr double LookInterval = 0.2;  // s
-constexpr float LookReach = 50;  // m; moved further than this, by a shift of the origin, it looks again at once
+constexpr float LookReach = 50;       // m; moved further than this, by a shift of the origin, it looks again at once
 constexpr Daring OnFourWheels{.Cornering = 11, .Braking = 7};
 constexpr Daring OnTwoWheels{.Cornering = 8, .Braking = 6};
 

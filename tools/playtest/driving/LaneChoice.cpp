@@ -20,6 +20,7 @@ constexpr float MinSight = 20;         // m
 constexpr float LaneSpacing = 0.5f;    // m
 constexpr float SideClearance = 0.7f;  // m
 constexpr float EdgeClearance = 0.3f;  // m
+constexpr float FollowingGap = 12;     // m between two vehicles
 constexpr float HarmlessMass = 60;     // kg; lighter things are pushed aside
 constexpr float SweepRadius = 5;       // m along the road from a moving obstacle's pivot
 constexpr float TimingMargin = 0.12f;  // s to either side of the expected arrival
@@ -74,6 +75,14 @@ bool WillBeInTheWay(const Rhythm& rhythm, const RoadPoint& point, float offset, 
     return false;
 }
 
+/// Whether a body is another vehicle that this one will not catch up with soon.
+bool StaysAhead(const RigidBody& body, const VehicleController& vehicle) {
+    const Ref<VehicleController> other = body.Find<VehicleController>();
+    if (!other) return false;
+    const float gain = std::max(vehicle.CurrentSpeed() - other->CurrentSpeed(), 0.0f) * SwerveSeconds;
+    return Distance(body.Position(), vehicle.RB()->Position()) > FollowingGap + gain;
+}
+
 /// What stands still in a stretch of the road at the height of a vehicle.
 std::vector<Ref<Collider>> FindInTheWay(const RoadPoint& point, float offset, float halfWidth,
                                         const VehicleController& vehicle) {
@@ -88,7 +97,8 @@ std::vector<Ref<Collider>> FindInTheWay(const RoadPoint& point, float offset, fl
         const Ref<RigidBody> body = collider->Body();
         const bool light = body && !body->IsKinematic() && body->Mass() < HarmlessMass;
         const bool moving = body && body->IsKinematic() && !body->Find<VehicleController>();
-        return light || moving || collider->GetTransform().IsWithin(vehicle.GetTransform());
+        const bool ahead = body && StaysAhead(*body, vehicle);
+        return light || moving || ahead || collider->GetTransform().IsWithin(vehicle.GetTransform());
     });
     return found;
 }
