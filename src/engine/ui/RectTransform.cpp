@@ -142,6 +142,7 @@ void RectTransform::Describe(Type<RectTransform>& type) {
     type.Field("fit", &RectTransform::_fit);
     type.Field("grow", &RectTransform::_grow);
     type.Field("floating", &RectTransform::_floating);
+    type.Operation("SetAnchoredPosition", &RectTransform::SetAnchoredPosition);
 }
 ENGINE_REGISTER(RectTransform);
 

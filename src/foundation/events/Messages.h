@@ -46,7 +46,7 @@ ENGINE_ENUM(DefaultEventMessage,
 namespace Tavrolin::Scripts::DataAssets::Constants {
 
 /// The game's own messages. They share one table with `DefaultEventMessage`, so no name may occur in both.
-ENGINE_ENUM(CustomEventMessage, OnFall);
+ENGINE_ENUM(CustomEventMessage, OnFall, OnTouchLayoutChanged);
 
 }  // namespace Tavrolin::Scripts::DataAssets::Constants
 

@@ -21,7 +21,7 @@ namespace Tavrolin::Scripts::DataAssets::Constants {
 
 /// Save keys and prefixes of save keys. The two names of 8 both read "LosesCount", and so share one entry.
 ENGINE_ENUM(GameValues, MusicEnabled, SoundEnabled, HardCurrency, SoftCurrency, IsAdsDisabled, ControlType = 6,
-            InAirTutorialShown, LosesCount = 8, LastPlayedLevelID = 8, CurrentLevelID = 9);
+            InAirTutorialShown, LosesCount = 8, LastPlayedLevelID = 8, CurrentLevelID = 9, TouchLayout);
 ENGINE_ENUM(PopupNames, UnfocusPopup, LevelStartPopup, LevelFinishedPopup, GUIPopup, MessagePopup, RearCameraPopup,
             PausePopup, LevelsPopup, MobileControlPopup, PlayerLosePopup);
 ENGINE_ENUM(AttributeNames, Health, Shield);

@@ -10,7 +10,8 @@ inline bool IsScrape(const VehicleController& vehicle, const engine::Collision& 
     constexpr float MinSpeed = 1;
     constexpr float MinSlidingSpeed = 5;
     if (vehicle.CurrentSpeed() < MinSpeed) return false;
-    return !collision.OtherBody || (vehicle.RB()->Velocity() - collision.OtherBody->Velocity()).Length() > MinSlidingSpeed;
+    return !collision.OtherBody ||
+           (vehicle.RB()->Velocity() - collision.OtherBody->Velocity()).Length() > MinSlidingSpeed;
 }
 
 /// 0 at rest, 1 from the speed at which the sounds and the dust of driving are at their fullest.

@@ -61,7 +61,7 @@ void CarVFX::ShowSmoke(float health) {
 }
 
 Routine CarVFX::PuffWhileStarting(float seconds) {
-    co_await Seconds(seconds / 2);
+    co_await WaitSeconds(seconds / 2);
     for (float left = seconds / 2; left > 0; left -= Time::Delta()) {
         EmitOneEach(ExhaustParticles);
         co_await NextFrame();

@@ -33,7 +33,8 @@ void VehicleVFX::Created() {
     Vehicle->CollisionAction.Add({this, &VehicleVFX::PlayCollisionParticles});
     Vehicle->CollisionStayAction.Add({this, &VehicleVFX::CollisionStay});
     if (!EffectsHolder) EffectsHolder = &SceneObject::Create("Effects Holder")->GetTransform();
-    ParentForEffects = &SceneObject::Create(fmt::format("Effects for {}", Vehicle->ObjectName()), EffectsHolder)->GetTransform();
+    ParentForEffects =
+        &SceneObject::Create(fmt::format("Effects for {}", Vehicle->ObjectName()), EffectsHolder)->GetTransform();
 }
 
 void VehicleVFX::Destroyed() {
@@ -85,7 +86,8 @@ void VehicleVFX::EmitFromGround(const Wheel& wheel, bool skids, float chance) {
 void VehicleVFX::UpdateTrail(Wheel& wheel, Ref<TrailRenderer>& trail, bool hasSlip) {
     if (!hasSlip || !TrailRef || !wheel.WheelView) return SetTrailAsFree(std::exchange(trail, nullptr));
 
-    const Vector3 position = wheel.WheelView->Position() + wheel.GetTransform().Up() * (OffsetHitHeightForTrail - wheel.Radius());
+    const Vector3 position =
+        wheel.WheelView->Position() + wheel.GetTransform().Up() * (OffsetHitHeightForTrail - wheel.Radius());
     if (trail) return trail->GetTransform().SetPosition(position);
     trail = GetTrail(position);
     trail->GetTransform().SetParent(&wheel.GetTransform());
@@ -109,7 +111,7 @@ void VehicleVFX::SetTrailAsFree(Ref<TrailRenderer> trail) {
 }
 
 Routine VehicleVFX::WaitVisibleTrail(Ref<TrailRenderer> trail) {
-    co_await Seconds(trail->FadeTime);
+    co_await WaitSeconds(trail->FadeTime);
     if (!trail) co_return;
     trail->Clear();
     trail->GetSceneObject().SetActive(false);
@@ -130,7 +132,8 @@ void VehicleVFX::PlayCollisionParticles(VehicleController& vehicle, const Collis
     LastCollisionTime = Time::Now();
 
     const float magnitude = std::abs(Dot(collision.RelativeVelocity, collision.Contacts().front().Normal));
-    const Ref<ParticleSystem> particles = GetParticlesForCollision(collision.Other->GetSceneObject().Layer(), magnitude);
+    const Ref<ParticleSystem> particles =
+        GetParticlesForCollision(collision.Other->GetSceneObject().Layer(), magnitude);
     if (!particles) return;
     for (const ContactPoint& contact : collision.Contacts()) {
         particles->GetTransform().SetPosition(contact.Point);

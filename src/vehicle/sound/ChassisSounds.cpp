@@ -15,7 +15,8 @@ namespace {
 
 constexpr float Inaudible = 1e-3f;
 
-const ChassisSounds::ColissionEvent* FindRule(const std::vector<ChassisSounds::ColissionEvent>& rules, const Collision& collision, float magnitude) {
+const ChassisSounds::ColissionEvent* FindRule(const std::vector<ChassisSounds::ColissionEvent>& rules,
+                                              const Collision& collision, float magnitude) {
     const auto found = std::ranges::find_if(rules, [&](const auto& rule) {
         return rule.CollisionMask.Contains(collision.Other->GetSceneObject().Layer()) &&
                rule.MinMagnitudeCollision <= magnitude && magnitude < rule.MaxMagnitudeCollision;
@@ -71,6 +72,7 @@ void ChassisSounds::Describe(Type<ChassisSounds>& type) {
 }
 
 void ChassisSounds::Started() {
+    _startTime = Time::Now();
     Vehicle = FindInParents<VehicleController>();
     if (!Vehicle) {
         Log::Error("[{}] VehicleSFX without VehicleController in parent", ObjectName());
@@ -116,7 +118,8 @@ void ChassisSounds::SetUpWheelSounds() {
     const Clip clip = WheelsEffectSourceRef->Clip();
     if (!clip) {
         WheelsEffectSourceRef->Stop();
-    } else if (const auto own = std::ranges::find(GroundSounds, clip, &GroundSound::IdleGroundClip); own != GroundSounds.end()) {
+    } else if (const auto own = std::ranges::find(GroundSounds, clip, &GroundSound::IdleGroundClip);
+               own != GroundSounds.end()) {
         (WheelSounds[own->GroundType] = *own).Source = WheelsEffectSourceRef;
     }
     if (!GroundSounds.empty()) UpdateAction.Add({this, &ChassisSounds::UpdateWheels});
@@ -154,7 +157,8 @@ void ChassisSounds::UpdateWheels() {
 
         AudioSource& source = *sound.Source;
         if (clip && clip != source.Clip()) source.SetClip(clip);
-        source.SetVolume(Lerp(source.Volume(), rolling > 0 && touched && clip ? loudness : 0, Time::Delta() * FadeRate));
+        source.SetVolume(
+            Lerp(source.Volume(), rolling > 0 && touched && clip ? loudness : 0, Time::Delta() * FadeRate));
         source.SetPitch(Lerp(0.7f, 1.2f, source.Volume()));
         SetPlaying(source, source.Volume() > Inaudible);
     }
@@ -164,7 +168,7 @@ void ChassisSounds::PhysicsStep() {
     constexpr double SettlingSeconds = 0.5;
     constexpr float ForcePerMetre = 10;
     constexpr float MinVolume = 0.4f;
-    if (!Vehicle || Time::SinceSceneLoad() < SettlingSeconds) return;
+    if (!Vehicle || Time::Now() - _startTime < SettlingSeconds) return;
 
     const Wheel* hardest = nullptr;
     for (const Ref<Wheel>& wheel : Vehicle->Wheels) {
@@ -177,8 +181,8 @@ void ChassisSounds::PhysicsStep() {
     const Clip knock = KnockOf(force);
     if (!knock) return;
     const auto [last, isFirst] = LastPlaySoundTime.try_emplace(knock.Get());
-    if (!isFirst && Time::SinceSceneLoad() - last->second <= MinTimeBetweenSuspensionSounds) return;
-    last->second = Time::SinceSceneLoad();
+    if (!isFirst && Time::Now() - last->second <= MinTimeBetweenSuspensionSounds) return;
+    last->second = Time::Now();
     PlayOnce(knock, Clamp01(force + MinVolume));
 }
 
@@ -190,14 +194,18 @@ ChassisSounds::Clip ChassisSounds::KnockOf(float force) const {
 
 void ChassisSounds::OnImpact(VehicleController& vehicle, const Collision& collision) {
     constexpr float MaxDivider = 40;
-    if (!collision.Other || !vehicle.VehicleIsVisible() || Time::Now() - LastCollisionTime < MinTimeBetweenCollisions) return;
+    if (!collision.Other || !vehicle.VehicleIsVisible() || Time::Now() - LastCollisionTime < MinTimeBetweenCollisions)
+        return;
     LastCollisionTime = Time::Now();
 
-    const Vector3 closing = collision.OtherBody ? vehicle.RB()->Velocity() - collision.OtherBody->Velocity() : collision.RelativeVelocity;
+    const Vector3 closing =
+        collision.OtherBody ? vehicle.RB()->Velocity() - collision.OtherBody->Velocity() : collision.RelativeVelocity;
     const float magnitude = closing.Length();
     const ColissionEvent* rule = FindRule(CollisionEvents, collision, magnitude);
-    const float divider = rule && std::isfinite(rule->MaxMagnitudeCollision) ? rule->MaxMagnitudeCollision : DefaultMagnitudeDivider;
-    PlayOnce(rule ? rule->AudioClip : DefaultCollisionClip, divider > 0 ? Clamp01(magnitude / std::min(divider, MaxDivider)) : 1);
+    const float divider =
+        rule && std::isfinite(rule->MaxMagnitudeCollision) ? rule->MaxMagnitudeCollision : DefaultMagnitudeDivider;
+    PlayOnce(rule ? rule->AudioClip : DefaultCollisionClip,
+             divider > 0 ? Clamp01(magnitude / std::min(divider, MaxDivider)) : 1);
 }
 
 void ChassisSounds::OnContactStay(VehicleController& vehicle, const Collision& collision) {

@@ -104,6 +104,7 @@ private:
     std::map<const engine::AudioClip*, FrictionSoundData> FrictionSounds;
     std::map<const engine::AudioClip*, double> LastPlaySoundTime;
     Clip CurrentFrictionClip;
+    double _startTime = 0;
     double LastCollisionTime = 0;
     double EasyLastPlayTime = 0;
     double MediumLastPlayTime = 0;

@@ -35,7 +35,8 @@ void SteerWheelUI::FrameStep() {
         const float turn = SignedAngle(std::exchange(PrevTouchPos, offset), offset);
         CurrentSteerAngle = Clamp(CurrentSteerAngle + turn, -MaxSteerWheelAngle, MaxSteerWheelAngle);
     } else {
-        CurrentSteerAngle = MoveTowards(CurrentSteerAngle, help * MaxSteerWheelAngle, Time::Delta() * SteerWheelToDefaultSpeed);
+        CurrentSteerAngle =
+            MoveTowards(CurrentSteerAngle, help * MaxSteerWheelAngle, Time::Delta() * SteerWheelToDefaultSpeed);
     }
     GetTransform().SetLocalRotation(Quaternion::AngleAxis(CurrentSteerAngle, Vector3::Forward));
     _horizontalControl = Clamp(help - CurrentSteerAngle / MaxSteerWheelAngle, -1, 1);

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/content/Content.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Scenes.h"
@@ -168,6 +169,20 @@ TEST_F(LevelSceneTest, TheBannersNumberLevelsInTheirOwnWays) {
     const auto vehicle = Vehicle();
     RunSeconds(3);
     EXPECT_FALSE(vehicle);  // the scene was loaded again
+}
+
+TEST_F(LevelSceneTest, TheMobileControlPopupDrivesTheVehicle) {
+    StartUp();
+    SaveController::Save(GameValues::ControlType, "Mobile");
+    EnterLevel();
+    RunSeconds(8);
+    InputFeed& feed = Service<Input>().Feed();
+    feed.SetFinger(1, Named("Forward")->Find<RectTransform>()->ScreenBounds().Center());
+    RunSeconds(2);
+    feed.SetFinger(2, Named("SteerRight")->Find<RectTransform>()->ScreenBounds().Center());
+    RunSeconds(0.4);
+    EXPECT_GT(Vehicle()->CurrentSpeed(), 5);
+    EXPECT_GT(Vehicle()->CurrentSteerAngle(), 3);
 }
 
 }  // namespace

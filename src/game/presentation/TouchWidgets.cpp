@@ -1,0 +1,53 @@
+#include "game/presentation/TouchWidgets.h"
+
+#include "engine/input/Input.h"
+#include "engine/input/MappedInput.h"
+#include "vehicle/core/CarController.h"
+
+namespace UI {
+
+using namespace engine;
+
+ENGINE_REGISTER(ShownOnTouchDevices);
+ENGINE_REGISTER(ShownWithBoost);
+ENGINE_REGISTER(OnScreenButton);
+
+void ShownOnTouchDevices::Started() {
+    GetSceneObject().SetActive(Service<Input>().IsTouchDevice());
+}
+
+void ShownWithBoost::Started() {
+    const auto car = FindInParents<Rudvane::CarController>();
+    GetSceneObject().SetActive(!car || car->Engine.EnableBoost);
+}
+
+void OnScreenButton::Describe(Type<OnScreenButton>& type) {
+    type.Extends<Selectable>();
+    type.Field("ControllerId", &OnScreenButton::ControllerId);
+    type.Field("Element", &OnScreenButton::Element);
+    type.Field("Value", &OnScreenButton::Value);
+}
+
+void OnScreenButton::OnPointerDown(const PointerEvent& event) {
+    Selectable::OnPointerDown(event);
+    SetHeld(true);
+}
+
+void OnScreenButton::OnPointerUp(const PointerEvent& event) {
+    Selectable::OnPointerUp(event);
+    SetHeld(false);
+}
+
+void OnScreenButton::Disabled() {
+    Selectable::Disabled();
+    SetHeld(false);
+}
+
+void OnScreenButton::SetHeld(bool held) const {
+    CustomController* controller = Service<MappedInput>().FindCustomController(ControllerId);
+    if (!controller) return;
+    // Another button may have taken the element over since.
+    if (held || controller->Value(Element) == Value) controller->SetAxis(Element, held ? Value : 0);
+}
+
+}  // namespace UI

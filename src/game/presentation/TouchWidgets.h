@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/ui/Selectable.h"
+
+namespace UI {
+
+/// Keeps its object only on a touch device.
+class ShownOnTouchDevices : public engine::Component {
+protected:
+    void Started() override;
+};
+
+/// Keeps its object only below a car that has a boost.
+class ShownWithBoost : public engine::Component {
+protected:
+    void Started() override;
+};
+
+/// Holds an element of a custom controller while it is pressed, so that the input map sees it like a key.
+class OnScreenButton : public engine::Selectable {
+public:
+    int ControllerId = 0;
+    std::string Element;
+    float Value = 1;
+
+    OnScreenButton() { Navigable = false; }
+
+    void OnPointerDown(const engine::PointerEvent& event) override;
+    void OnPointerUp(const engine::PointerEvent& event) override;
+
+    static void Describe(engine::Type<OnScreenButton>& type);
+
+protected:
+    void Disabled() override;
+
+private:
+    void SetHeld(bool held) const;
+};
+
+}  // namespace UI
