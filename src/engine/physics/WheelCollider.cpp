@@ -87,6 +87,10 @@ std::string WheelCollider::Validate() const {
     return HasUsableSettings() ? "" : "Radius and Mass must be positive, and no other setting negative or infinite";
 }
 
+void WheelCollider::SceneShifted(Vector3 offset) {
+    _wheel->Point += offset;
+}
+
 void WheelCollider::Describe(Type<WheelCollider>& type) {
     type.ExecutionOrder(WheelOrder);
     type.Field("Center", &WheelCollider::Center);

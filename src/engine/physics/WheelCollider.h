@@ -5,6 +5,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/FrictionCurve.h"
+#include "engine/scene/OriginWatcher.h"
 
 namespace engine {
 
@@ -33,7 +34,7 @@ struct WheelPose {
 /// A sprung wheel with a tyre, on the nearest rigid body above it. It feels for the ground with a ray and has no solid
 /// shape. The hub travels from `Center`, fully compressed, down by `SuspensionDistance`. Its object may move at run
 /// time, and the fields may change from step to step; lengths are metres, whatever the object's scale.
-class WheelCollider : public Component {
+class WheelCollider : public Component, public OriginWatcher {
 public:
     Vector3 Center;  ///< local
     float Radius = 0.5f;
@@ -71,6 +72,8 @@ public:
     void ConfigureSubsteps(float speedThreshold, int below, int above);
 
     std::string Validate() const override;
+    void SceneShifted(Vector3 offset) override;
+
     static void Describe(Type<WheelCollider>& type);
 
 protected:

@@ -13,6 +13,7 @@
 #include "playtest/driving/Autopilot.h"
 #include "support/InterfaceTest.h"
 #include "vehicle/core/CarController.h"
+#include "vehicle/core/Wheel.h"
 
 namespace {
 
@@ -105,6 +106,10 @@ TEST_P(EachVehicle, DrivesTenMinutesOnARoadThatNeitherGrowsNorStrays) {
             ASSERT_LT(body.LocalPosition().Length(), 1100);
             if (Distance(place, body.Position()) < 500) continue;
             ++shifts;
+            if (const auto& wheel = vehicle->Wheels.front(); wheel->IsGrounded()) {
+                EXPECT_LT(Distance(wheel->HitPoint(), body.Position()), 5)
+                    << "a tyre mark would streak across the land";
+            }
             EXPECT_LT(Distance(velocity, vehicle->RB()->Velocity()), 1);
             EXPECT_LT(Distance(view, cameraOffset()), 0.3f);
         }
