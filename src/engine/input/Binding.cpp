@@ -103,6 +103,12 @@ void Codec<Key>::Read(Key& value, const Node& node, Reader&) {
     value = *key;
 }
 
+void Codec<PadButton>::Read(PadButton& value, const Node& node, Reader&) {
+    const std::optional<Control> button = FindIn(PadButtonNames, node.AsText(), Control::Kind::PadButton);
+    if (!button) node.Fail(fmt::format("there is no pad button named '{}'", node.AsText()));
+    value = static_cast<PadButton>(button->Code);
+}
+
 Binding::Reading Binding::Read(const DeviceSet& devices) const {
     const Reading up = ReadStrongest(Positive, devices);
     const Reading down = ReadStrongest(Negative, devices);

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "engine/core/Enum.h"
 #include "engine/math/Rect.h"
 
 namespace engine {
 
-enum class CursorLock {
-    None,
-    Locked,    ///< hidden and held in place; only its movement is reported
-    Confined,  ///< kept inside the window
-};
+/// `Locked` hides the cursor, holds it in place and reports only its movement; `Confined` keeps it inside the window.
+ENGINE_ENUM(CursorLock, None, Locked, Confined);
 
 /// The screen as the game sees it and wants it: `Service<Screen>()`. A window, if there is one, keeps the size up to
 /// date and carries out the wishes once a frame; without one everything here works all the same.
