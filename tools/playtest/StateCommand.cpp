@@ -9,6 +9,7 @@
 #include "playtest/Script.h"
 #include "playtest/driving/PlayerVehicle.h"
 #include "vehicle/core/CarController.h"
+#include "vehicle/core/TrailerController.h"
 
 namespace playtest {
 namespace {
@@ -24,6 +25,7 @@ std::string VisibleTexts() {
 std::string VehicleState() {
     const Ref<Rudvane::CarController> car = FindPlayerVehicle();
     if (!car) return "null";
+    const Ref<Rudvane::TrailerController> trailer = car->ConnectedTrailer();
     return json::Object({
         {"position", json::Vector(car->GetTransform().Position())},
         {"up", json::Vector(car->GetTransform().Up())},
@@ -33,6 +35,7 @@ std::string VehicleState() {
         {"forward", json::Vector(car->GetTransform().Forward())},
         {"slide", json::Number(car->VelocityAngle())},
         {"rpm", json::Number(car->EngineRPM())},
+        {"trailer", trailer ? json::Vector(trailer->GetTransform().Position()) : "null"},
     });
 }
 

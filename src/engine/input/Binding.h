@@ -19,7 +19,7 @@ struct Control {
 };
 
 ENGINE_PLAIN_CODEC(Control);
-ENGINE_PLAIN_CODEC(Key);  ///< by its SDL name
+ENGINE_PLAIN_CODEC(Key);        ///< by its SDL name
 ENGINE_PLAIN_CODEC(PadButton);  ///< as a control: "Pad A"
 
 class CustomController;

@@ -32,7 +32,8 @@ void CharacterInput::Started() {
 
 void CharacterInput::FrameStep() {
     const Input& input = Service<Input>();
-    if (input.Button(EnterExitKeyboardKey).Pressed() || input.AnyPadPressed(EnterExitGamepadKey)) OnEntrerInCar.Invoke();
+    if (input.Button(EnterExitKeyboardKey).Pressed() || input.AnyPadPressed(EnterExitGamepadKey))
+        OnEntrerInCar.Invoke();
 
     const NamedAxes& axes = Service<NamedAxes>();
     const bool movesByStick = MoveStick && MoveStick->IsPressed();

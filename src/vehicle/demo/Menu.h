@@ -24,8 +24,8 @@ public:
     std::vector<ButtonScene> ButtonScenes;
     bool CanHideMainMenu = false;  ///< it then starts hidden
     engine::Ref<engine::SceneObject> MainParent;
-    engine::Ref<engine::SceneObject> SplitScreenParent;  ///< optional; hidden, as there is no split screen
-    engine::Ref<engine::SceneObject> HelpTextGO;         ///< optional; hidden on touch devices
+    engine::Ref<engine::SceneObject> SplitScreenParent;        ///< optional; hidden, as there is no split screen
+    engine::Ref<engine::SceneObject> HelpTextGO;               ///< optional; hidden on touch devices
     engine::CursorLock CursorMode = engine::CursorLock::None;  ///< while the menu is hidden
 
     static void Describe(engine::Type<Menu>& type);
