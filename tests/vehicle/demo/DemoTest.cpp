@@ -2,7 +2,9 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Text.h"
 #include "support/EngineTest.h"
+#include "vehicle/core/CarController.h"
 #include "vehicle/demo/CharacterInput.h"
+#include "vehicle/demo/GameController.h"
 #include "vehicle/touch/ButtonCustom.h"
 
 namespace {
@@ -11,6 +13,14 @@ using namespace engine;
 using namespace Rudvane;
 
 class DemoTest : public test::EngineTest {};
+
+TEST_F(DemoTest, AnEmptySceneGetsACarForThePlayer) {
+    LoadScene("[{tag: Respawn, position: [7, 0, 0]}, {name: Game, components: [GameController]}]");
+    RunFrames(2);
+    const auto game = On<GameController>("Game");
+    ASSERT_TRUE(game->PlayerCar1 && game->PlayerCar1->IsPlayerVehicle());
+    EXPECT_NEAR(game->PlayerCar1->GetTransform().Position().x, 7, 0.01f);
+}
 
 TEST_F(DemoTest, TheTouchButtonReachesALateSubscriber) {
     const auto input = Spawn("components: [ButtonCustom, CharacterInput: {EntrerInCarBtn: .}]")->Find<CharacterInput>();
