@@ -12,7 +12,7 @@ ENGINE_REGISTER(ShownOnTouchDevices);
 ENGINE_REGISTER(ShownWithBoost);
 ENGINE_REGISTER(OnScreenButton);
 
-void ShownOnTouchDevices::Started() {
+void ShownOnTouchDevices::Enabled() {
     GetSceneObject().SetActive(Service<Input>().IsTouchDevice());
 }
 

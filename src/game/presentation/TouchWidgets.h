@@ -7,7 +7,7 @@ namespace UI {
 /// Keeps its object only on a touch device.
 class ShownOnTouchDevices : public engine::Component {
 protected:
-    void Started() override;
+    void Enabled() override;  // not at start, by when a dialog has been laid out with the object in it
 };
 
 /// Keeps its object only below a car that has a boost.
