@@ -43,5 +43,6 @@ foreach(script IN LISTS scripts)
     else()
         add_test(NAME ${name} COMMAND bash ${script} ${PROJECT_BINARY_DIR})
     endif()
-    set_tests_properties(${name} PROPERTIES LABELS play WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    set_tests_properties(${name} PROPERTIES LABELS play WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                         ENVIRONMENT HAIRPIN_SANITIZE=${HAIRPIN_SANITIZE})
 endforeach()

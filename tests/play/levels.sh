@@ -13,6 +13,12 @@ each_level() {
     for ((id = 0; id < count; id++)); do echo "$id $id"; done
 }
 
+# The sanitizers are ten times slower and look for other faults, so they get a few levels from all over the list.
+if [ "${HAIRPIN_SANITIZE:-OFF}" != OFF ]; then
+    each_level | sed -n '5~24p' | drive
+    exit
+fi
+
 echo "the free vehicles, from the start and from each revive point"
 each_level | drive --revives
 

@@ -76,7 +76,7 @@ template <class Method, class Result, class... Parameters>
 struct OperationThunk {
     static std::any Call(const OperationInfo::MethodBytes& bytes, Object& target, std::span<const std::any> arguments) {
         const auto call = [&]<std::size_t... Index>(std::index_sequence<Index...>)->Result {
-            return (target.*std::bit_cast<Method>(bytes))(BoxingOf<Parameters>::Unbox(arguments[Index])...);
+            return Invoke(target, std::bit_cast<Method>(bytes), BoxingOf<Parameters>::Unbox(arguments[Index])...);
         };
         if constexpr (std::is_void_v<Result>) {
             call(std::index_sequence_for<Parameters...>());
@@ -84,6 +84,12 @@ struct OperationThunk {
         } else {
             return BoxingOf<Result>::Box(call(std::index_sequence_for<Parameters...>()));
         }
+    }
+
+    /// GCC's type check takes the adjusted `this` for an `Object`, which is wrong for a method of a second base.
+    template <class... Arguments>
+    __attribute__((no_sanitize("vptr"))) static Result Invoke(Object& target, Method method, Arguments&&... arguments) {
+        return (target.*method)(std::forward<Arguments>(arguments)...);
     }
 
     static OperationInfo Describe(std::string_view name, Method method) {
