@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/feedback/TimeScaleManager.h"
+#include "engine/input/Input.h"
 #include "engine/services/AdvertCard.h"
 #include "engine/services/AdvertService.h"
 #include "engine/services/AnalyticsService.h"
@@ -71,6 +72,16 @@ TEST_F(AdvertsTest, InterstitialsKeepTheRemoteCooldownAndLeaveSlowMotionAlone) {
     RunFrames(2);
     EXPECT_TRUE(Card()) << "the next advert was loaded after the close";
     EXPECT_EQ(JournalLines(R"("type":"Interstitial","network":"house","placement":"finish")"), 1);
+}
+
+TEST_F(AdvertsTest, EscapeClosesACardAlthoughTheClocksStandStill) {
+    Start();
+    AskForReward();
+    RunSeconds(1);
+    ASSERT_TRUE(Card());
+    Service<Input>().Feed().SetKey(Key::Escape, true);
+    RunFrames(4);
+    EXPECT_FALSE(Card());
 }
 
 TEST_F(AdvertsTest, AMalformedRemoteCooldownIsReportedOnceAndChangesNothing) {

@@ -7,9 +7,10 @@
 #include "engine/core/Service.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Scenes.h"
-#include "engine/ui/Sight.h"
 #include "playtest/Run.h"
 #include "playtest/driving/Autopilot.h"
+#include "playtest/driving/PlayerVehicle.h"
+#include "vehicle/core/CarController.h"
 
 namespace {
 
@@ -41,10 +42,15 @@ void Drive(benchmark::State& state, const char* scene, int quality) {
     const playtest::RunOptions options = OptionsFor(scene, quality != NoDrawing);
     playtest::Run run(options);
     options.Launch.Begin();
-    if (!run.WaitUntil([&] { return Scenes::ActiveName() == scene; }, 30)) return state.SkipWithError("the scene did not load");
+    if (!run.WaitUntil([&] { return Scenes::ActiveName() == scene; }, 30))
+        return state.SkipWithError("the scene did not load");
     RenderSettings::Current().SetLevel(std::max(quality, 0));
     Service<playtest::Autopilot>().SetEngaged(true);
-    if (!run.WaitUntil([] { return Sight::FindByText("GO!").State != Reach::Hidden; }, 30)) return state.SkipWithError("there was no start");
+    const auto isUnderWay = [] {
+        const auto vehicle = playtest::FindPlayerVehicle();
+        return vehicle && vehicle->CurrentSpeed() > 1;
+    };
+    if (!run.WaitUntil(isUnderWay, 30)) return state.SkipWithError("there was no start");
 
     double worst = 0;
     for (auto _ : state) {
@@ -52,7 +58,8 @@ void Drive(benchmark::State& state, const char* scene, int quality) {
         run.Step();
         worst = std::max(worst, ThreadMilliseconds() - start);
     }
-    state.counters["played_seconds"] = {static_cast<double>(state.iterations()) / FramesPerSecond, benchmark::Counter::kIsRate};
+    state.counters["played_seconds"] = {static_cast<double>(state.iterations()) / FramesPerSecond,
+                                        benchmark::Counter::kIsRate};
     state.counters["worst_ms"] = worst;
     state.counters["peak_MiB"] = PeakMebibytes();
 }
@@ -69,9 +76,17 @@ void LoadLevel(benchmark::State& state) {
 }
 
 BENCHMARK_CAPTURE(Drive, race, "Race", NoDrawing)->Iterations(30 * FramesPerSecond)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Drive, endless, "Endless", NoDrawing)->Iterations(60 * FramesPerSecond)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Drive, race_quality_0, "Race", 0)->Iterations(10 * FramesPerSecond)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Drive, race_quality_1, "Race", 1)->Iterations(10 * FramesPerSecond)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Drive, endless, "Endless", NoDrawing)
+    ->Iterations(60 * FramesPerSecond)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Drive, race_quality_0, "Race", 0)
+    ->Iterations(10 * FramesPerSecond)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Drive, race_quality_1, "Race", 1)
+    ->Iterations(10 * FramesPerSecond)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadLevel)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace

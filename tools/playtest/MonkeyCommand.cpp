@@ -27,7 +27,8 @@ public:
             while (Time::RealNow() < stop) {
                 Act();
                 _run.Wait(_random.Range(0.0f, 0.4f));
-                if (Morvane::Scripts::Manager::BalanceManager::CurrentBalance() < 0) throw std::runtime_error("the balance is negative");
+                if (Morvane::Scripts::Manager::BalanceManager::CurrentBalance() < 0)
+                    throw std::runtime_error("the balance is negative");
             }
             GoHome();
         }
@@ -57,7 +58,8 @@ private:
     Vector2 AnyPlace() { return Scale(Vector2{_random.Value(), _random.Value()}, Service<Screen>().Size()); }
 
     Key AnyKey() {
-        static constexpr std::array Common{Key::Up, Key::Down, Key::Left, Key::Right, Key::Space, Key::Return, Key::Escape, Key::R, Key::C, Key::F, Key::F2};
+        static constexpr std::array Common{Key::Up,     Key::Down, Key::Left, Key::Right, Key::Space, Key::Return,
+                                           Key::Escape, Key::R,    Key::C,    Key::F,     Key::F2};
         return Chance(0.8f) ? Common[_random.Index(Common.size())] : static_cast<Key>(_random.Range(1, KeyCount));
     }
 
@@ -97,14 +99,15 @@ private:
         Service<Screen>().SetSize(1280, 720);
         for (int tries = 0; tries < Tries; ++tries) {
             _run.Wait(1);
-            if (Sight::FindByName("PlayLevels").State == Reach::Reachable) return;
+            if (Scenes::ActiveName() == "Menu" && Sight::FindByName("Settings").State == Reach::Reachable) return;
             if (!TapAWayOut()) PressEscape();
         }
-        throw std::runtime_error(fmt::format("no way back to the menu from {}, which shows: {}", Scenes::ActiveName(), fmt::join(Sight::Texts(), " | ")));
+        throw std::runtime_error(fmt::format("no way back to the menu from {}, which shows: {}", Scenes::ActiveName(),
+                                             fmt::join(Sight::Texts(), " | ")));
     }
 
     bool TapAWayOut() {
-        for (const char* name : {"GiveUp", "Garage", "Close", "Back", "Pause"}) {
+        for (const char* name : {"Close", "GiveUp", "Garage", "Pause"}) {
             const SightedWidget widget = Sight::FindByName(name);
             if (widget.State != Reach::Reachable) continue;
             Tap(widget.Centre);

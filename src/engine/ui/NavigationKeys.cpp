@@ -46,16 +46,16 @@ Vector2 StickDirection(const Input& input) {
 void NavigationKeys::Restart() {
     _stick = StickDirection(Service<Input>());
     _held = {};
-    _age = 0;
+    _start = Time::RealNow();
 }
 
 NavigationRequest NavigationKeys::Read() {
     const Input& input = Service<Input>();
     const auto pressed = [&](Key key) { return input.Button(key).Pressed(); };
     const bool shifted = input.Button(Key::LeftShift).Held() || input.Button(Key::RightShift).Held();
-    const bool settled = _age >= SettlingTime;
-    const bool isFirstFrame = _age == 0;
-    _age += Time::UnscaledDelta();
+    // By the real clock, since the others stand still under an advert.
+    const bool settled = Time::RealNow() - _start >= SettlingTime;
+    const bool isFirstFrame = Time::RealNow() == _start;
 
     NavigationRequest request{ReadStep()};
     if (pressed(Key::Tab)) request.Cycle = shifted ? -1 : 1;

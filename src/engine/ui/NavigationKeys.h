@@ -31,7 +31,7 @@ private:
     Vector2 _held;           ///< the direction that repeats
     Vector2 _stick;          ///< where the stick pointed last
     float _untilRepeat = 0;  ///< seconds
-    float _age = 0;          ///< seconds since the restart
+    double _start = 0;       ///< the real time of the last restart
 };
 
 }  // namespace engine

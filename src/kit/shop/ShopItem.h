@@ -37,6 +37,7 @@ public:
     static void Describe(engine::Type<ShopItem>& type);
 
 protected:
+    void Created() override { _cachedAdsPriceValue = PriceValue; }
     void Started() override;
     void Destroyed() override;
 

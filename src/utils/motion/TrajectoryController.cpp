@@ -31,7 +31,7 @@ void TrajectoryController::RenderArc() {
 }
 
 std::vector<Vector3> TrajectoryController::CalculateLineArray() {
-    if (g == 0 || FallSpeedSquared() < 0) return {};
+    if (g == 0 || FallSpeedSquared() < 0 || MaxTimeY() < 0) return {};
     const int segments = std::max(resolution, 1);
     const float step = MaxTimeX() / static_cast<float>(segments);
     std::vector<Vector3> points;

@@ -1,6 +1,7 @@
 #include "utils/motion/TriggerMagnetObject.h"
 
 #include "engine/animation/Tweens.h"
+#include "foundation/routines/RoutineController.h"
 #include "foundation/tags/TagExtensions.h"
 
 namespace Tavrolin::Scripts::HelpfulScripts::Utils {
@@ -39,7 +40,7 @@ void TriggerMagnetObject::TriggerEntered(Collider& other) {
     _attracting = true;
     _magnetTo = &other.GetTransform();
 
-    const auto takeOff = [this] { StartRoutine(FlightRoutine()); };
+    const auto takeOff = [this] { RoutineController::StartRoutine(this, FlightRoutine()); };
     if (_delay > 0)
         Tweens::DelayedCall(this, _delay, takeOff);
     else

@@ -1,5 +1,6 @@
 #include "utils/spawning/SpawnerController.h"
 
+#include "foundation/routines/RoutineController.h"
 #include "foundation/tags/TagExtensions.h"
 
 namespace Tavrolin::Scripts::HelpfulScripts::Utils {
@@ -57,11 +58,11 @@ void SpawnerController::StartChecking() {
         checker.Spawner()->MaxSpawnCount = 1;
         TimersController::After(checker.SpawnOnStartDelay(), {this, [&checker] { SpawnFirstObjects(checker); }});
     }
-    StartRoutine(CheckingRoutine());
+    RoutineController::StartRoutine(this, CheckingRoutine());
 }
 
 Routine SpawnerController::CheckingRoutine() {
-    // Shared, because a deactivation ends this routine but not its timer.
+    // Shared, because the timer may outlast this routine.
     const auto isCycleDone = std::make_shared<bool>();
     const auto checkAll = [this, isCycleDone] {
         *isCycleDone = true;
