@@ -81,6 +81,7 @@ void EngineSounds::SetUpEngineSources() {
     }
     if (!clips.empty() && !usesOriginal) engine::Destroy(EngineSourceRef);
 
+    if (EngineSources.size() == 1) EngineSources.front()->SetVolume(1);
     if (Car->EngineIsOn()) return;
     if (clips.empty()) EngineSourceRef->SetPitch(0);
     for (const Ref<AudioSource>& source : EngineSources) source->SetPitch(0);
