@@ -5,4 +5,9 @@ extern "C" int dlclose(void*) {
     return 0;
 }
 
+/// SDL leaves its connection to the desktop's message bus open at exit.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+
 #endif

@@ -63,7 +63,7 @@ void BalanceManager::SetBalance(int amount) {
 }
 
 void BalanceManager::Load() {
-    SetBalance(SaveController::Load(BALANCE_SAVE_KEY, 0));
+    SetBalance(std::max(SaveController::Load(BALANCE_SAVE_KEY, 0), 0));  // a damaged save is no debt
 }
 
 void BalanceManager::Save() {

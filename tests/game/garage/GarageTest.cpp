@@ -102,6 +102,11 @@ TEST_F(GarageTest, PricesFollowTheirCurvesAndMoneyNeverWraps) {
     EXPECT_FALSE(Balance::CanAfford(Most));
 }
 
+TEST_F(GarageTest, ANegativeSavedBalanceCountsAsNothing) {
+    OpenMenuWith(-7);
+    EXPECT_EQ(Balance::CurrentBalance(), 0);
+}
+
 TEST_F(GarageTest, WhatIsBoughtIsPaidOnceAndShowsInALevelAndAfterARelaunch) {
     OpenMenuWith(9000);
     Press("NextVehicle");
