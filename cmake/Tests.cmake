@@ -17,7 +17,17 @@ function(hairpin_add_tests name)
     target_include_directories(${name}_tests PRIVATE tests)
     target_link_libraries(${name}_tests PRIVATE ${ARGN} libs::testing libs::platform libs::formats)
     add_dependencies(${name}_tests content)
-    add_test(NAME ${name} COMMAND ${name}_tests --gtest_brief=1 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    set(run COMMAND ${name}_tests --gtest_brief=1 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    if(NOT name STREQUAL "game")
+        add_test(NAME ${name} ${run})
+        return()
+    endif()
+
+    # The game's tests drive whole races, so they are shared out over the cores.
+    foreach(shard RANGE 5)
+        add_test(NAME ${name}.${shard} ${run})
+        set_tests_properties(${name}.${shard} PROPERTIES ENVIRONMENT "GTEST_TOTAL_SHARDS=6;GTEST_SHARD_INDEX=${shard}")
+    endforeach()
 endfunction()
 
 set(linked test_support)
