@@ -57,14 +57,14 @@ protected:
 private:
     float NeedleAngle() const;
     engine::Tween Swing(float from, float to);
-    float Multiplier() const { return _currentMultiplier == 0 ? 1 : _currentMultiplier; }
+    float Multiplier() const { return _currentMultiplier.value_or(1); }
     int MultipliedEarning() const;
     bool Pay(int amount);
 
     bool _isActive = false;
     bool _isPaid = false;
     engine::Tween _movementTween;
-    float _currentMultiplier = 0;  ///< 0 until a band has matched
+    std::optional<float> _currentMultiplier;  ///< none until a band has matched
 };
 
 }  // namespace DynamicReward::Scripts

@@ -179,7 +179,9 @@ void WheelBase::SetDamage(float damage) {
     const float taken = GetClampedDamage(damage);
     MoveableDO::SetDamage(taken);
     if (InitHealth() <= 0) return;
-    for (const Ref<Transform>& child : ViewChilds) child->Rotate({0, MaxVisualDamageAngle * taken / InitHealth(), 0});
+    for (const Ref<Transform>& child : ViewChilds) {
+        if (child) child->Rotate({0, MaxVisualDamageAngle * taken / InitHealth(), 0});
+    }
 }
 
 void WheelBase::DoDeath() {
@@ -195,10 +197,11 @@ void WheelBase::DoDeath() {
 }
 
 void WheelBase::RestoreObject() {
-    if (!IsInited() || !WheelView) return;  // a wheel whose fallen view has been destroyed stays lost
+    // A wheel whose fallen view has been destroyed stays lost.
+    if (!IsInited() || !WheelView || WheelView->IsDoomed()) return;
     MoveableDO::RestoreObject();
     for (std::size_t index = 0; index < ViewChilds.size(); ++index) {
-        ViewChilds[index]->SetLocalRotation(InitialChildRotations[index]);
+        if (ViewChilds[index]) ViewChilds[index]->SetLocalRotation(InitialChildRotations[index]);
     }
     SetEnabled(true);
     _collider->SetEnabled(true);

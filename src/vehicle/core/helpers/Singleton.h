@@ -9,7 +9,7 @@ template <class T>
 class Singleton : public engine::Component {
 public:
     /// None before one is created and after it is destroyed.
-    static engine::Ref<T> Instance() { return _instance; }
+    static engine::Ref<T> Instance() { return _instance && !_instance->IsDoomed() ? _instance : nullptr; }
 
     static void Describe(engine::Type<Singleton>& type) {
         type.Field("dontDestroyOnLoad", &Singleton::dontDestroyOnLoad);
@@ -17,7 +17,7 @@ public:
 
 protected:
     void Created() final {
-        if (_instance && !_instance->IsDoomed()) return Destroy();
+        if (Instance()) return Destroy();
         _instance = static_cast<T*>(this);
         if (dontDestroyOnLoad) GetSceneObject().KeepAcrossLoads();
         AwakeSingleton();
