@@ -51,7 +51,7 @@ void Damager::OnTargetEnter(Ref<Collider> collider) {
     const Ref<IDamagable> target = FindDamagable(collider);
     if (!target) return;
     Damage(*target, collider);
-    if (IsActiveAndEnabled()) _damagables.Add(target);  // the hit may have switched the zone off
+    if (IsActiveAndEnabled()) _damagables.Add(target, collider);  // the hit may have switched the zone off
 }
 
 Vector3 Damager::PushDirection(Vector3 targetPosition) const {

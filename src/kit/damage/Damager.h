@@ -29,7 +29,7 @@ protected:
 private:
     void CheckDamagablesToDamage();
     void OnTargetEnter(engine::Ref<engine::Collider> collider);
-    void OnTargetExit(engine::Ref<engine::Collider> collider) { _damagables.Remove(FindDamagable(collider)); }
+    void OnTargetExit(engine::Ref<engine::Collider> collider) { _damagables.Remove(collider); }
     engine::Vector3 PushDirection(engine::Vector3 targetPosition) const;
 
     DamagerInfo _damagerInfo;

@@ -23,7 +23,7 @@ void Healer::Created() {
 void Healer::TriggerEntered(Collider& other) {
     const Ref<IDamagable> target = PatientOf(other);
     if (!target || !IsActiveAndEnabled()) return;
-    _damagables.Add(target);
+    _damagables.Add(target, &other);
     Heal(*target);
 }
 

@@ -16,7 +16,7 @@ protected:
     void Created() override;
     void Disabled() override { _damagables.Clear(); }
     void TriggerEntered(engine::Collider& other) override;
-    void TriggerExited(engine::Collider& other) override { _damagables.Remove(PatientOf(other)); }
+    void TriggerExited(engine::Collider& other) override { _damagables.Remove(&other); }
 
 private:
     engine::Ref<IDamagable> PatientOf(engine::Collider& collider) const;

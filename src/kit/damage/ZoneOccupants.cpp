@@ -6,14 +6,21 @@ namespace Tavrolin::Scripts::HelpfulScripts::Utils::Damagables {
 
 using namespace engine;
 
-void ZoneOccupants::Remove(Ref<IDamagable> target) {
-    if (const auto listed = std::ranges::find(_targets, target); listed != _targets.end()) _targets.erase(listed);
+void ZoneOccupants::Add(Ref<IDamagable> target, Ref<Collider> collider) {
+    if (collider) _targets.push_back({target, collider, collider->EnableCount()});
+}
+
+void ZoneOccupants::Remove(Ref<Collider> collider) {
+    std::erase_if(_targets, [&](const Occupant& occupant) { return occupant.Collider == collider; });
 }
 
 void ZoneOccupants::VisitRepeatedly(const TimerInfo& interval, Visitor visit) {
-    // A target that is destroyed or switched off inside leaves without an exit.
-    std::erase_if(_targets, [](Ref<IDamagable> target) { return !target || !target->SceneObject().IsActive(); });
-    for (const Ref<IDamagable>& target : std::vector(_targets)) visit(*target);
+    // A collider that is destroyed or switched off inside, however briefly, leaves without an exit.
+    std::erase_if(_targets, [](const Occupant& occupant) {
+        const auto& [target, collider, enableCount] = occupant;
+        return !target || !collider || !collider->IsActiveAndEnabled() || collider->EnableCount() != enableCount;
+    });
+    for (const Occupant& occupant : std::vector(_targets)) visit(*occupant.Target);
 
     const Callback<> again(visit.GetOwner(), [this, &interval, visit] { VisitRepeatedly(interval, visit); });
     const auto inLaterFrame = [again, frame = Time::FrameCount()] {

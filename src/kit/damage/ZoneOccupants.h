@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/Collider.h"
 #include "kit/damage/IDamagable.h"
 
 namespace Tavrolin::Scripts::HelpfulScripts::Utils::Damagables {
@@ -9,8 +10,8 @@ class ZoneOccupants {
 public:
     using Visitor = engine::Callback<IDamagable&>;
 
-    void Add(engine::Ref<IDamagable> target) { _targets.push_back(target); }
-    void Remove(engine::Ref<IDamagable> target);
+    void Add(engine::Ref<IDamagable> target, engine::Ref<engine::Collider> collider);
+    void Remove(engine::Ref<engine::Collider> collider);
     void Clear() { _targets.clear(); }
 
     /// Visits them all now and after every interval, but at most once a frame. It goes on as long as the visitor's
@@ -18,7 +19,13 @@ public:
     void VisitRepeatedly(const TimerInfo& interval, Visitor visit);
 
 private:
-    std::vector<engine::Ref<IDamagable>> _targets;
+    struct Occupant {
+        engine::Ref<IDamagable> Target;
+        engine::Ref<engine::Collider> Collider;
+        std::int64_t EnableCount = 0;  ///< the collider's, when it came in
+    };
+
+    std::vector<Occupant> _targets;
 };
 
 }  // namespace Tavrolin::Scripts::HelpfulScripts::Utils::Damagables

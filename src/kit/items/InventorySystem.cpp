@@ -99,7 +99,10 @@ bool InventorySystem::AddItem(SharedItem itemData, InventoryType inventoryType) 
     const SharedItem displaced = isEquipped ? GetDefaultEquipmentItemData(*itemData->Slot()) : nullptr;
     if (!Accepts(*itemData, inventoryType, displaced)) return false;
 
-    if (displaced) RemoveItem(displaced, inventoryType, false);
+    if (displaced) {
+        RemoveItem(displaced, inventoryType, false);
+        if (!Accepts(*itemData, inventoryType, nullptr)) return false;  // a listener has taken the place
+    }
     Store(itemData, inventoryType);
     OnInventoryAdd.Invoke(itemData, inventoryType);
     return true;
@@ -108,8 +111,11 @@ bool InventorySystem::AddItem(SharedItem itemData, InventoryType inventoryType) 
 bool InventorySystem::RemoveItem(SharedItem itemData, InventoryType inventoryType,
                                  bool checkAndUpdateDefaultEquipment) {
     if (!ExpectUnits(itemData)) return false;
-    if (checkAndUpdateDefaultEquipment && Contains(_defaultEquipments, itemData)) return false;
-    std::erase(_defaultEquipments, itemData);
+    // Another record of the same kind stands for the first one that is held.
+    const bool standsIn = !Contains(_defaultEquipments, itemData) && !Contains(Inventories.at(inventoryType), itemData);
+    const SharedItem source = standsIn ? GetFirstItemData(itemData->Info, inventoryType) : itemData;
+    if (checkAndUpdateDefaultEquipment && Contains(_defaultEquipments, source)) return false;
+    std::erase(_defaultEquipments, source);
     if (GetItemsAmountByInventoryType(itemData->Info, inventoryType) < itemData->Amount()) return false;
 
     TakeOut(itemData, inventoryType);

@@ -65,6 +65,7 @@ void Melee::WindUp() {
 
 void Melee::Attack() {
     if (_attackZoneRigidbody->DetectCollisions()) return;
+    _triggerObjectsContainer->Clear();  // what was switched off during the last swing never left
     _attackZoneRigidbody->SetDetectCollisions(true);
 
     const TimerInfo& attackTime = Definition().AttackTime();

@@ -17,6 +17,8 @@ public:
 
     /// An entry that was destroyed reads as none until something removes it.
     const std::vector<engine::Ref<T>>& Objects() const { return _objects; }
+    /// Raises nothing.
+    void Clear() { _objects.clear(); }
 
     Utils::ColliderChecker& ColliderChecker() { return _colliderChecker; }
     void SetColliderChecker(const Utils::ColliderChecker& checker) { _colliderChecker = checker; }

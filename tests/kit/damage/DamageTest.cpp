@@ -160,6 +160,15 @@ TEST_F(DamageTest, AZoneRepeatsAtTheTargetsPositionAndForgetsItWhenDisabled) {
     damager->SetEnabled(true);
     RunFrames(3);
     EXPECT_TRUE(Hits.empty());
+
+    target->GetTransform().SetPosition({2, 0, 0});
+    ASSERT_TRUE(RunUntil([&] { return !Hits.empty(); }));
+    target->GetSceneObject().SetActive(false);
+    target->GetTransform().SetPosition({50, 0, 0});
+    target->GetSceneObject().SetActive(true);
+    Hits.clear();
+    RunFrames(3);
+    EXPECT_TRUE(Hits.empty()) << "it left while it was switched off";
 }
 
 TEST_F(DamageTest, AHealerKeepsHealingThoseWhoRemain) {

@@ -88,6 +88,7 @@ TEST_F(InventoryTest, DefaultEquipmentGivesWayAndComesBack) {
     const auto carrier = Carrier("{ItemData: things#Cap, InventoryType: DefaultEquipment}");
     const auto worn = [&](const char* name) { return carrier->GetItemsAmountByInventoryType(Thing(name), Equipment); };
     EXPECT_FALSE(carrier->RemoveItem(carrier->Inventories[Equipment][0], Equipment, true));
+    EXPECT_FALSE(carrier->RemoveItem(Item("Cap"), Equipment, true));
 
     EXPECT_TRUE(carrier->AddItem(Item("Helmet"), Equipment));
     EXPECT_EQ(worn("Cap"), 0);
