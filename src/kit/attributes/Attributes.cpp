@@ -147,6 +147,11 @@ void Attributes::Lose(Attribute& attribute, float loss, std::vector<const Attrib
 }
 
 void Attributes::RestartAutoChange() {
+    // Asked by a listener during a pass, a restart would run its first pass inside this one, and so on without end.
+    if (_isChangingAutomatically) {
+        _isRestartRequested = true;
+        return;
+    }
     helpful::RoutineController::StartRoutine(this, AutoChangeRoutine(),
                                              fmt::format("{}AttributesUpdateRoutine", InstanceId()));
 }
@@ -154,11 +159,15 @@ void Attributes::RestartAutoChange() {
 Routine Attributes::AutoChangeRoutine() {
     for (bool changed = true; changed;) {
         changed = false;
+        _isChangingAutomatically = true;
         for (Attribute& attribute : _attributes) {
             if (!attribute.AutoChange) continue;
             attribute.SetValue(attribute.Value() + attribute.ChangePerSecondValue * Time::Delta());
             changed = true;
         }
+        _isChangingAutomatically = false;
+        // The restart that a listener asked for goes on with the next frame's pass instead.
+        changed = std::exchange(_isRestartRequested, false) || changed;
         co_await NextFrame();
     }
 }

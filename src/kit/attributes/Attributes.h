@@ -109,6 +109,8 @@ private:
 
     std::vector<Attribute> _attributes;
     std::vector<SupportAttribute> _supportAttributes;
+    bool _isChangingAutomatically = false;
+    bool _isRestartRequested = false;
 };
 
 }  // namespace Tavrolin::Scripts::HelpfulScripts::World

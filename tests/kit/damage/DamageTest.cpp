@@ -72,6 +72,19 @@ TEST_F(AttributesTest, ChangesByItselfUntilSwitchedOffOrDestroyed) {
     RunFrames(3);
 }
 
+TEST_F(AttributesTest, AListenerMaySwitchTheChangeOnAgain) {
+    const auto set = Make("_attributes: [{_name: Health, _maxValue: 100, ChangePerSecondValue: 10}]");
+    const Callback<float> keepOn(this, [&](float) { set->SetAutoChange("Health", true); });
+    set->GetAttribute("Health")->GroupOfEvents().OnAttributeChange.Add(keepOn);
+    set->SetAutoChange("Health", true);
+    RunSeconds(1);
+    EXPECT_NEAR(set->GetAttributeValue("Health"), 10, 0.3f);
+    set->GetAttribute("Health")->GroupOfEvents().OnAttributeChange.Remove(keepOn);
+    set->SetAutoChange("Health", false);
+    RunSeconds(1);
+    EXPECT_NEAR(set->GetAttributeValue("Health"), 10, 0.3f);
+}
+
 class DamageTest : public CombatFixture {
 protected:
     static void Hit(Ref<Damagable> target, DamageInfo hit) { target->TakeDamage(hit); }
