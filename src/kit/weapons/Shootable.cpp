@@ -45,6 +45,7 @@ void Shootable::SetIgnoreColliders(const Colliders& colliders) {
 
 void Shootable::OnOnDestroy() {
     DestroyPool();
+    if (_basedOnProjectileTemplate) engine::Destroy(_projectileTemplate);
     Weapon::OnOnDestroy();
 }
 
@@ -86,7 +87,8 @@ void Shootable::InitializeProjectiles(int projectilesCount) {
             Definition().ProjectileInfo()->Template().InstantiateAsync({_poolLoads, arrive});
         }
     }
-    if (_basedOnProjectileTemplate) engine::Destroy(_projectileTemplate);
+    // Hidden rather than destroyed, so that another definition can build its pool from it too.
+    if (_basedOnProjectileTemplate) _projectileTemplate->SetActive(false);
 }
 
 void Shootable::OnProjectileCollision(IDamagable& target, float damageMultiplier, Vector3 direction, Vector3 position) {

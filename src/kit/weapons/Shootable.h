@@ -63,7 +63,7 @@ private:
     bool _shotInControllerLookDirection = false;  ///< aim with the nearest object above that has the tag
     engine::Ref<helpful::Tag> _controllerTag;
     bool _basedOnProjectileTemplate = false;  ///< copy the object below instead of the definition's template
-    engine::Ref<engine::SceneObject> _projectileTemplate;  ///< destroyed once the pool is built
+    engine::Ref<engine::SceneObject> _projectileTemplate;  ///< hidden once the pool is built, destroyed with the weapon
 
     ShootingTypes _shootingType = ShootingTypes::Single;
     bool _wasShot = false;  ///< in this period of use

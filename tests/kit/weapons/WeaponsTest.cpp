@@ -138,6 +138,32 @@ TEST_F(WeaponsTest, ProjectilesPassTheShooterHitOnceAndOutliveTheirWeaponHarmles
     EXPECT_TRUE(FindAllInScene<Projectile>(Inactive::Include).empty());
 }
 
+TEST_F(WeaponsTest, APoolCopiedFromASceneObjectCanBeBuiltAgainForAnotherDefinition) {
+    const auto target = Target({0, 0, 5});
+    const auto gun = Spawn(R"(
+        components:
+          - Shootable: {_projectileStartPoint: ., _shotDirectionTransform: ., _basedOnProjectileTemplate: true,
+              _projectileTemplate: Bolt}
+        children: [{name: Bolt, template: bolt}])")
+                         ->Find<Shootable>();
+    const auto definition = [this](double lifeTime) {
+        const std::string path = fmt::format("gun_{}.yaml", lifeTime);
+        WriteContent(path, fmt::format(R"(
+            {{type: ShootableInfo, _damagerInfo: {{Damage: 10}}, _infinityAmmo: true, _damageRegisterType: Projectile,
+              _projectileSpeed: 10, _shotPauseTime: 1, _projectileInfo: {{_template: bolt, _lifeTime: {}}}}})",
+                                       lifeTime));
+        return std::make_shared<ItemData>(Content::Load<ShootableInfo>(path.substr(0, path.size() - 5)));
+    };
+    gun->Initialize(definition(1));
+    EXPECT_EQ(gun->Projectiles().size(), 2u);
+    RunFrames();
+    gun->Initialize(definition(2));
+    ASSERT_EQ(gun->Projectiles().size(), 3u);
+    Fire(gun, 1);
+    EXPECT_EQ(target->Health(), 90);
+    EXPECT_EQ(FindAllInScene<Projectile>(Inactive::Include).size(), 4u);  // the hidden original and the pool
+}
+
 TEST_F(WeaponsTest, AShotBeforeThePoolHasLoadedFiresNothing) {
     const auto gun = Gun(R"(_infinityAmmo: true, _damageRegisterType: Projectile, _precacheProjectilesCount: 3,
             _projectileInfo: {_template: bolt, _lifeTime: 1})");
