@@ -114,14 +114,29 @@ bool FollowCamera::Suits(const CameraPreset& preset) const {
     return !preset.IsFirstPerson || !Car() || Car()->FirstPersonCameraPos;
 }
 
+CameraPreset FollowCamera::ChaseFromBehind() const {
+    constexpr Vector3 HatchbackExtents{0.9f, 0.75f, 1.9f};
+    const Vector3 extents = Car() ? Car()->Bounds().Extents : HatchbackExtents;
+    CameraPreset preset;
+    preset.PresetName = "Chase";
+    preset.CheckObstacles = true;
+    preset.EnableRotation = true;
+    preset.GetMinLocalPosition = preset.GetMaxLocalPosition = {0, extents.y + 1, -extents.z - 4};
+    preset.GetMinLocalRotation = preset.GetMaxLocalRotation = Quaternion::FromEuler(8, 0, 0);
+    return preset;
+}
+
 void FollowCamera::UpdateActiveCamera(bool fastCameraRotation) {
     _activePreset = nullptr;
-    if (std::none_of(CameraPresets.begin(), CameraPresets.end(), [this](const auto& each) { return Suits(each); }))
-        return;
-    if (ActivePresetIndex < 0 || ActivePresetIndex >= std::ssize(CameraPresets)) ActivePresetIndex = 0;
-    if (!Suits(CameraPresets[ActivePresetIndex])) return SetNextCamera();
-
-    _activePreset = &CameraPresets[ActivePresetIndex];
+    if (std::none_of(CameraPresets.begin(), CameraPresets.end(), [this](const auto& each) { return Suits(each); })) {
+        // Rather than leave the car to drive out of the picture.
+        _fallbackPreset = ChaseFromBehind();
+        _activePreset = &_fallbackPreset;
+    } else {
+        if (ActivePresetIndex < 0 || ActivePresetIndex >= std::ssize(CameraPresets)) ActivePresetIndex = 0;
+        if (!Suits(CameraPresets[ActivePresetIndex])) return SetNextCamera();
+        _activePreset = &CameraPresets[ActivePresetIndex];
+    }
     if (!fastCameraRotation) return;
     if (_activePreset->EnableRotation) ResetViewAngles();
     LocalCameraPos = _activePreset->GetLocalPosition(TargetSize());

@@ -35,7 +35,7 @@ public:
     engine::Vector2 CameraRectPosP1{0, 0.5f};
     engine::Vector2 CameraRectPosP2{0, 0};
 
-    /// Null while no preset suits the car.
+    /// When no preset in the list suits the car, a chase view of the camera's own that fits the car's size.
     const CameraPreset* ActivePreset() const { return _activePreset; }
 
     bool Initialize(engine::Ref<VehicleController> vehicle) override;
@@ -65,6 +65,7 @@ protected:
 
 private:
     bool Suits(const CameraPreset& preset) const;
+    CameraPreset ChaseFromBehind() const;
     std::string SavedPresetKey() const;
     float TargetSize() const;
     engine::Vector3 TargetPoint();
@@ -84,6 +85,7 @@ private:
     void Shake();
 
     const CameraPreset* _activePreset = nullptr;
+    CameraPreset _fallbackPreset;
     int ActivePresetIndex = -1;
     int PlayerIndex = 0;
     std::optional<float> PreInitializedFOV;

@@ -79,13 +79,20 @@ TEST_F(RigTest, PresetsCycleAreSavedAndThoseThatCannotBeUsedAreSkipped) {
     Follower()->Initialize(Car);
     EXPECT_EQ(PresetName(), "Chase");
 
+    const auto keepsTheCarInView = [&](const char* presets) {
+        RunSeconds(2);
+        const Vector3 toTheCar = Position() - Eye().Position();
+        EXPECT_LT(toTheCar.Length(), 12) << presets;
+        EXPECT_GT(Dot(toTheCar.Normalized(), Eye().Forward()), 0.9f) << presets;
+        EXPECT_GT(Dot(toTheCar, Car->GetTransform().Forward()), 2) << presets << ": it looks from behind";
+    };
+    Hold({Key::Up});
     for (CameraPreset& preset : Follower()->CameraPresets) preset.IsFirstPerson = true;
     Follower()->SetNextCamera();
-    RunFrames();
-    EXPECT_EQ(Follower()->ActivePreset(), nullptr);
+    keepsTheCarInView("all first person, without a place for the eye");
     Follower()->CameraPresets.clear();
     Follower()->SetNextCamera();
-    RunFrames();
+    keepsTheCarInView("none");
 }
 
 TEST_F(RigTest, AnUnboundCameraGivesBackItsViewAndWorksAgainWhenBound) {
