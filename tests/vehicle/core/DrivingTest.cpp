@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/physics/SixAxisJoint.h"
+#include "engine/render/MeshRenderer.h"
 #include "vehicle/VehicleFixture.h"
 #include "vehicle/core/TrailerController.h"
 #include "vehicle/core/ground/GroundDetection.h"
@@ -75,6 +76,32 @@ TEST_F(DrivingTest, ItGripsAtFullLockButSlidesOnTheHandbrakeAndRecovers) {
     RunSeconds(1.2);
     EXPECT_NEAR(Car->VelocityAngle(), 0, 1);
     EXPECT_GT(Car->CurrentSpeed(), 15);
+}
+
+TEST_F(DrivingTest, TheWheelInTheCockpitTurnsWithTheSteeringAndKeepsItsTilt) {
+    SpawnCar();
+    const Ref<Transform> wheel = Car->SteerWheel;
+    ASSERT_TRUE(wheel && wheel->Find<MeshRenderer>()->SharedMesh());
+    const Quaternion rest = wheel->LocalRotation();
+    const Vector3 facing = Car->GetTransform().InverseTransformDirection(wheel->Forward());
+
+    // Degrees turned clockwise, as the driver sees it, over a second of holding the keys.
+    const auto turnWhileHolding = [&](std::vector<Key> keys) {
+        Hold(std::move(keys));
+        float turned = 0;
+        Vector3 top = wheel->Up();
+        for (int frame = 0; frame < 60; ++frame) {
+            RunFrames(1);
+            EXPECT_LT(Distance(Car->GetTransform().InverseTransformDirection(wheel->Forward()), facing), 1e-3f);
+            turned += SignedAngle(top, wheel->Up(), -wheel->Forward());
+            top = wheel->Up();
+        }
+        return turned;
+    };
+    EXPECT_NEAR(turnWhileHolding({Key::Right}), 270, 3) << "from the middle to full lock";
+    EXPECT_NEAR(turnWhileHolding({Key::Left}), -540, 3) << "from lock to lock";
+    turnWhileHolding({});
+    EXPECT_GT(std::abs(Dot(wheel->LocalRotation(), rest)), 0.9999f);
 }
 
 TEST_F(DrivingTest, ItTurnsAndPitchesInTheAirAndAResetPutsItBackOnItsWheels) {
