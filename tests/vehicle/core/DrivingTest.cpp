@@ -7,6 +7,7 @@
 #include "vehicle/core/ground/GroundDetection.h"
 #include "vehicle/core/ground/GroundEntities.h"
 #include "vehicle/core/helpers/MathExtentions.h"
+#include "vehicle/dashboard/DashboardInsideCar.h"
 #include "vehicle/effects/CarLighting.h"
 
 namespace Rudvane {
@@ -102,6 +103,31 @@ TEST_F(DrivingTest, TheWheelInTheCockpitTurnsWithTheSteeringAndKeepsItsTilt) {
     EXPECT_NEAR(turnWhileHolding({Key::Left}), -540, 3) << "from lock to lock";
     turnWhileHolding({});
     EXPECT_GT(std::abs(Dot(wheel->LocalRotation(), rest)), 0.9999f);
+}
+
+TEST_F(DrivingTest, TheCockpitNeedlesFollowSpeedAndRevsUntilTheDashboardIsWrecked) {
+    SpawnCar();
+    const Ref<Rudvane::DashboardInsideCar> dashboard = Car->FindInChildren<Rudvane::DashboardInsideCar>();
+    ASSERT_TRUE(dashboard && dashboard->SpeedArrow && dashboard->RPMArrow);
+    // Degrees clockwise from straight down, as the driver sees the dial.
+    const auto dial = [&](const Ref<Transform>& needle) {
+        const Vector3 pointing = -Car->GetTransform().InverseTransformDirection(needle->Up());
+        const float degrees = std::atan2(-pointing.x, -pointing.y) * Rad2Deg;
+        return degrees < 0 ? degrees + 360 : degrees;
+    };
+    EXPECT_NEAR(dial(dashboard->SpeedArrow), 40, 1);
+    EXPECT_NEAR(dial(dashboard->RPMArrow), 40 + 280 * Car->EngineRPM() / Car->MaxRPM(), 1);
+
+    AccelerateTo(20);
+    RunFrames(1);
+    EXPECT_NEAR(dial(dashboard->SpeedArrow), 40 + 280 * Car->CurrentSpeed() / 70, 1);
+    EXPECT_GT(dial(dashboard->RPMArrow), 60);
+
+    dashboard->Kill();
+    const float stuck = dial(dashboard->SpeedArrow);
+    RunSeconds(1);
+    EXPECT_GT(Car->CurrentSpeed(), 22);
+    EXPECT_EQ(dial(dashboard->SpeedArrow), stuck);
 }
 
 TEST_F(DrivingTest, ItTurnsAndPitchesInTheAirAndAResetPutsItBackOnItsWheels) {
