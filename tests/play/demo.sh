@@ -40,6 +40,9 @@ echo "the quality wraps round and is remembered"
 play <<<$'until "Quality: High" 1\ntap #Quality\nuntil "Quality: Low" 1'
 play <<<'until "Quality: Low" 1'
 
+echo "the frame-rate cap switches between 60 and 30"
+play <<<$'until "Max FPS: 60" 1\ntap #FrameCap\nuntil "Max FPS: 30" 1\ntap #FrameCap\nuntil "Max FPS: 60" 1'
+
 echo "the next vehicle, slow motion and the menu over a running scene"
 play <<SCRIPT | grep -F '"position": [5, '
 tap #AtTheWheel

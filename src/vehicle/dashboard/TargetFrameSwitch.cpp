@@ -1,6 +1,7 @@
 #include "vehicle/dashboard/TargetFrameSwitch.h"
 
 #include "engine/platform/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "vehicle/core/Settings.h"
 
@@ -16,9 +17,14 @@ void TargetFrameSwitch::Describe(engine::Type<TargetFrameSwitch>& type) {
 
 void TargetFrameSwitch::Started() {
     SetCap(GameSettings::IsMobilePlatform() ? 30 : 60);
+    if (const Ref<Button> button = Find<Button>()) button->OnClick.Add({this, &TargetFrameSwitch::Toggle});
 }
 
 void TargetFrameSwitch::OnPointerClick(const PointerEvent&) {
+    if (!Find<Button>()) Toggle();  // a button also passes on the keys and pads that press it
+}
+
+void TargetFrameSwitch::Toggle() {
     SetCap(Service<Screen>().TargetFrameRate == 60 ? 30 : 60);
 }
 

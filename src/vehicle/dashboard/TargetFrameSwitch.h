@@ -22,6 +22,7 @@ protected:
     void Started() override;
 
 private:
+    void Toggle();
     void SetCap(int framesPerSecond);
 };
 
