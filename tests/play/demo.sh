@@ -74,3 +74,12 @@ until #GetOut 1
 tap #GetOut
 until #GetIn 1
 SCRIPT
+
+echo "the touch switches slide out, and are out again next time"
+"$playtest" run --touch --scene DemoDrive --data-dir "$data" - <<SCRIPT
+until #GetOut
+tap #Open
+until #Hitch 1
+tap #Lights
+SCRIPT
+"$playtest" run --touch --scene DemoDrive --data-dir "$data" - <<<$'until #GetOut\nuntil #Hitch 0.1'
