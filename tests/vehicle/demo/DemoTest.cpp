@@ -1,6 +1,8 @@
+#include "engine/physics/CharacterBody.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WorldText.h"
 #include "support/EngineTest.h"
 #include "vehicle/core/CarController.h"
 #include "vehicle/demo/CharacterInput.h"
@@ -38,6 +40,27 @@ TEST_F(DemoTest, ASavedQualityBeyondTheListCountsAsTheLast) {
     EXPECT_EQ(button->Find<Text>()->GetText(), "Quality: " + RenderSettings::Current().Levels.back().Name);
     button->Click();
     EXPECT_EQ(Service<KeyValueStore>().GetInt("Quality", -1), 0);
+}
+
+TEST_F(DemoTest, AHintFadesOnceWhenWalkedThroughAndIsGone) {
+    Spawn(R"(
+        name: Hint
+        layer: Trigger
+        components: [BoxCollider: {Size: [0.6, 3, 6], IsTrigger: true}, DisappearingText: {Text: Words, DisappearTime: 1}]
+        children: [{name: Words, components: [WorldText: {Text: Hello}]}]
+    )");
+    const auto walker = Spawn("{layer: Character, position: [-3, 0, 0], components: [CharacterBody]}");
+    const auto words = On<WorldText>("Words");
+    RunFrames();
+    EXPECT_EQ(words->Color().a, 1);
+
+    walker->Find<CharacterBody>()->Move({3, 0, 0});
+    RunSeconds(0.5);
+    EXPECT_NEAR(words->Color().a, 0.5f, 0.05f);
+    walker->Find<CharacterBody>()->Move({3, 0, 0});
+    walker->Find<CharacterBody>()->Move({-3, 0, 0});
+    RunSeconds(0.6);
+    EXPECT_FALSE(words) << "a second pass does not start the fade again";
 }
 
 }  // namespace
