@@ -151,12 +151,14 @@ void FollowCamera::ResetViewAngles() {
 }
 
 void FollowCamera::SetNextCamera() {
-    if (CameraPresets.empty()) return;
-    ActivePresetIndex = MathExtentions::Repeat(ActivePresetIndex + 1, 0, static_cast<int>(CameraPresets.size()) - 1);
     LimitedHorizontalRotation = 0;
     HorizontalRotation->SetLocalPosition(Vector3::Zero);
-    Service<KeyValueStore>().SetInt(SavedPresetKey(), ActivePresetIndex);
-    SoftMoveCamera(true);
+    if (!CameraPresets.empty()) {
+        ActivePresetIndex =
+            MathExtentions::Repeat(ActivePresetIndex + 1, 0, static_cast<int>(CameraPresets.size()) - 1);
+        Service<KeyValueStore>().SetInt(SavedPresetKey(), ActivePresetIndex);
+    }
+    SoftMoveCamera(true);  // also lets go of a preset that has been taken out of the list
 }
 
 void FollowCamera::SoftMoveCamera(bool needCheckObstacles) {
