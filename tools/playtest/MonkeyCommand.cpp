@@ -15,10 +15,25 @@ namespace {
 
 using namespace engine;
 
+/// A menu that the monkey must always be able to get back to, and the buttons that lead there.
+struct Home {
+    const char* Scene;  ///< null: any scene that shows the widget
+    const char* Widget;
+    std::vector<const char*> WaysOut;
+};
+
+/// The game's own menu, or, for a monkey let loose in the demo, the demo's menu that Escape brings up in every scene.
+const Home GameMenu{"Menu", "Settings", {"Close", "GiveUp", "Garage", "Pause"}};
+const Home DemoMenu{nullptr, "OnFoot", {"Close", "Retry"}};
+
 /// Uses every device at random, and now and then makes sure that the menu can still be reached.
 class Monkey {
 public:
-    Monkey(Run& run, std::uint64_t seed) : _run(run), _random(seed), _feed(Service<Input>().Feed()) {}
+    Monkey(Run& run, std::uint64_t seed)
+        : _run(run),
+          _random(seed),
+          _feed(Service<Input>().Feed()),
+          _home(IsDemo(Scenes::ActiveName()) ? DemoMenu : GameMenu) {}
 
     void Play(double seconds) {
         constexpr double SecondsBetweenTripsHome = 90;
@@ -37,6 +52,8 @@ public:
 private:
     static constexpr int Fingers = 3;
     static constexpr int TapFinger = Fingers;
+
+    static bool IsDemo(std::string_view scene) { return scene.starts_with("Demo") || scene == "Range"; }
 
     void Act() {
         const int roll = _random.Range(0, 100);
@@ -99,15 +116,20 @@ private:
         Service<Screen>().SetSize(1280, 720);
         for (int tries = 0; tries < Tries; ++tries) {
             _run.Wait(1);
-            if (Scenes::ActiveName() == "Menu" && Sight::FindByName("Settings").State == Reach::Reachable) return;
+            if (IsHome()) return;
             if (!TapAWayOut()) PressEscape();
         }
         throw std::runtime_error(fmt::format("no way back to the menu from {}, which shows: {}", Scenes::ActiveName(),
                                              fmt::join(Sight::Texts(), " | ")));
     }
 
+    bool IsHome() const {
+        if (_home.Scene && Scenes::ActiveName() != _home.Scene) return false;
+        return Sight::FindByName(_home.Widget).State == Reach::Reachable;
+    }
+
     bool TapAWayOut() {
-        for (const char* name : {"Close", "GiveUp", "Garage", "Pause"}) {
+        for (const char* name : _home.WaysOut) {
             const SightedWidget widget = Sight::FindByName(name);
             if (widget.State != Reach::Reachable) continue;
             Tap(widget.Centre);
@@ -126,6 +148,7 @@ private:
     Random _random;
     InputFeed& _feed;
     std::optional<int> _pad;
+    const Home& _home;
 };
 
 /// `monkey SECONDS SEED`
