@@ -23,7 +23,7 @@ struct Home {
 };
 
 /// The game's own menu, or, for a monkey let loose in the demo, the demo's menu that Escape brings up in every scene.
-const Home GameMenu{"Menu", "Settings", {"Close", "GiveUp", "Garage", "Pause"}};
+const Home GameMenu{"Menu", "Settings", {"Close", "GiveUp", "TakeReward", "Garage", "Pause"}};
 const Home DemoMenu{nullptr, "OnFoot", {"Close", "Retry"}};
 
 /// Uses every device at random, and now and then makes sure that the menu can still be reached.
