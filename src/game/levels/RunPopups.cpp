@@ -72,7 +72,9 @@ ENGINE_REGISTER(LevelFinishPopup);
 void LevelFinishPopup::InitializePopup(Ref<helpful::PopupInfo> popupInfo, const MessageArguments& args) {
     PopupUI::InitializePopup(popupInfo, args);
     ::Game::RunFlow::ClosePopup(helpful::PopupNames::RearCameraPopup);
-    const bool won = std::any_cast<bool>(args.at(0));
+    // Shown without saying how the level ended, it claims no win.
+    const bool* argument = args.empty() ? nullptr : std::any_cast<bool>(&args.front());
+    const bool won = argument && *argument;
     _winLabel->SetActive(won);
     _loseLabel->SetActive(!won);
     if (won) ShowLevelText(_levelFinishText, _levelFinishLocalizedString, _gameInfo->LevelItemInfo->ID());

@@ -131,6 +131,18 @@ TEST_F(LevelSceneTest, PausingInSlowMotionLeavesItAlone) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(LevelSceneTest, OnlyTheLevelsModeOffersALevelFromThePauseMenu) {
+    StartUp();
+    for (const auto& [scene, offered] : {std::pair{"Level", true}, {"Endless", false}, {"Race", false}}) {
+        Scenes::Load(scene);
+        RunSeconds(1);
+        Game::RunFlow::ShowPopup(PopupNames::PausePopup);
+        RunSeconds(0.5);
+        EXPECT_THAT(Sight::Texts(), Contains("Give up")) << scene;
+        EXPECT_EQ(IsShown("Levels"), offered) << scene;
+    }
+}
+
 TEST_F(LevelSceneTest, TheCameraStaysWithTheVehicleUnlessAnotherHasFinished) {
     StartUp();
     EnterLevel();
@@ -169,6 +181,22 @@ TEST_F(LevelSceneTest, TheBannersNumberLevelsInTheirOwnWays) {
     const auto vehicle = Vehicle();
     RunSeconds(3);
     EXPECT_FALSE(vehicle);  // the scene was loaded again
+}
+
+TEST_F(LevelSceneTest, AFinishBannerShownWithoutItsArgumentClaimsNoWinAndStillMovesOn) {
+    StartUp();
+    EnterLevel();
+    for (const MessageArguments& args : {MessageArguments{}, MessageArguments{std::string("yes")}}) {
+        EventController::Invoke(DefaultEventMessage::ShowPopupByEnum, PopupNames::LevelFinishedPopup, args);
+        RunSeconds(1);
+        EXPECT_TRUE(IsOpen(PopupNames::LevelFinishedPopup));
+        EXPECT_TRUE(IsShown("Lost"));
+        EXPECT_FALSE(IsShown("Won"));
+        const auto vehicle = Vehicle();
+        RunSeconds(3);
+        EXPECT_FALSE(vehicle);  // the scene was loaded again
+        RunSeconds(1);
+    }
 }
 
 TEST_F(LevelSceneTest, TheMobileControlPopupDrivesTheVehicle) {
