@@ -1,5 +1,7 @@
 #include "game/race/Racer.h"
 
+#include <algorithm>
+
 #include "engine/content/Content.h"
 #include "engine/math/Random.h"
 #include "game/race/Checkpoint.h"
@@ -38,9 +40,13 @@ Ref<CheckpointGenerator> Racer::CheckpointGenerator() const {
     return _raceController ? _raceController->CheckpointGenerator : nullptr;
 }
 
-std::string Racer::GetNickname() {
+std::string Racer::GetNickname(std::span<const std::string> taken) {
     if (!Content::Exists(NicknamesPath)) return FallbackName;
-    const std::vector<std::string_view> names = LinesOf(Content::Load<TextAsset>(NicknamesPath)->Text);
+    std::vector<std::string_view> names = LinesOf(Content::Load<TextAsset>(NicknamesPath)->Text);
+    // Two rivals of one name could not be told apart on the leaderboard, unless the list has run out.
+    std::vector<std::string_view> free = names;
+    std::erase_if(free, [taken](std::string_view name) { return std::ranges::find(taken, name) != taken.end(); });
+    if (!free.empty()) names = std::move(free);
     return std::string(names.empty() ? FallbackName : names[Service<Random>().Index(names.size())]);
 }
 
@@ -48,7 +54,12 @@ void Racer::Started() {
     _raceController = FindInScene<RaceController>();
     if (!_raceController) return Destroy();
     _raceController->AddRacer(this);
-    if (GenerateName) Name = GetNickname();
+    if (!GenerateName) return;
+    std::vector<std::string> taken;
+    for (const Ref<Racer>& racer : _raceController->Racers()) {
+        if (racer && racer.Get() != this) taken.push_back(racer->Name);
+    }
+    Name = GetNickname(taken);
 }
 
 void Racer::FrameStep() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <string>
+
 #include "engine/Core.h"
 
 namespace Multiplayer {
@@ -17,8 +20,8 @@ public:
 
     engine::Ref<Multiplayer::CheckpointGenerator> CheckpointGenerator() const;
 
-    /// A random line of the text "Nicknames".
-    static std::string GetNickname();
+    /// A random line of the text "Nicknames", and one that is not taken while any is left.
+    static std::string GetNickname(std::span<const std::string> taken = {});
 
     static void Describe(engine::Type<Racer>& type);
 

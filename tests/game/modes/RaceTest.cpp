@@ -92,6 +92,28 @@ TEST_F(RaceTest, NicknamesAreTheLinesThatAreNotEmpty) {
     std::set<std::string> drawn;
     for (int draw = 0; draw < 50; ++draw) drawn.insert(Racer::GetNickname());
     EXPECT_THAT(drawn, ElementsAre("ann", "bo", "cy"));
+
+    const std::string taken[] = {"ann", "cy"};
+    for (int draw = 0; draw < 20; ++draw) EXPECT_EQ(Racer::GetNickname(taken), "bo");
+    const std::string all[] = {"ann", "bo", "cy"};
+    EXPECT_THAT(all, testing::Contains(Racer::GetNickname(all)));  // when the names run out, they repeat
+}
+
+TEST_F(RaceTest, NoTwoRivalsShareANickname) {
+    WriteContent("race/Nicknames.txt", "ann\nbo\ncy\ndee\neve\n");  // as many as there are rivals
+    StartUp();
+    for (int race = 0; race < 3; ++race) {
+        EnterRace(race);
+        std::set<std::string> names;
+        int rivals = 0;
+        for (const Ref<Racer>& racer : FindAllInScene<Racer>()) {
+            if (!racer->GenerateName) continue;
+            ++rivals;
+            names.insert(racer->Name);
+        }
+        EXPECT_EQ(rivals, 5);
+        EXPECT_EQ(std::ssize(names), rivals) << race;
+    }
 }
 
 TEST_F(RaceTest, TracksRepeatInOrderAndARandomOneIsNeverTheLast) {
