@@ -8,6 +8,8 @@ work=$(mktemp -d)
 game=
 trap '[ -z "$game" ] || kill -KILL "$game" 2> /dev/null || true; rm -rf "$work"' EXIT
 rounds=${PURCHASE_KILL_ROUNDS:-40}
+# The sanitizers are ten times slower; a few rounds still find a torn purchase.
+[ "${HAIRPIN_SANITIZE:-OFF}" = OFF ] || rounds=${PURCHASE_KILL_ROUNDS:-12}
 
 # The save of a first launch, with these keys set.
 seed() { # key=value ...
@@ -20,19 +22,27 @@ seed() { # key=value ...
 # The saved integer under the key, 0 when there is none.
 saved() { sqlite3 "$work/data/save.db" "SELECT coalesce((SELECT value FROM entries WHERE key = '$1'), 0)"; }
 
+# Waits while the game runs and has printed fewer state lines than given.
+await_states() { # how many
+    while [ "$(wc -l < "$work/states")" -lt "$1" ] && kill -0 $game 2> /dev/null; do sleep 0.002; done
+}
+
 # Launches the script from the seed and waits for its first state line, which comes just before the first purchase.
-# Then it kills the game that many milliseconds later, or with "none" lets it end, and prints how long that took.
+# Then it kills the game that many milliseconds later, or with "none" lets it end and prints how many milliseconds
+# passed until the second state line, which comes just after the last purchase.
 spree() { # milliseconds or none, script, options of playtest...
     local delay=$1 script=$2 begun
     shift 2
     rm -rf "$work/data" && cp -r "$work/seed" "$work/data"
-    rm -f "$work/states"
+    : > "$work/states"
     "$build/playtest" run --data-dir "$work/data" --date 2030-01-01T10:00:00 "$@" - <<< "$script" \
         > "$work/states" 2> "$work/log" &
     game=$!
-    while [ ! -s "$work/states" ] && kill -0 $game 2> /dev/null; do sleep 0.002; done
+    await_states 1
     begun=$(date +%s%N)
     if [ "$delay" = none ]; then
+        await_states 2
+        echo $((($(date +%s%N) - begun) / 1000000))
         wait $game || { cat "$work/log" && false; }
     else
         sleep "$(awk -v ms="$delay" 'BEGIN { printf "%.3f", ms / 1000 }')"
@@ -40,7 +50,6 @@ spree() { # milliseconds or none, script, options of playtest...
         wait $game 2> /dev/null || true
     fi
     game=
-    echo $((($(date +%s%N) - begun) / 1000000))
 }
 
 # Checks that the money left and the worth of the goods in the save add up to what there was at the start.
@@ -63,7 +72,7 @@ kill_rounds() { # what, the accounting function, the money at the start, then as
     end=$(balanced $account "$start" "$what played through")
     echo "$what: $((start - end)) spent in $window ms; money left after each kill:"
     for ((round = 0; round < rounds; round++)); do
-        spree $((RANDOM % (window + 1))) "$@" > /dev/null
+        spree $((RANDOM % (window + 1))) "$@"
         left=$(balanced $account "$start" "round $round")
         printf '%s ' "$left"
         [ "$left" -eq "$start" ] || [ "$left" -eq "$end" ] || midway=$((midway + 1))
@@ -95,7 +104,7 @@ tap "850"\ntap #WheelsTab\nwait 0.05\ntap "900"\ntap #UpgradesTab\nwait 0.05'
 for card in 0.25 0.38 0.52 0.65; do
     for ((level = 1; level < 8; level++)); do garage+=$'\n'"finger 0 $card 0.1"$'\nwait 0.05\nfinger 0 up\nwait 0.05'; done
 done
-garage+=$'\nwait 1'
+garage+=$'\nstate\nwait 1'
 
 seed Balance_Money=100000
 kill_rounds "the garage" garage_accounts 100000 "$garage"
@@ -115,7 +124,7 @@ shop_accounts() {
 
 shop=$'until #OpenShop\ntap #OpenShop\nwait 0.5\nstate'
 for ((pack = 0; pack < 6; pack++)); do shop+=$'\ntap "200"\nwait 0.05'; done
-shop+=$'\ntap "250"\nwait 0.05\ntap "400"\nwait 0.05\ntap "15"\nwait 1'
+shop+=$'\ntap "250"\nwait 0.05\ntap "400"\nwait 0.05\ntap "15"\nwait 0.05\nstate\nwait 1'
 
 seed Currency_Soft=2000
 kill_rounds "the range's shop" shop_accounts 2000 "$shop" --scene Range
