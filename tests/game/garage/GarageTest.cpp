@@ -370,4 +370,17 @@ TEST_F(GarageTest, AMouseDragTurnsTheStandExceptOverAButton) {
     EXPECT_LT(turnOfDrag(CentreOf("PlayRace")), 0.1f);
 }
 
+TEST_F(GarageTest, TheRaceIsMarkedNewUntilItIsFirstPlayed) {
+    OpenMenuWith(0);
+    EXPECT_TRUE(Named("New")->IsActive());
+    Relaunch();
+    Enter("Menu");
+    EXPECT_TRUE(Named("New")->IsActive());  // seeing it is not enough
+    Press("PlayRace");
+    RunSeconds(1);
+    Relaunch();
+    Enter("Menu");
+    EXPECT_FALSE(Named("New")->IsActive());
+}
+
 }  // namespace
