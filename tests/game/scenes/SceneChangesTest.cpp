@@ -10,6 +10,12 @@ namespace {
 
 using namespace engine;
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool Sanitized = true;
+#else
+constexpr bool Sanitized = false;
+#endif
+
 /// Resident memory in MiB, as the kernel counts it.
 double ResidentMebibytes() {
     std::ifstream statm("/proc/self/statm");
@@ -49,10 +55,10 @@ TEST_F(SceneChangesTest, TwoHundredChangesLeaveObjectsAndMemoryFlat) {
         }
     }
     EXPECT_EQ(Scenes::ObjectCount(), objectsAfterWarmUp);
-#if !defined(__SANITIZE_ADDRESS__)
     // The address sanitizer holds on to freed memory for a while, so only a plain build can show a leak this way.
-    EXPECT_LT(ResidentMebibytes() - memoryAfterWarmUp, 8) << "from " << memoryAfterWarmUp << " MiB";
-#endif
+    if (!Sanitized) {
+        EXPECT_LT(ResidentMebibytes() - memoryAfterWarmUp, 8) << "from " << memoryAfterWarmUp << " MiB";
+    }
 }
 
 }  // namespace
