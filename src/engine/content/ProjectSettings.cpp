@@ -9,6 +9,17 @@ namespace {
 
 constexpr const char* ProjectFile = "project.yaml";
 
+/// A scene that is not there is reported at its line, and keeps its build index, so that the others keep theirs.
+void ExpectScenes(const Node* list) {
+    if (!list) return;
+    for (const Node& item : list->AsList()) {
+        RunGuarded([&] {
+            if (!Content::Exists("scenes/" + item.AsText()))
+                item.Fail(fmt::format("there is no scene '{}'", item.AsText()));
+        });
+    }
+}
+
 std::vector<std::string> Names(const Node* list) {
     std::vector<std::string> names;
     if (!list) return names;
@@ -25,6 +36,7 @@ ProjectSettings::ProjectSettings() {
         const Node root = Node::Parse(*text, ProjectFile);
         root.ExpectKeys({"scenes", "layers"});
         Scenes = Names(root.Find("scenes"));
+        ExpectScenes(root.Find("scenes"));
         std::vector<std::string> layers = Names(root.Find("layers"));
         if (layers.size() > engine::Layers::Count) root.Find("layers")->Fail("there are only 32 layers");
         Layers = std::move(layers);

@@ -45,7 +45,8 @@ ENGINE_REGISTER(CarData);
 
 std::string CarData::Validate() const {
     const bool complete = ColorLibrary && AccelerationUpgrade && SpeedUpgrade && BreakUpgrade && HandlingUpgrade;
-    return complete && !Name.empty() ? "" : "a vehicle needs a name, a colour library and four upgrade lines";
+    if (!complete || Name.empty()) return "a vehicle needs a name, a colour library and four upgrade lines";
+    return VisualTemplate && GameTemplate ? "" : "a vehicle needs a template to show and one to drive";
 }
 
 void CarData::Load() {

@@ -13,7 +13,10 @@ void CarLibrary::Describe(Type<CarLibrary>& type) {
 ENGINE_REGISTER(CarLibrary);
 
 std::string CarLibrary::Validate() const {
-    return Cars.empty() || Motorcycles.empty() ? "the library needs a vehicle of each kind" : "";
+    if (Cars.empty() || Motorcycles.empty()) return "the library needs a vehicle of each kind";
+    const auto isNone = [](const Ref<CarData>& vehicle) { return !vehicle; };
+    return std::ranges::any_of(Cars, isNone) || std::ranges::any_of(Motorcycles, isNone) ? "an entry names no vehicle"
+                                                                                         : "";
 }
 
 void CarLibrary::Load() {

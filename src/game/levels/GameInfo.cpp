@@ -10,6 +10,16 @@ void GameInfo::Describe(engine::Type<GameInfo>& type) {
 }
 ENGINE_REGISTER(GameInfo);
 
+std::string GameInfo::Validate() const {
+    if (!_levelsInfoList) return "the game needs its list of levels";
+    const auto& levels = _levelsInfoList->Objects();
+    for (std::size_t index = 0; index < levels.size(); ++index) {
+        const auto level = levels[index].As<helpful::LevelItemInfo>();
+        if (!level || !level->LevelTemplate().IsExist()) return fmt::format("level {} has no template", index + 1);
+    }
+    return "";
+}
+
 void GameInfo::CompleteLevel() {
     const int next = LevelItemInfo->ID() + 1;
     helpful::LevelItemHelper::LevelCompleted(*LevelItemInfo);

@@ -21,6 +21,7 @@ public:
     void CompleteLevel();
 
     static void Describe(engine::Type<GameInfo>& type);
+    std::string Validate() const override;
 
 private:
     engine::Ref<helpful::ItemInfoList> _levelsInfoList;

@@ -1,0 +1,45 @@
+#!/bin/bash
+# A content folder with a damaged file: the check names the file and line, and the game logs it and does not crash.
+set -euo pipefail
+build=$(realpath "$1")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+rubbish=$'\x89PNG\r\n\x1a\n\x00\xff\xfe{[: -\t\x01'
+cut_in_half() { truncate -s $(($(stat -c %s "$1") / 2)) "$1"; }
+
+# file | what is done to it, in the content folder | where the check must point
+cases="levels/parts/finish.yaml|cut_in_half levels/parts/finish.yaml|levels/parts/finish.yaml:[0-9]+:
+vehicles/player/hatchback.yaml|printf %s \"\$rubbish\" > vehicles/player/hatchback.yaml|vehicles/player/hatchback.yaml:1:
+garage/colors.yaml|printf %s \"\$rubbish\" > garage/colors.yaml|garage/colors.yaml:1:
+settings.yaml|printf %s \"\$rubbish\" > settings.yaml|settings.yaml:1:
+vehicles/base/car.yaml|sed -i 's/Mass: [0-9]*/Mass: heavy/' vehicles/base/car.yaml|vehicles/base/car.yaml:[0-9]+:
+scenes/Level.yaml|sed -i 's/_losesCountToSuggestLevelSkip: 3/_losesCountToSuggestLevelSkip: [3]/' scenes/Level.yaml|scenes/Level.yaml:[0-9]+:
+garage/vehicles/hatchback.yaml|sed -i 's/^GameTemplate: .*/GameTemplate: ~/' garage/vehicles/hatchback.yaml|garage/vehicles/hatchback.yaml:1:
+garage/cars.yaml|sed -i 's#- garage/vehicles/hatchback#- ~#' garage/cars.yaml|garage/cars.yaml:1:
+levels/game_info.yaml|sed -i 's#levels/001,#~,#' levels/index.yaml|levels/game_info.yaml:1: level 1 has no template
+levels/001.yaml|sed -i 's#^template: .*#template: themes/nowhere#' levels/001.yaml|levels/001.yaml:[0-9]+:
+project.yaml|sed -i 's/Level,/Nowhere,/' project.yaml|project.yaml:2: there is no scene 'Nowhere'"
+
+drive='until #PlayLevels 10
+tap #PlayLevels
+until "GO!" 10
+key Up down
+wait 2'
+
+while IFS='|' read -r file damage where; do
+    echo "$damage"
+    rm -rf "$work/content" && cp -r "$build/content" "$work/content"
+    (cd "$work/content" && eval "$damage")
+
+    status=0
+    "$build/playtest" content --content "$work/content" 2> "$work/faults" || status=$?
+    [[ $status == 1 ]] && grep -qE "^error: ([^ ]*/)?$where" "$work/faults" ||
+        { echo "the check ended with $status and did not point at $where:" && cat "$work/faults" && false; }
+
+    status=0
+    "$build/playtest" run --content "$work/content" - <<< "$drive" > /dev/null 2> "$work/log" || status=$?
+    if [[ $status -gt 1 ]] || grep -qE "Sanitizer|runtime error" "$work/log" || ! grep -qF "$file" "$work/log"; then
+        echo "the game ended with $status, and its log should name $file:" && tail -20 "$work/log" && false
+    fi
+done <<< "$cases"
