@@ -8,11 +8,14 @@ trap 'rm -rf "$work"' EXIT
 rubbish=$'\x89PNG\r\n\x1a\n\x00\xff\xfe{[: -\t\x01'
 cut_in_half() { truncate -s $(($(stat -c %s "$1") / 2)) "$1"; }
 
-# file | what is done to it, in the content folder | where the check must point
+# what the game's log must name | what is done in the content folder | where the check must point. Settings are read by
+# name when they are used, so only the game can tell a setting of the wrong kind.
 cases="levels/parts/finish.yaml|cut_in_half levels/parts/finish.yaml|levels/parts/finish.yaml:[0-9]+:
+garage/wheels.yaml|cut_in_half garage/wheels.yaml|garage/wheels.yaml:[0-9]+:
 vehicles/player/hatchback.yaml|printf %s \"\$rubbish\" > vehicles/player/hatchback.yaml|vehicles/player/hatchback.yaml:1:
 garage/colors.yaml|printf %s \"\$rubbish\" > garage/colors.yaml|garage/colors.yaml:1:
 settings.yaml|printf %s \"\$rubbish\" > settings.yaml|settings.yaml:1:
+settings.yaml:8|sed -i 's/time_timeout: 10/time_timeout: ten/' settings.yaml|
 vehicles/base/car.yaml|sed -i 's/Mass: [0-9]*/Mass: heavy/' vehicles/base/car.yaml|vehicles/base/car.yaml:[0-9]+:
 scenes/Level.yaml|sed -i 's/_losesCountToSuggestLevelSkip: 3/_losesCountToSuggestLevelSkip: [3]/' scenes/Level.yaml|scenes/Level.yaml:[0-9]+:
 garage/vehicles/hatchback.yaml|sed -i 's/^GameTemplate: .*/GameTemplate: ~/' garage/vehicles/hatchback.yaml|garage/vehicles/hatchback.yaml:1:
@@ -27,19 +30,21 @@ until "GO!" 10
 key Up down
 wait 2'
 
-while IFS='|' read -r file damage where; do
+while IFS='|' read -r named damage where; do
     echo "$damage"
     rm -rf "$work/content" && cp -r "$build/content" "$work/content"
     (cd "$work/content" && eval "$damage")
 
     status=0
     "$build/playtest" content --content "$work/content" 2> "$work/faults" || status=$?
-    [[ $status == 1 ]] && grep -qE "^error: ([^ ]*/)?$where" "$work/faults" ||
-        { echo "the check ended with $status and did not point at $where:" && cat "$work/faults" && false; }
+    if [[ -n $where ]]; then
+        [[ $status == 1 ]] && grep -qE "^error: ([^ ]*/)?$where" "$work/faults" ||
+            { echo "the check ended with $status and did not point at $where:" && cat "$work/faults" && false; }
+    fi
 
     status=0
     "$build/playtest" run --content "$work/content" - <<< "$drive" > /dev/null 2> "$work/log" || status=$?
-    if [[ $status -gt 1 ]] || grep -qE "Sanitizer|runtime error" "$work/log" || ! grep -qF "$file" "$work/log"; then
-        echo "the game ended with $status, and its log should name $file:" && tail -20 "$work/log" && false
+    if [[ $status -gt 1 ]] || grep -qE "Sanitizer|runtime error" "$work/log" || ! grep -qF "$named" "$work/log"; then
+        echo "the game ended with $status, and its log should name $named:" && tail -20 "$work/log" && false
     fi
 done <<< "$cases"
