@@ -183,8 +183,12 @@ void Node::ExpectKeys(std::initializer_list<std::string_view> keys) const {
     }
 }
 
+std::string Node::Where() const {
+    return fmt::format("{}:{}", _file ? *_file : "", _line);
+}
+
 void Node::Fail(std::string_view what) const {
-    throw ContentError(fmt::format("{}:{}: {}", _file ? *_file : "", _line, what));
+    throw ContentError(fmt::format("{}: {}", Where(), what));
 }
 
 }  // namespace engine

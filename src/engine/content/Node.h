@@ -45,6 +45,8 @@ public:
     /// Fails on the first key of this map that is not listed.
     void ExpectKeys(std::initializer_list<std::string_view> keys) const;
 
+    /// "file:line".
+    std::string Where() const;
     [[noreturn]] void Fail(std::string_view what) const;
 
 private:

@@ -172,7 +172,10 @@ void TemplateBuilder::AddComponent(SceneObject& object, const TypeInfo& type, co
         inherited, [&type](const Ref<Component>& component) { return component && component->GetType().Is(type); });
     const Ref<Component> component =
         changed != inherited.end() ? std::exchange(*changed, nullptr) : &Service<World>().NewComponent(object, type);
-    if (fields) _assignments.push_back({component, &object, fields, {}});
+    if (fields) {
+        component->_declaredAt = std::make_shared<const std::string>(fields->Where());
+        _assignments.push_back({component, &object, fields, {}});
+    }
 }
 
 void TemplateBuilder::Remove(SceneObject& object, const Node& item) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "engine/core/Routine.h"
 #include "engine/core/Stream.h"
 #include "engine/scene/SceneMember.h"
@@ -22,6 +25,8 @@ public:
     void SetEnabled(bool enabled);
     /// True from the `Enabled` hook until the `Disabled` hook.
     bool IsActiveAndEnabled() const { return _live; }
+    /// The content file and line that last gave it fields, as "file:line"; null for one added by code.
+    const std::string* DeclaredAt() const { return _declaredAt.get(); }
 
     /// Runs the first step now. The routine ends with this component, or when its object is deactivated; disabling the
     /// component does not end it. On an inactive object nothing starts.
@@ -70,7 +75,10 @@ protected:
 private:
     friend class ContactDispatcher;
     friend class HookLists;
+    friend class TemplateBuilder;
     friend class World;
+
+    std::shared_ptr<const std::string> _declaredAt;  ///< shared by every copy of a template
 
     bool _enabled = true;
     bool _created = false;

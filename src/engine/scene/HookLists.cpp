@@ -58,7 +58,9 @@ void HookLists::List(const Entry& entry) {
 }
 
 void HookLists::ReportFailure(const Component& component) {
-    Log::CurrentException(fmt::format("{} on '{}'", component.GetType().Name(), component.ObjectName()));
+    const std::string* declared = component.DeclaredAt();
+    Log::CurrentException(fmt::format("{} on '{}'{}", component.GetType().Name(), component.ObjectName(),
+                                      declared ? fmt::format(" ({})", *declared) : ""));
 }
 
 }  // namespace engine

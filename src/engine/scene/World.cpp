@@ -66,7 +66,9 @@ SceneObject& World::CopyShape(const SceneObject& original, Transform* parent, Re
 
     for (const auto& component : original.Components().subspan(1)) {
         if (component->_doomed) continue;
-        remap.Add(*component, NewComponent(copy, component->GetType()));
+        Component& copied = NewComponent(copy, component->GetType());
+        copied._declaredAt = component->_declaredAt;
+        remap.Add(*component, copied);
         originals.emplace_back(component.get());
     }
     for (const Transform* child : original.GetTransform()._children) {

@@ -133,7 +133,7 @@ TEST_F(LifecycleTest, AnExceptionEndsOnlyItsOwnHook) {
     Spawn("{name: Good, components: [HookTracer: {Steps: true}]}");
     RunFrames();
     EXPECT_THAT(Take(), testing::IsSupersetOf({"Good physics", "Good frame", "Good late"}));
-    EXPECT_TRUE(TookError("HookTracer on 'Bad': a none reference to engine::Component was used"));
+    EXPECT_TRUE(TookError("HookTracer on 'Bad' (spawned/1.yaml:1): a none reference to engine::Component was used"));
 }
 
 TEST_F(LifecycleTest, ReparentingKeepsTheChosenPoseAndRefusesLoopsAndBadNumbers) {
