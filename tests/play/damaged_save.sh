@@ -34,7 +34,7 @@ tap "130"
 tap #DailyRewards
 wait 1
 PLAY
-# Entries that this session leaves unwritten but the game reads.
+# Entries that the play above leaves unwritten but the game reads.
 for key in Balance_Money endless_highScore level_complete_count mp_level_index LastLoadedLevel LosesCount MusicEnabled \
     SoundEnabled IsAdsDisabled InAirTutorialShown CurrentLevelID TouchLayout Quality EndlessVehicle; do
     sqlite3 "$work/data/save.db" "INSERT OR IGNORE INTO entries VALUES ('$key', 1)"
