@@ -88,6 +88,9 @@ void MeshBuilder::Append(const MeshData& mesh, const Matrix4& placement, Color t
 }
 
 MeshData MeshBuilder::Build() {
+    size_t indexCount = _data.Indices.size();
+    for (const Slot& slot : _slots) indexCount += slot.Indices.size();
+    _data.Indices.reserve(indexCount);
     for (Slot& slot : _slots) {
         _data.SubMeshes.push_back({std::move(slot.Name), static_cast<uint32_t>(_data.Indices.size()),
                                    static_cast<uint32_t>(slot.Indices.size())});
@@ -95,6 +98,15 @@ MeshData MeshBuilder::Build() {
     }
     _slots.clear();
     _slot = 0;
+
+    // A mesh is built once and kept for long, often for the whole run: what the arrays grew by in building is waste.
+    _data.Positions.shrink_to_fit();
+    _data.Normals.shrink_to_fit();
+    _data.Uvs.shrink_to_fit();
+    _data.Colors.shrink_to_fit();
+    _data.Skin.shrink_to_fit();
+    _data.BindPoses.shrink_to_fit();
+    _data.SubMeshes.shrink_to_fit();
     return std::exchange(_data, {});
 }
 

@@ -49,6 +49,8 @@ GLuint Link(std::string_view vertexSource, std::string_view fragmentSource) {
         glDeleteShader(shader);
     }
     glLinkProgram(program);
+    // Detached, the stages are freed: the linked program no longer needs them.
+    for (const GLuint shader : shaders) glDetachShader(program, shader);
 
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
