@@ -2,15 +2,19 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <array>
 #include <ctime>
+#include <vector>
 
 #include "engine/core/Service.h"
+#include "engine/input/Input.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Scenes.h"
 #include "playtest/Run.h"
 #include "playtest/driving/Autopilot.h"
 #include "playtest/driving/PlayerVehicle.h"
 #include "vehicle/core/CarController.h"
+#include "vehicle/damage/DetachableObject.h"
 
 namespace {
 
@@ -37,31 +41,146 @@ playtest::RunOptions OptionsFor(const char* scene, bool draw) {
     return options;
 }
 
+bool IsUnderWay() {
+    const auto vehicle = playtest::FindPlayerVehicle();
+    return vehicle && vehicle->CurrentSpeed() > 1;
+}
+
+/// Starts the game in the scene, at the quality level. Says why not, or nothing.
+const char* Open(playtest::Run& run, const playtest::RunOptions& options, int quality) {
+    options.Launch.Begin();
+    if (!run.WaitUntil([&] { return Scenes::ActiveName() == options.Launch.Scene; }, 30))
+        return "the scene did not load";
+    RenderSettings::Current().SetLevel(std::max(quality, 0));
+    return nullptr;
+}
+
+/// Times each step, on the game's thread.
+class FrameClock {
+public:
+    void Step(playtest::Run& run) {
+        const double start = ThreadMilliseconds();
+        run.Step();
+        _worst = std::max(_worst, ThreadMilliseconds() - start);
+    }
+
+    void Report(benchmark::State& state) const {
+        state.counters["played_seconds"] = {static_cast<double>(state.iterations()) / FramesPerSecond,
+                                            benchmark::Counter::kIsRate};
+        state.counters["worst_ms"] = _worst;
+        state.counters["peak_MiB"] = PeakMebibytes();
+    }
+
+private:
+    double _worst = 0;
+};
+
 /// One iteration is one frame of the autopilot's drive, from the start on. The peak memory is the whole process's.
 void Drive(benchmark::State& state, const char* scene, int quality) {
     const playtest::RunOptions options = OptionsFor(scene, quality != NoDrawing);
     playtest::Run run(options);
-    options.Launch.Begin();
-    if (!run.WaitUntil([&] { return Scenes::ActiveName() == scene; }, 30))
-        return state.SkipWithError("the scene did not load");
-    RenderSettings::Current().SetLevel(std::max(quality, 0));
+    if (const char* fault = Open(run, options, quality)) return state.SkipWithError(fault);
     Service<playtest::Autopilot>().SetEngaged(true);
-    const auto isUnderWay = [] {
-        const auto vehicle = playtest::FindPlayerVehicle();
-        return vehicle && vehicle->CurrentSpeed() > 1;
-    };
-    if (!run.WaitUntil(isUnderWay, 30)) return state.SkipWithError("there was no start");
+    if (!run.WaitUntil(IsUnderWay, 30)) return state.SkipWithError("there was no start");
 
-    double worst = 0;
-    for (auto _ : state) {
-        const double start = ThreadMilliseconds();
-        run.Step();
-        worst = std::max(worst, ThreadMilliseconds() - start);
+    FrameClock clock;
+    for (auto _ : state) clock.Step(run);
+    clock.Report(state);
+}
+
+/// The sticks and triggers that the autopilot works.
+constexpr std::array PadAxes{PadAxis::LeftX, PadAxis::LeftY, PadAxis::RightTrigger, PadAxis::LeftTrigger};
+constexpr std::string_view AutopilotPad = "Autopilot";
+
+/// What the autopilot's pad showed in each frame of a drive, so that the drive can be played again without it.
+struct PadTape {
+    std::vector<std::array<float, PadAxes.size()>> Frames;  ///< from the frame in which the autopilot took over
+    std::size_t FramesToStart = 0;                          ///< until the vehicle was under way
+    Vector3 End;                                            ///< where the player's vehicle was after the last frame
+};
+
+std::array<float, PadAxes.size()> ReadPad(std::string_view name) {
+    std::array<float, PadAxes.size()> axes{};
+    for (const Pad& pad : Service<Input>().Pads()) {
+        if (pad.Name() != name || !pad.IsConnected()) continue;
+        for (std::size_t axis = 0; axis < PadAxes.size(); ++axis) axes[axis] = pad.Axis(PadAxes[axis]);
     }
-    state.counters["played_seconds"] = {static_cast<double>(state.iterations()) / FramesPerSecond,
-                                        benchmark::Counter::kIsRate};
-    state.counters["worst_ms"] = worst;
-    state.counters["peak_MiB"] = PeakMebibytes();
+    return axes;
+}
+
+/// Drives with the autopilot, as `Drive` does, for `frames` frames once the vehicle is under way.
+PadTape Record(const playtest::RunOptions& options, std::size_t frames) {
+    playtest::Run run(options);
+    if (Open(run, options, NoDrawing)) return {};
+    Service<playtest::Autopilot>().SetEngaged(true);
+    PadTape tape;
+    const auto step = [&] {
+        run.Step();
+        tape.Frames.push_back(ReadPad(AutopilotPad));
+    };
+    for (double waited = 0; !IsUnderWay() && waited < 30; waited += 1.0 / FramesPerSecond) step();
+    tape.FramesToStart = tape.Frames.size();
+    while (tape.Frames.size() < tape.FramesToStart + frames) step();
+    tape.End = playtest::FindPlayerVehicle()->GetTransform().Position();
+    return tape;
+}
+
+/// The autopilot's drive played back from a recording of its pad, so that only the game's own work is measured. The
+/// same seed, date and input give the same drive, which the end checks.
+void Replay(benchmark::State& state, const char* scene) {
+    playtest::RunOptions options = OptionsFor(scene, false);
+    options.Date = DateTime::FromUnixSeconds(static_cast<double>(std::time(nullptr)));
+    const PadTape tape = Record(options, static_cast<std::size_t>(state.max_iterations));
+    if (tape.Frames.empty()) return state.SkipWithError("the recording failed");
+
+    playtest::Run run(options);
+    if (const char* fault = Open(run, options, NoDrawing)) return state.SkipWithError(fault);
+    InputFeed& feed = Service<Input>().Feed();
+    const int pad = feed.ConnectPad(AutopilotPad);
+    std::size_t frame = 0;
+    const auto play = [&] {
+        for (std::size_t axis = 0; axis < PadAxes.size(); ++axis)
+            feed.SetPadAxis(pad, PadAxes[axis], tape.Frames[frame][axis]);
+        ++frame;
+    };
+    while (frame < tape.FramesToStart) {
+        play();
+        run.Step();
+    }
+
+    FrameClock clock;
+    for (auto _ : state) {
+        play();
+        clock.Step(run);
+    }
+    clock.Report(state);
+    if (Distance(playtest::FindPlayerVehicle()->GetTransform().Position(), tape.End) > 0)
+        state.SkipWithError("the replay took another course than the recording");
+}
+
+/// Full throttle from the start, and at `turnAfter` seconds a swerve into the barrier on the left. Fails unless the
+/// car loses a part: loosened, torn off or gone.
+void Crash(benchmark::State& state, const char* scene, double turnAfter) {
+    const playtest::RunOptions options = OptionsFor(scene, false);
+    playtest::Run run(options);
+    if (const char* fault = Open(run, options, NoDrawing)) return state.SkipWithError(fault);
+    InputFeed& feed = Service<Input>().Feed();
+    const int pad = feed.ConnectPad("Crash");
+    feed.SetPadAxis(pad, PadAxis::RightTrigger, 1);
+    if (!run.WaitUntil(IsUnderWay, 30)) return state.SkipWithError("there was no start");
+
+    const auto parts = playtest::FindPlayerVehicle()->FindAllInChildren<Rudvane::DetachableObject>(Inactive::Include);
+    FrameClock clock;
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame++ == static_cast<int>(turnAfter * FramesPerSecond)) feed.SetPadAxis(pad, PadAxis::LeftX, -1);
+        clock.Step(run);
+    }
+    clock.Report(state);
+    state.counters["end_speed"] = playtest::FindPlayerVehicle()->CurrentSpeed();
+    state.counters["lost_parts"] = static_cast<double>(
+        std::ranges::count_if(parts, [](const auto& part) { return !part || part->IsLoose() || part->IsDetached(); }));
+    if (state.counters["lost_parts"] == 0) state.SkipWithError("the car lost no part");
 }
 
 void LoadLevel(benchmark::State& state) {
@@ -75,15 +194,23 @@ void LoadLevel(benchmark::State& state) {
     }
 }
 
-BENCHMARK_CAPTURE(Drive, race, "Race", NoDrawing)->Iterations(30 * FramesPerSecond)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Drive, endless, "Endless", NoDrawing)
-    ->Iterations(60 * FramesPerSecond)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Drive, race_quality_0, "Race", 0)
-    ->Iterations(10 * FramesPerSecond)
+BENCHMARK_CAPTURE(Drive, race, "Race", NoDrawing)
+    ->Iterations(30 * FramesPerSecond)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Drive, race_quality_1, "Race", 1)
+BENCHMARK_CAPTURE(Drive, endless, "Endless", NoDrawing)
+    ->Iterations(60 * FramesPerSecond)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Replay, race, "Race")
+    ->Iterations(30 * FramesPerSecond)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Replay, endless, "Endless")
+    ->Iterations(60 * FramesPerSecond)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Crash, race, "Race", 8.0)
     ->Iterations(10 * FramesPerSecond)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
