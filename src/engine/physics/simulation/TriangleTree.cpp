@@ -33,6 +33,13 @@ TriangleTree::TriangleTree(std::vector<Vector3> vertices, std::vector<uint32_t> 
     _arrays = std::make_unique<btTriangleIndexVertexArray>(
         static_cast<int>(_indices.size() / 3), reinterpret_cast<int*>(_indices.data()), 3 * sizeof(uint32_t),
         static_cast<int>(_vertices.size()), &_vertices[0].x, sizeof(Vector3));
+    // Bullet would otherwise find the bounds by a search through every triangle for each of the six directions.
+    Vector3 low = _vertices[_indices[0]], high = low;
+    for (const uint32_t index : _indices) {
+        low = Min(low, _vertices[index]);
+        high = Max(high, _vertices[index]);
+    }
+    _arrays->setPremadeAabb(ToBullet(low), ToBullet(high));
     _shape = std::make_unique<btBvhTriangleMeshShape>(_arrays.get(), true);
     _shape->getOptimizedBvh()->setTraversalMode(btQuantizedBvh::TRAVERSAL_STACKLESS);
 }
