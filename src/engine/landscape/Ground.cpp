@@ -76,21 +76,28 @@ void Ground::LayTile(const CentreLine& line) {
     CheckTile(line, _shape);
     const Vector2 end = line.Points().back().Position.XZ();
     const int columnsPerSide = CeilToInt(Reach / CellSize);
+    const auto across = [&](int column) { return float(column - columnsPerSide) * CellSize; };
     _columns = 2 * columnsPerSide + 1;
     _rows = CeilToInt(end.y / CellSize) + 1;
+
+    // Every tile of the shape has the same edge, which each row blends into by its distance from the ends.
+    std::vector<float> edgeHeights;
+    for (int column = 0; column < _columns; ++column) {
+        const float side = across(column);
+        edgeHeights.push_back(HeightAt({side, 0}, {std::max(std::abs(side) - CellSize, 0.0f), Sign(side)}));
+    }
     for (int row = 0; row < _rows; ++row) {
         const Vector2 middle = end * (float(row) / float(_rows - 1));
         const bool isEdge = row == 0 || row == _rows - 1;
+        const float ownShare = Ease(0, TileBlend, std::min(middle.y, end.y - middle.y));
         for (int column = 0; column < _columns; ++column) {
-            const float across = float(column - columnsPerSide) * CellSize;
-            const Vector2 place = middle + Vector2(across, 0) + (isEdge ? Vector2::Zero : Jitter(column, row));
+            const Vector2 place = middle + Vector2(across(column), 0) + (isEdge ? Vector2::Zero : Jitter(column, row));
             const RoadField::Influence road = _field.InfluenceAt(place);
-
-            const float edgeHeight = HeightAt({across, 0}, {std::max(std::abs(across) - CellSize, 0.0f), Sign(across)});
-            const float ownShare = Ease(0, TileBlend, std::min(middle.y, end.y - middle.y));
+            const float edgeHeight = edgeHeights[size_t(column)];
             const float height =
-                std::min(Lerp(edgeHeight, HeightAt(place + _noiseOrigin, road), ownShare), road.Ceiling);
-            _nodes.push_back({{place.x, isEdge ? edgeHeight : height, place.y}, std::min(road.Distance, Reach)});
+                isEdge ? edgeHeight
+                       : std::min(Lerp(edgeHeight, HeightAt(place + _noiseOrigin, road), ownShare), road.Ceiling);
+            _nodes.push_back({{place.x, height, place.y}, std::min(road.Distance, Reach)});
         }
     }
 }

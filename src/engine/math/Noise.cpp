@@ -36,8 +36,8 @@ float PerlinNoise(float x, float y) {
 float FractalNoise(float x, float y, int octaves) {
     float sum = 0;
     float totalWeight = 0;
-    for (int octave = 0; octave < octaves; ++octave) {
-        const float frequency = std::ldexp(1.0f, octave);
+    float frequency = 1;  // doubled exactly from one octave to the next
+    for (int octave = 0; octave < octaves; ++octave, frequency *= 2) {
         sum += PerlinNoise(x * frequency, y * frequency) / frequency;
         totalWeight += 1 / frequency;
     }
