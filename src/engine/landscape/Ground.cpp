@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/Parallel.h"
 #include "engine/math/Hash.h"
 #include "engine/math/Noise.h"
 
@@ -62,14 +63,12 @@ void Ground::LayAround(const CentreLine& line) {
     const Vector2 corner = line.Extent().Min().XZ() - Vector2::One * Reach;
     _columns = CeilToInt((line.Extent().Size().x + 2 * Reach) / CellSize) + 1;
     _rows = CeilToInt((line.Extent().Size().z + 2 * Reach) / CellSize) + 1;
-    for (int row = 0; row < _rows; ++row) {
-        for (int column = 0; column < _columns; ++column) {
-            const Vector2 place = corner + Vector2(float(column), float(row)) * CellSize + Jitter(column, row);
-            const RoadField::Influence road = _field.InfluenceAt(place);
-            const float height = std::min(HeightAt(place + _noiseOrigin, road), road.Ceiling);
-            _nodes.push_back({{place.x, height, place.y}, road.Distance});
-        }
-    }
+    LayRows([&](int column, int row) -> Node {
+        const Vector2 place = corner + Vector2(float(column), float(row)) * CellSize + Jitter(column, row);
+        const RoadField::Influence road = _field.InfluenceAt(place);
+        const float height = std::min(HeightAt(place + _noiseOrigin, road), road.Ceiling);
+        return {{place.x, height, place.y}, road.Distance};
+    });
 }
 
 void Ground::LayTile(const CentreLine& line) {
@@ -86,20 +85,27 @@ void Ground::LayTile(const CentreLine& line) {
         const float side = across(column);
         edgeHeights.push_back(HeightAt({side, 0}, {std::max(std::abs(side) - CellSize, 0.0f), Sign(side)}));
     }
-    for (int row = 0; row < _rows; ++row) {
+    LayRows([&](int column, int row) -> Node {
         const Vector2 middle = end * (float(row) / float(_rows - 1));
         const bool isEdge = row == 0 || row == _rows - 1;
+        const Vector2 place = middle + Vector2(across(column), 0) + (isEdge ? Vector2::Zero : Jitter(column, row));
+        const RoadField::Influence road = _field.InfluenceAt(place);
+        const float edgeHeight = edgeHeights[size_t(column)];
         const float ownShare = Ease(0, TileBlend, std::min(middle.y, end.y - middle.y));
-        for (int column = 0; column < _columns; ++column) {
-            const Vector2 place = middle + Vector2(across(column), 0) + (isEdge ? Vector2::Zero : Jitter(column, row));
-            const RoadField::Influence road = _field.InfluenceAt(place);
-            const float edgeHeight = edgeHeights[size_t(column)];
-            const float height =
-                isEdge ? edgeHeight
-                       : std::min(Lerp(edgeHeight, HeightAt(place + _noiseOrigin, road), ownShare), road.Ceiling);
-            _nodes.push_back({{place.x, height, place.y}, std::min(road.Distance, Reach)});
-        }
-    }
+        const float height =
+            isEdge ? edgeHeight
+                   : std::min(Lerp(edgeHeight, HeightAt(place + _noiseOrigin, road), ownShare), road.Ceiling);
+        return {{place.x, height, place.y}, std::min(road.Distance, Reach)};
+    });
+}
+
+void Ground::LayRows(const std::function<Node(int column, int row)>& lay) {
+    // Each node depends on its place alone, so the rows can be laid side by side.
+    _nodes.resize(size_t(_rows) * size_t(_columns));
+    ForEachInParallel(size_t(_rows), [&](size_t row) {
+        for (int column = 0; column < _columns; ++column)
+            _nodes[row * size_t(_columns) + size_t(column)] = lay(column, int(row));
+    });
 }
 
 Vector2 Ground::Jitter(int column, int row) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/landscape/RoadField.h"
@@ -64,6 +65,8 @@ private:
 
     void LayAround(const CentreLine& line);
     void LayTile(const CentreLine& line);
+    /// Fills `_nodes` for `_columns` and `_rows`.
+    void LayRows(const std::function<Node(int column, int row)>& lay);
     Vector2 Jitter(int column, int row) const;
     float HeightAt(Vector2 noisePlace, const RoadField::Influence& road) const;
     void AddCell(Patch& into, int column, int row) const;

@@ -1,6 +1,7 @@
 #include "engine/landscape/Landscape.h"
 
 #include "engine/Core.h"
+#include "engine/core/Parallel.h"
 #include "engine/landscape/GroundMeshes.h"
 #include "engine/landscape/Scatterer.h"
 #include "engine/math/Hash.h"
@@ -18,7 +19,11 @@ void AddScenery(SceneObject& holder, const Ground& ground, std::span<const Groun
                 const LandscapeStyle& style, uint32_t seed) {
     MeshBatch& land = *holder.Add<MeshBatch>();
     land.CastsShadow = false;
-    for (const Ground::Patch& patch : patches) land.AddOwn(PaintGround(patch, style.Paint, ground.WaterLine()));
+    std::vector<MeshData> painted(patches.size());
+    ForEachInParallel(patches.size(), [&](size_t index) {
+        painted[index] = PaintGround(patches[index], style.Paint, ground.WaterLine());
+    });
+    for (MeshData& patch : painted) land.AddOwn(std::move(patch));
 
     MeshBatch& things = *holder.Add<MeshBatch>();
     things.ReceivesShadow = false;
