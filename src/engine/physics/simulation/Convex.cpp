@@ -38,6 +38,12 @@ private:
     Convex _convex;
 };
 
+/// The direction from the other's centre to the own one, or up when they coincide.
+Vector3 Apart(const Convex& own, const Convex& other) {
+    const Vector3 apart = (own.Pose.Position - other.Pose.Position).Normalized();
+    return apart == Vector3::Zero ? Vector3::Up : apart;
+}
+
 }  // namespace
 
 Convex Convex::Sphere(Vector3 center, float radius) {
@@ -93,10 +99,9 @@ Touch Measure(const Convex& own, const Convex& other) {
     const Core ownCore(own, origin);
     const Core otherCore(other, origin);
     const btTransform& identity = btTransform::getIdentity();
-    const Vector3 apart = (origin - other.Pose.Position).Normalized();
 
     // Both tests fail for flat cores that just touch; the line between the centres then has to do.
-    Touch touch{origin, apart == Vector3::Zero ? Vector3::Up : apart, 0};
+    Touch touch{origin, Apart(own, other), 0};
     const btVector3 guess = ToBullet(touch.Normal);
     btGjkEpaSolver2::sResults result;
     if (btGjkEpaSolver2::Distance(&ownCore, identity, &otherCore, identity, guess, result) ||
@@ -108,6 +113,18 @@ Touch Measure(const Convex& own, const Convex& other) {
         }
     }
     return {touch.Point + touch.Normal * other.Skin, touch.Normal, touch.Distance - own.Skin - other.Skin};
+}
+
+bool Overlap(const Convex& own, const Convex& other) {
+    const Vector3 origin = own.Pose.Position;
+    const Core ownCore(own, origin);
+    const Core otherCore(other, origin);
+    const btTransform& identity = btTransform::getIdentity();
+    btGjkEpaSolver2::sResults result;
+    // Where the cores are not apart, any depth that the penetration test finds, or its failure, is an overlap.
+    if (!btGjkEpaSolver2::Distance(&ownCore, identity, &otherCore, identity, ToBullet(Apart(own, other)), result))
+        return true;
+    return result.distance - own.Skin - other.Skin <= 0;
 }
 
 std::optional<Touch> Sweep(Convex own, Vector3 direction, float maxDistance, const Convex& other) {

@@ -45,6 +45,8 @@ struct Touch {
 };
 
 Touch Measure(const Convex& own, const Convex& other);
+/// Whether `Measure` finds them touching or overlapping, without its search for the depth of an overlap.
+bool Overlap(const Convex& own, const Convex& other);
 
 /// Moves `own` along the unit `direction` until it meets `other`. An overlap at the start is met at distance 0.
 std::optional<Touch> Sweep(Convex own, Vector3 direction, float maxDistance, const Convex& other);

@@ -233,12 +233,12 @@ std::optional<Touch> Geometry::Sweep(const Convex& moving, Vector3 direction, fl
 }
 
 bool Geometry::Overlaps(const Convex& convex) const {
-    if (!_mesh) return Measure(convex, _solid.Near(convex.Bounds())).Distance <= 0;
+    if (!_mesh) return Overlap(convex, _solid.Near(convex.Bounds()));
 
     bool overlaps = false;
     _mesh->ForEachIn(convex.Bounds(), [&](const Triangle& triangle) {
         overlaps = overlaps || (triangle.Clearance(convex, triangle.NormalTowards(convex.Pose.Position)) <= 0 &&
-                                Measure(convex, triangle.AsConvex()).Distance <= 0);
+                                Overlap(convex, triangle.AsConvex()));
     });
     return overlaps;
 }
