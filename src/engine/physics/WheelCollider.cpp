@@ -72,9 +72,12 @@ std::optional<WheelHit> WheelCollider::GroundHit() const {
 }
 
 WheelPose WheelCollider::WorldPose() const {
+    return {HubPosition(), GetTransform().Rotation() * Quaternion::FromEuler(_wheel->SpinAngle, _wheel->SteerAngle, 0)};
+}
+
+Vector3 WheelCollider::HubPosition() const {
     const Transform& transform = GetTransform();
-    return {transform.TransformPoint(Center) - transform.Up() * (SuspensionDistance - _wheel->Compression),
-            transform.Rotation() * Quaternion::FromEuler(_wheel->SpinAngle, _wheel->SteerAngle, 0)};
+    return transform.TransformPoint(Center) - transform.Up() * (SuspensionDistance - _wheel->Compression);
 }
 
 void WheelCollider::ConfigureSubsteps(float speedThreshold, int below, int above) {

@@ -67,6 +67,8 @@ public:
     bool IsGrounded() const;
     std::optional<WheelHit> GroundHit() const;
     WheelPose WorldPose() const;
+    /// Where `WorldPose` has the hub.
+    Vector3 HubPosition() const;
 
     /// The most sub-steps that a step may take below and above a speed in m/s. The solver takes no more than it needs.
     void ConfigureSubsteps(float speedThreshold, int below, int above);

@@ -155,7 +155,7 @@ void BikeBase::Balance() {
 void BikeBase::LateFrameStep() {
     if (!VehicleIsVisible()) return;
     const auto hubIn = [](const Transform& frame, const Wheel& wheel) {
-        return frame.InverseTransformPoint(wheel.WheelCollider()->WorldPose().Position);
+        return frame.InverseTransformPoint(wheel.WheelCollider()->HubPosition());
     };
     Handlebar->SetLocalRotation(HandlebarAwakeRotation * Quaternion::AngleAxis(CurrentSteerAngle(), Vector3::Up));
     if (FrontFork && !FrontWheel().IsDead()) {

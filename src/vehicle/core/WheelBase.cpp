@@ -95,9 +95,7 @@ void WheelBase::PhysicsStep() {
 }
 
 void WheelBase::ReadPose() {
-    const WheelPose pose = _collider->WorldPose();
-    Position = pose.Position;
-    Rotation = pose.Rotation;
+    Position = _collider->HubPosition();
     LocalPosition = GetTransform().InverseTransformPoint(Position);
 }
 

@@ -80,14 +80,13 @@ protected:
     void LateFrameStep() override;
     void DoDeath() override;
 
-    /// Takes `Position`, `Rotation` and `LocalPosition` from the collider.
+    /// Takes `Position` and `LocalPosition` from the collider.
     void ReadPose();
     /// Advances `CurrentRotateAngle` by this frame's spin and gives it as a rotation.
     engine::Quaternion AdvanceSpin();
 
     engine::Ref<VehicleController> Vehicle;
-    engine::Vector3 Position;  ///< of the hub, in the world
-    engine::Quaternion Rotation;
+    engine::Vector3 Position;       ///< of the hub, in the world
     engine::Vector3 LocalPosition;  ///< of the hub, in this object's space
     float CurrentRotateAngle = 0;   ///< degrees
 
