@@ -4,6 +4,7 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -39,7 +40,11 @@ void ForEachInParallel(std::size_t count, const std::function<void(std::size_t)>
     };
     {
         std::vector<std::jthread> helpers;
-        for (std::size_t helper = 1; helper < threads; ++helper) helpers.emplace_back(drain);
+        try {
+            for (std::size_t helper = 1; helper < threads; ++helper) helpers.emplace_back(drain);
+        } catch (const std::system_error&) {
+            // Out of threads: those that did start, and this one, do it all.
+        }
         drain();
     }
     if (failure) std::rethrow_exception(failure);
