@@ -210,6 +210,14 @@ BENCHMARK_CAPTURE(Replay, endless, "Endless")
     ->Iterations(60 * FramesPerSecond)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Drive, race_quality_0, "Race", 0)
+    ->Iterations(10 * FramesPerSecond)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Drive, race_quality_1, "Race", 1)
+    ->Iterations(10 * FramesPerSecond)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Crash, race, "Race", 8.0)
     ->Iterations(10 * FramesPerSecond)
     ->MeasureProcessCPUTime()
