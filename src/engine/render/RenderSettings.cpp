@@ -22,6 +22,7 @@ void QualityLevel::Describe(Type<QualityLevel>& type) {
     type.Field("SmallestDetail", &QualityLevel::SmallestDetail);
     type.Field("Coarseness", &QualityLevel::Coarseness);
     type.Field("SmoothEdges", &QualityLevel::SmoothEdges);
+    type.Field("ViewDistance", &QualityLevel::ViewDistance);
 }
 
 void RenderSettings::Describe(Type<RenderSettings>& type) {

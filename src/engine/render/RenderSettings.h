@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/content/Asset.h"
+#include "engine/math/Scalar.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ struct QualityLevel {
     float SmallestDetail = 0.004f;  ///< radius over distance below which a mesh is left out
     float Coarseness = 0.006f;      ///< size over distance below which a mesh's features may be merged
     bool SmoothEdges = false;       ///< anti-aliasing and softer shadows
+    float ViewDistance = Infinity;  ///< m ahead of the camera; a farther fog end is drawn in to it, and nothing beyond
 
     static void Describe(Type<QualityLevel>& type);
 };

@@ -109,6 +109,20 @@ TEST_F(RenderSceneTest, RepeatedSceneryIsCulledAndDrawnInOneGo) {
     EXPECT_EQ(view.Instances[view.Opaque[0].FirstInstance].Rows[2][3], 5) << "nearest first";
 }
 
+TEST_F(RenderSceneTest, AViewDistanceLeavesOutWhatLiesDeeperThanIt) {
+    const Ref<SceneObject> post = Spawn("components: [MeshRenderer: {Mesh: 'primitives#cube', CastsShadow: false}]");
+    post->GetTransform().SetPosition({0, 0, 450});
+    Instantiate(post, {0, 0, 600}, Quaternion::Identity);
+    Instantiate(post, {300, 0, 450}, Quaternion::Identity);  // farther than 500 m, yet no deeper than the first
+
+    const auto seen = [&](float viewDistance) {
+        const SceneView view(*Make<Camera>(), {.SunIntensity = 0}, {.SmallestDetail = 0, .ViewDistance = viewDistance});
+        return view.Opaque.empty() ? 0u : view.Opaque[0].InstanceCount;
+    };
+    EXPECT_EQ(seen(500), 2u);
+    EXPECT_EQ(seen(Infinity), 3u);
+}
+
 TEST_F(RenderSceneTest, ACoarseMeshHasFewerTrianglesAndStaysClosed) {
     const MeshData& fine = Content::Load<Mesh>("primitives#sphere")->Data();
     const MeshData coarse = Coarsen(fine, 0.25f, Likeness::Outline);

@@ -25,6 +25,7 @@ constexpr float LargestCoarsenedRadius = 10;
 constexpr size_t FewestCoarsenedIndices = 120;
 constexpr float SmallestWorthwhileCell = 0.0625f;  // m
 constexpr float ShadowCellInTexels = 2.2f;
+constexpr int FarPlane = 5;
 
 /// How much smaller things look through this camera than through the one the quality levels are tuned for.
 float LensFactor(const Camera& camera) {
@@ -76,6 +77,10 @@ SceneView::SceneView(const Camera& camera, const Atmosphere& atmosphere, const Q
       _coarseness(quality.Coarseness * LensFactor(camera)),
       _daylight(DaylightOf(atmosphere)),
       _lights(_frustum, _eye, quality.MaxLights) {
+    if (!camera.Orthographic && quality.ViewDistance < camera.Far) {
+        const Vector3 forward = _eyeRotation * Vector3::Forward;
+        _frustum.Planes[FarPlane] = {-forward, Dot(forward, _eye) + quality.ViewDistance};
+    }
     const float radius = std::min(quality.ShadowRadius, atmosphere.ShadowRadius);
     if (atmosphere.SunIntensity > 0 && atmosphere.ShadowStrength > 0 && radius > 0 && quality.ShadowMapSize > 0)
         _shadow.emplace(_eye, _eyeRotation * Vector3::Forward, atmosphere.ToSun(), radius, quality.ShadowMapSize);

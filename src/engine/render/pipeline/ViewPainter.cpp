@@ -51,6 +51,16 @@ Vector4 FinishOf(const Material& look) {
     return {0.8f / (roughness * roughness), gloss, Clamp01(look.Metallic), look.Fog};
 }
 
+/// The fog as a quality level shows it: one that would end beyond the level's view distance ends there instead, so
+/// that what is left out beyond it has faded away.
+Atmosphere SeenWithin(Atmosphere atmosphere, float viewDistance) {
+    if (atmosphere.FogEnd > viewDistance) {
+        atmosphere.FogEnd = viewDistance;
+        atmosphere.FogStart = std::min(atmosphere.FogStart, viewDistance);
+    }
+    return atmosphere;
+}
+
 }  // namespace
 
 ViewPainter::ViewPainter(GraphicsDevice& device, GpuCache& cache)
@@ -61,13 +71,14 @@ ViewPainter::ViewPainter(GraphicsDevice& device, GpuCache& cache)
 
 void ViewPainter::Paint(const Camera& camera, const QualityLevel& quality, GpuTarget target, PixelRect viewport) {
     const Atmosphere& atmosphere = Environment::Current();
-    const SceneView view(camera, atmosphere, quality);
+    const Atmosphere seen = camera.Orthographic ? atmosphere : SeenWithin(atmosphere, quality.ViewDistance);
+    const SceneView view(camera, seen, quality);
     _softensShadows = quality.SmoothEdges;
 
     // Parallel rays all point at one spot of the sky, so an orthographic view shows none.
     const bool showsSky = camera.Background == CameraBackground::Sky && !camera.Orthographic;
     const bool clears = !showsSky && camera.Background != CameraBackground::None;
-    const ViewConstants constants = ConstantsOf(camera, atmosphere, view.Shadow());
+    const ViewConstants constants = ConstantsOf(camera, seen, view.Shadow());
     RenderPass pass{target,        viewport, clears ? &camera.BackgroundColor.r : nullptr, true, AsFloats(constants),
                     view.Instances};
     if (view.Shadow()) pass.ShadowMap = PaintShadowMap(view);
