@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <stdexcept>
 
 #include "engine/audio/AudioDevice.h"
@@ -17,6 +18,10 @@ namespace {
 constexpr float FadeOutSeconds = 0.08f;
 /// How far the device may lag behind the engine's clock at the end of a sound.
 constexpr float RunOutSeconds = 2;
+/// A streamed sound is queued in this many blocks of this many frames: at 44.1 kHz, 1.5 s ahead, which rides out a
+/// slow frame, refilled once a frame.
+constexpr int StreamBlocks = 4;
+constexpr std::size_t StreamBlockFrames = 16384;
 
 /// An open device with its context, which is current while the object lives.
 class Context {
@@ -52,7 +57,10 @@ public:
     OpenAlDevice(ALCdevice* device, std::vector<ALCint> attributes) : _context(device, std::move(attributes)) {}
 
     ~OpenAlDevice() override {
-        for (const Voice& voice : _voices) alDeleteSources(1, &voice.Source);
+        for (Voice& voice : _voices) {
+            alDeleteSources(1, &voice.Source);
+            DeleteStream(voice);
+        }
         for (const Buffer& buffer : _buffers) alDeleteBuffers(1, &buffer.Name);
     }
 
@@ -62,7 +70,10 @@ public:
 
         Voice& voice = At(id);
         voice = {.Source = voice.Source, .Sound = sound, .Settings = {.Pitch = 0}};
-        alSourcei(voice.Source, AL_BUFFER, static_cast<ALint>(BufferOf(sound)));
+        if (sound->Streams())
+            StartStream(voice, settings.Loop);
+        else
+            alSourcei(voice.Source, AL_BUFFER, static_cast<ALint>(BufferOf(sound)));
         Apply(voice, settings);
         return id;
     }
@@ -84,6 +95,7 @@ public:
     void Collect(float seconds) override {
         for (Voice& voice : _voices) {
             if (!voice.Sound) continue;
+            if (!voice.Stream.empty()) Refill(voice);
             voice.SecondsLeft -= seconds;
             if (voice.SecondsLeft <= 0 || (std::isfinite(voice.SecondsLeft) && HasEnded(voice))) Free(voice);
         }
@@ -101,7 +113,9 @@ private:
         ALuint Source = 0;
         std::shared_ptr<const SoundData> Sound = {};  ///< none while the voice is free
         VoiceSettings Settings = {};
-        float SecondsLeft = INFINITY;  ///< finite once the engine has given up the id
+        float SecondsLeft = INFINITY;     ///< finite once the engine has given up the id
+        std::vector<ALuint> Stream = {};  ///< the blocks of a streamed sound, queued or waiting to be refilled
+        std::size_t NextFrame = 0;        ///< of a streamed sound, the first that no block holds yet
     };
 
     struct Buffer {
@@ -136,10 +150,58 @@ private:
         return name;
     }
 
+    void StartStream(Voice& voice, bool loop) {
+        voice.Stream.resize(StreamBlocks);
+        alGenBuffers(StreamBlocks, voice.Stream.data());
+        for (ALuint block : voice.Stream) Queue(voice, block, loop);
+    }
+
+    /// Puts the blocks that have been played back in the queue with the sound's next frames. A voice that ran dry in
+    /// a frame too slow for the queue starts again where it stopped.
+    void Refill(Voice& voice) {
+        ALint played = 0;
+        alGetSourcei(voice.Source, AL_BUFFERS_PROCESSED, &played);
+        for (ALint i = 0; i < played; ++i) {
+            ALuint block = 0;
+            alSourceUnqueueBuffers(voice.Source, 1, &block);
+            Queue(voice, block, voice.Settings.Loop);
+        }
+        ALint queued = 0;
+        alGetSourcei(voice.Source, AL_BUFFERS_QUEUED, &queued);
+        if (queued > 0 && voice.Settings.Pitch > 0 && State(voice) == AL_STOPPED) alSourcePlay(voice.Source);
+    }
+
+    /// Fills a block with the frames that follow, from the start again for a loop, and queues it unless the sound has
+    /// run out.
+    void Queue(Voice& voice, ALuint block, bool loop) {
+        const SoundData& sound = *voice.Sound;
+        const auto channels = static_cast<std::size_t>(sound.Channels);
+        std::vector<std::int16_t>& samples = _streamed;
+        samples.resize(StreamBlockFrames * channels);
+        std::size_t filled = 0;
+        while (filled < StreamBlockFrames) {
+            if (loop && voice.NextFrame >= sound.Frames()) voice.NextFrame = 0;
+            const std::size_t read = sound.ReadFrames(voice.NextFrame, std::span(samples).subspan(filled * channels));
+            if (read == 0) break;
+            filled += read;
+            voice.NextFrame += read;
+        }
+        if (filled == 0) return;
+        alBufferData(block, sound.Channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                     static_cast<ALsizei>(filled * channels * sizeof(std::int16_t)), sound.SampleRate);
+        alSourceQueueBuffers(voice.Source, 1, &block);
+    }
+
+    static void DeleteStream(Voice& voice) {
+        if (!voice.Stream.empty()) alDeleteBuffers(static_cast<ALsizei>(voice.Stream.size()), voice.Stream.data());
+        voice.Stream.clear();
+    }
+
     static void Apply(Voice& voice, const VoiceSettings& settings) {
         alSourcef(voice.Source, AL_GAIN, settings.Gain);
         alSource3f(voice.Source, AL_POSITION, settings.Pan, 0, -std::sqrt(1 - settings.Pan * settings.Pan));
-        alSourcei(voice.Source, AL_LOOPING, settings.Loop);
+        // A streamed sound loops as its blocks are filled.
+        alSourcei(voice.Source, AL_LOOPING, settings.Loop && voice.Stream.empty());
 
         const bool runs = settings.Pitch > 0;
         const bool ran = voice.Settings.Pitch > 0;
@@ -149,21 +211,30 @@ private:
         voice.Settings = settings;
     }
 
-    static bool HasEnded(const Voice& voice) {
+    static ALint State(const Voice& voice) {
         ALint state = 0;
         alGetSourcei(voice.Source, AL_SOURCE_STATE, &state);
-        return state == AL_STOPPED;
+        return state;
+    }
+
+    /// A streamed voice has ended only once no block is left in its queue, which `Refill` sees to first.
+    static bool HasEnded(const Voice& voice) {
+        ALint queued = 0;
+        if (!voice.Stream.empty()) alGetSourcei(voice.Source, AL_BUFFERS_QUEUED, &queued);
+        return State(voice) == AL_STOPPED && queued == 0;
     }
 
     static void Free(Voice& voice) {
         alSourceRewind(voice.Source);
         alSourcei(voice.Source, AL_BUFFER, 0);
+        DeleteStream(voice);
         voice.Sound.reset();
     }
 
     Context _context;
     std::vector<Voice> _voices;
     std::vector<Buffer> _buffers;
+    std::vector<std::int16_t> _streamed;  ///< one block of a streamed sound on its way to the device
 };
 
 class OpenAlLoopbackDevice final : public OpenAlDevice<LoopbackAudioDevice> {

@@ -44,9 +44,15 @@ std::int16_t ToSample(std::uint32_t raw, size_t width, bool isFloat) {
     return static_cast<std::int16_t>(raw >> (8 * (width - 2)));
 }
 
-}  // namespace
+/// What the header of a WAV file says, checked.
+struct WavLayout {
+    SoundData Sound;  ///< without samples
+    std::string_view Data;
+    size_t Width = 2;
+    bool IsFloat = false;
+};
 
-SoundData DecodeWav(std::string_view file) {
+WavLayout ReadLayout(std::string_view file) {
     Require(file.size() >= 12 && file.starts_with("RIFF") && file.substr(8, 4) == "WAVE", "not a WAV file");
 
     const std::string_view format = FindChunk(file, "fmt ");
@@ -63,13 +69,45 @@ SoundData DecodeWav(std::string_view file) {
     Require(sampleRate > 0 && sampleRate <= MaxSampleRate, "the WAV file's sample rate is out of range");
 
     const std::string_view data = FindChunk(file, "data");
-    const size_t width = bits / 8;
-    SoundData sound{static_cast<int>(channels), static_cast<int>(sampleRate), {}};
-    sound.Samples.resize(data.size() / (width * channels) * channels);
-    Require(!sound.Samples.empty(), "the WAV file holds no sound");
+    Require(data.size() >= bits / 8 * channels, "the WAV file holds no sound");
+    return {{static_cast<int>(channels), static_cast<int>(sampleRate), {}, {}}, data, bits / 8, isFloat};
+}
+
+}  // namespace
+
+std::size_t SoundData::ReadFrames(std::size_t first, std::span<std::int16_t> out) const {
+    const auto channels = static_cast<std::size_t>(Channels);
+    const std::size_t count = std::min(out.size() / channels, Frames() - std::min(first, Frames()));
+    if (!Streams()) {
+        std::copy_n(Samples.begin() + static_cast<std::ptrdiff_t>(first * channels), count * channels, out.begin());
+        return count;
+    }
+    const size_t width = static_cast<size_t>(File.Width);
+    const std::string bytes = File.Read(File.Offset + first * channels * width, count * channels * width);
+    const std::size_t read = std::min(count, bytes.size() / (channels * width));
+    for (size_t i = 0; i < read * channels; ++i)
+        out[i] = ToSample(ReadLittleEndian(bytes, i * width, width), width, File.IsFloat);
+    return read;
+}
+
+SoundData DecodeWav(std::string_view file) {
+    WavLayout layout = ReadLayout(file);
+    SoundData& sound = layout.Sound;
+    sound.Samples.resize(layout.Data.size() / (layout.Width * sound.Channels) * sound.Channels);
     for (size_t i = 0; i < sound.Samples.size(); ++i)
-        sound.Samples[i] = ToSample(ReadLittleEndian(data, i * width, width), width, isFloat);
-    return sound;
+        sound.Samples[i] =
+            ToSample(ReadLittleEndian(layout.Data, i * layout.Width, layout.Width), layout.Width, layout.IsFloat);
+    return std::move(sound);
+}
+
+SoundData StreamWav(std::string_view file, SoundData::FileReader reader) {
+    WavLayout layout = ReadLayout(file);
+    layout.Sound.File = {.Read = std::move(reader),
+                         .Offset = static_cast<std::uintmax_t>(layout.Data.data() - file.data()),
+                         .Frames = layout.Data.size() / (layout.Width * layout.Sound.Channels),
+                         .Width = static_cast<int>(layout.Width),
+                         .IsFloat = layout.IsFloat};
+    return std::move(layout.Sound);
 }
 
 }  // namespace engine

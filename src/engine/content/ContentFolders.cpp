@@ -45,6 +45,17 @@ std::optional<std::string> Read(std::string_view path) {
     return bytes;
 }
 
+std::optional<std::string> Read(std::string_view path, std::uintmax_t offset, std::size_t size) {
+    const std::optional<fs::path> file = Locate(path);
+    if (!file) return std::nullopt;
+    std::ifstream stream(*file, std::ios::binary);
+    if (!stream.seekg(static_cast<std::streamoff>(offset))) return std::nullopt;
+    std::string bytes(size, '\0');
+    stream.read(bytes.data(), std::ssize(bytes));
+    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(stream.gcount(), 0)));
+    return bytes;
+}
+
 std::vector<std::string> List(std::string_view folder) {
     if (!StaysInside(folder)) return {};
     std::set<std::string> paths;

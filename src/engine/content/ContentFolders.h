@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,8 @@ bool StaysInside(std::string_view path);
 
 bool Has(std::string_view path);
 std::optional<std::string> Read(std::string_view path);
+/// Up to `size` bytes from `offset` on: fewer at the end of the file, none when it is missing.
+std::optional<std::string> Read(std::string_view path, std::uintmax_t offset, std::size_t size);
 /// Sorted, and relative to the content folder.
 std::vector<std::string> List(std::string_view folder);
 

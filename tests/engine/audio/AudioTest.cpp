@@ -30,6 +30,29 @@ TEST(Wav, DamagedAndUnsupportedFilesAreRefused) {
         EXPECT_THROW(DecodeWav(file), std::runtime_error);
 }
 
+TEST(Wav, AStreamedSoundReadsTheSamplesOfItsFileFromAnyFrame) {
+    for (const std::string& file :
+         {test::WavFile("\xC0\x40\x40\xC0"s, 8), test::WavFile("\x00\x40\x00\xC0\x00\x20\x00\xE0"s, 16, 2),
+          test::WavFile("\0\0\0\x3F\0\0\0\xBF\0\0\0\x3F"s, 32, 1, 3)}) {
+        const SoundData whole = DecodeWav(file);
+        const SoundData streamed =
+            StreamWav(file, [&](std::uintmax_t offset, std::size_t size) { return file.substr(offset, size); });
+        EXPECT_TRUE(streamed.Streams());
+        EXPECT_TRUE(streamed.Samples.empty());
+        EXPECT_EQ(streamed.Frames(), whole.Frames());
+
+        std::vector<std::int16_t> read(4, 7);
+        const std::size_t frames = streamed.ReadFrames(1, read);
+        EXPECT_EQ(frames, whole.Frames() - 1);
+        read.resize(frames * static_cast<std::size_t>(whole.Channels));
+        EXPECT_THAT(read, ::testing::ElementsAreArray(whole.Samples.begin() + whole.Channels, whole.Samples.end()));
+    }
+    const std::string file = test::WavFile("abcd");
+    std::vector<std::int16_t> read(2);
+    EXPECT_EQ(StreamWav(file, [](std::uintmax_t, std::size_t) { return std::string(); }).ReadFrames(0, read), 0u);
+    EXPECT_THROW(StreamWav(file.substr(0, 30), {}), std::runtime_error);
+}
+
 /// On the null device.
 class AudioTest : public test::EngineTest {
 protected:
@@ -117,6 +140,17 @@ protected:
         return heard;
     }
 
+    /// The next frames of the mix, left channel only, one engine frame for each block of them.
+    std::vector<float> Record(int blocks, int blockFrames) {
+        std::vector<float> left;
+        for (int block = 0; block < blocks; ++block) {
+            RunFrames();
+            const std::vector<float> mix = _device->Render(blockFrames);
+            for (size_t i = 0; i < mix.size(); i += 2) left.push_back(mix[i]);
+        }
+        return left;
+    }
+
     static constexpr float Silence = 1e-4f;
 
 private:
@@ -183,6 +217,34 @@ TEST_F(MixTest, APlacedSoundIsHeardFromTheLatestListener) {
 
     turned->SetEnabled(false);
     EXPECT_NEAR(Listen().Right, fromTheRight.Right, 0.01f);
+}
+
+TEST_F(MixTest, LongMusicStreamsFromItsFileAndLoopsWithoutAGapOrAClick) {
+    constexpr float Seconds = 11;  // a whole number of the tone's waves, so that the file itself loops cleanly
+    WriteContent("test/music.wav", test::ToneWav(Seconds));
+    EXPECT_TRUE(Content::Load<AudioClip>("test/music")->Data->Streams());
+    EXPECT_FALSE(Tone()->Data->Streams());
+
+    Spawn("components: [AudioSource: {Clip: test/music, Loop: true, Track: Music}]");
+    constexpr int BlockFrames = 8192;
+    const std::vector<float> left =
+        Record(static_cast<int>(Seconds * 1.25f * LoopbackAudioDevice::SampleRate / BlockFrames), BlockFrames);
+    ASSERT_GT(left.size(), Seconds * 1.2f * LoopbackAudioDevice::SampleRate);
+
+    constexpr size_t Settled = 4096;
+    constexpr size_t Wave = LoopbackAudioDevice::SampleRate / 441;
+    float steepest = 0;
+    float quietestWave = 1;
+    for (size_t i = Settled; i + Wave < left.size(); i += Wave) {
+        float peak = 0;
+        for (size_t j = i; j < i + Wave; ++j) {
+            peak = std::max(peak, std::abs(left[j]));
+            steepest = std::max(steepest, std::abs(left[j] - left[j - 1]));
+        }
+        quietestWave = std::min(quietestWave, peak);
+    }
+    EXPECT_GT(quietestWave, 0.2f);
+    EXPECT_LT(steepest, 0.05f);  // a sine of this level and pitch changes by 0.022 at most from one sample to the next
 }
 
 TEST_F(MixTest, OneShotsOverlapWithoutClippingAndGiveTheirVoicesBack) {
