@@ -8,14 +8,18 @@
 #include "engine/render/Picture.h"
 
 namespace engine {
-namespace {
 
 void ReadPng(Texture& texture, std::string_view bytes) {
     texture.SetPicture(Picture::FromPng({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}));
     texture.Mipmapped = true;
+    texture._isFromFile = true;
 }
 
-const Importer PngImporter(".png", Importer::Into<Texture, &ReadPng>);
+namespace {
+
+constexpr std::string_view PngExtension = ".png";
+
+const Importer PngImporter(PngExtension, Importer::Into<Texture, &ReadPng>);
 
 }  // namespace
 
@@ -26,7 +30,34 @@ Ref<Texture> Texture::Create(Owner owner, int width, int height, TextureFormat f
     return texture;
 }
 
+std::span<const uint8_t> Texture::Bytes() const {
+    if (_bytes.empty() && _width > 0 && _height > 0) ReadFileAgain();
+    return _bytes;
+}
+
+void Texture::LetGoOfPixels() const {
+    if (_isFromFile) std::vector<uint8_t>().swap(_bytes);
+}
+
+/// A file that has since changed or gone gives a transparent picture of the old size, which still fits the device's
+/// copy.
+void Texture::ReadFileAgain() const {
+    _bytes.assign(PixelSize() * _width * _height, 0);
+    try {
+        const std::string file = AssetPath() + std::string(PngExtension);
+        const std::optional<std::string> png = Content::ReadFile(file);
+        if (!png) throw std::runtime_error("the file cannot be read");
+        Picture picture = Picture::FromPng({reinterpret_cast<const uint8_t*>(png->data()), png->size()});
+        if (picture.Width != _width || picture.Height != _height)
+            throw std::runtime_error("the picture's size changed");
+        _bytes = std::move(picture.Bytes);
+    } catch (const std::exception& error) {
+        Log::Error("{}{}: {}", AssetPath(), PngExtension, error.what());
+    }
+}
+
 void Texture::SetPicture(Picture picture) {
+    _isFromFile = false;
     _width = picture.Width;
     _height = picture.Height;
     _format = TextureFormat::Rgba;
@@ -35,6 +66,8 @@ void Texture::SetPicture(Picture picture) {
 }
 
 void Texture::Write(int x, int y, int width, int height, std::span<const uint8_t> bytes) {
+    Bytes();  // an edit makes these pixels the only copy
+    _isFromFile = false;
     const size_t rowSize = width * PixelSize();
     if (std::min({x, y, width, height}) < 0 || x + width > _width || y + height > _height ||
         bytes.size() < rowSize * height) {
@@ -47,6 +80,8 @@ void Texture::Write(int x, int y, int width, int height, std::span<const uint8_t
 
 void Texture::Resize(int width, int height) {
     if (width < 0 || height < 0) throw std::out_of_range("A texture cannot have a negative size");
+    Bytes();
+    _isFromFile = false;
     std::vector<uint8_t> bytes(PixelSize() * width * height);
     for (int row = 0; row < std::min(height, _height); ++row) {
         std::copy_n(_bytes.data() + PixelSize() * row * _width, PixelSize() * std::min(width, _width),

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/content/Asset.h"
@@ -28,7 +29,10 @@ public:
     int Width() const { return _width; }
     int Height() const { return _height; }
     TextureFormat Format() const { return _format; }
-    std::span<const uint8_t> Bytes() const { return _bytes; }
+    /// The pixels, rows top first. Those of a picture from a file are read from it again if they were let go.
+    std::span<const uint8_t> Bytes() const;
+    /// Frees the pixels of a picture from a file, once the device holds its own copy. An edit keeps them.
+    void LetGoOfPixels() const;
     /// Changes with every edit.
     uint32_t Revision() const { return _revision; }
 
@@ -39,13 +43,17 @@ public:
     void Resize(int width, int height);
 
 private:
+    friend void ReadPng(Texture& texture, std::string_view bytes);
+
     size_t PixelSize() const { return _format == TextureFormat::Rgba ? 4 : 1; }
+    void ReadFileAgain() const;
 
     int _width = 0;
     int _height = 0;
     TextureFormat _format = TextureFormat::Rgba;
-    std::vector<uint8_t> _bytes;
+    mutable std::vector<uint8_t> _bytes;  ///< empty while let go
     uint32_t _revision = 0;
+    bool _isFromFile = false;  ///< until an edit: only then can the pixels be read again
 };
 
 }  // namespace engine

@@ -1,5 +1,9 @@
 // These tests draw with the real device and read the pixels back.
 
+#include <gmock/gmock.h>
+
+#include <fstream>
+
 #include "engine/content/Content.h"
 #include "engine/mesh/Mesh.h"
 #include "engine/platform/OffscreenDisplay.h"
@@ -22,6 +26,14 @@ testing::AssertionResult Looks(Color seen, Color expected) {
     const Color gap = seen - expected;
     if (std::max({std::abs(gap.r), std::abs(gap.g), std::abs(gap.b)}) < 0.04f) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "saw " << seen.ToHex() << " instead of " << expected.ToHex();
+}
+
+/// The bytes of a PNG file of one column of pixels, top first.
+std::string ColumnPng(std::vector<uint8_t> pixels) {
+    const std::string path = ::testing::TempDir() + "column.png";
+    Picture{1, static_cast<int>(pixels.size() / 4), std::move(pixels)}.SavePng(path);
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
 }
 
 /// A camera at the origin that looks along z, at a black background.
@@ -126,6 +138,30 @@ TEST_F(DrawingTest, EditedMeshesAndTexturesAreUploadedAgain) {
     EXPECT_TRUE(Looks(At({0, 0.25f, 2}), Color::Black));
     EXPECT_TRUE(Looks(At({0.8f, 0.25f, 2}), Color::Green));
     EXPECT_LT(Content::Load<Mesh>("primitives#quad")->Vertices()[0].x, 0) << "the asset is untouched";
+}
+
+TEST_F(DrawingTest, APictureFromAFileIsReadAgainOnceItsPixelsHaveGoneToTheDevice) {
+    WriteContent("test/column.png", ColumnPng({255, 0, 0, 255, 0, 0, 255, 255}));
+    Show("quad", "position: [0, 0, 2]", "Unlit: true, Texture: test/column");
+    Shoot();
+    EXPECT_TRUE(Looks(At({0, 0.25f, 2}), Color::Red));
+    EXPECT_TRUE(Looks(At({0, -0.25f, 2}), Color::Blue));
+
+    // Only a file read anew can give a picture that differs from the one drawn.
+    WriteContent("test/column.png", ColumnPng({0, 255, 0, 255, 0, 0, 255, 255}));
+    const Ref<Texture> texture = Content::Load<Texture>("test/column");
+    texture->Write(0, 1, 1, 1, std::array<uint8_t, 4>{255, 255, 255, 255});
+    WriteContent("test/column.png", ColumnPng({255, 0, 0, 255, 0, 0, 255, 255}));
+    Shoot();
+    EXPECT_TRUE(Looks(At({0, 0.25f, 2}), Color::Green)) << "an edit keeps what it did not change";
+    EXPECT_TRUE(Looks(At({0, -0.25f, 2}), Color::White));
+
+    WriteContent("test/other.png", ColumnPng({0, 255, 0, 255}));
+    const Ref<Texture> other = Content::Load<Texture>("test/other");
+    other->LetGoOfPixels();
+    WriteContent("test/other.png", ColumnPng({0, 255, 0, 255, 0, 255, 0, 255}));
+    EXPECT_THAT(other->Bytes(), testing::ElementsAre(0, 0, 0, 0)) << "a picture of the wrong size";
+    EXPECT_TRUE(TookError("test/other.png"));
 }
 
 TEST_F(DrawingTest, ASkinnedMeshFollowsItsBoneIntoView) {

@@ -45,6 +45,7 @@ GpuTexture GpuCache::Of(const Texture& texture) {
     if (Touch(copy, &texture, texture.Revision())) {
         _device.Upload(copy.Handle, {texture.Width(), texture.Height(), texture.Format() == TextureFormat::Alpha,
                                      texture.Mipmapped, texture.Bytes().data()});
+        texture.LetGoOfPixels();
     }
     return copy.Handle;
 }
