@@ -13,6 +13,8 @@ void ReadPng(Texture& texture, std::string_view bytes) {
     texture.SetPicture(Picture::FromPng({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}));
     texture.Mipmapped = true;
     texture._isFromFile = true;
+    // Many pictures, such as the garage's icons, are loaded with their data and never drawn in a run.
+    texture.LetGoOfPixels();
 }
 
 namespace {

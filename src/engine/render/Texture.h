@@ -18,7 +18,8 @@ enum class TextureFormat {
 };
 
 /// A picture for materials and the interface, from a PNG file or written at run time. Its first row is the top.
-/// It repeats on meshes and is clamped at its edges everywhere else.
+/// It repeats on meshes and is clamped at its edges everywhere else. One from a file holds its pixels only while they
+/// are uploaded or edited, and reads the file again whenever it needs them.
 class Texture : public Asset {
 public:
     bool Mipmapped = false;  ///< for a picture that is drawn smaller than it is; those from files are
@@ -31,7 +32,7 @@ public:
     TextureFormat Format() const { return _format; }
     /// The pixels, rows top first. Those of a picture from a file are read from it again if they were let go.
     std::span<const uint8_t> Bytes() const;
-    /// Frees the pixels of a picture from a file, once the device holds its own copy. An edit keeps them.
+    /// Frees the pixels of a picture from a file, unless they have been edited.
     void LetGoOfPixels() const;
     /// Changes with every edit.
     uint32_t Revision() const { return _revision; }
