@@ -6,7 +6,9 @@
 namespace engine {
 namespace {
 
-Ref<SoundManager> RunningInstance;
+struct Running {
+    Ref<SoundManager> Manager;
+};
 
 }  // namespace
 
@@ -30,7 +32,7 @@ void SoundManager::Describe(Type<SoundManager>& type) {
 ENGINE_REGISTER(SoundManager);
 
 Ref<SoundManager> SoundManager::Instance() {
-    return RunningInstance;
+    return Service<Running>().Manager;
 }
 
 float SoundManager::TrackVolume(SoundTrack track) {
@@ -50,8 +52,9 @@ void SoundManager::SetMuted(SoundTrack track, bool muted) {
 }
 
 void SoundManager::Created() {
-    if (RunningInstance) return Destroy();
-    RunningInstance = this;
+    Ref<SoundManager>& running = Service<Running>().Manager;
+    if (running) return Destroy();
+    running = this;
     InitializeSoundManager();
 }
 

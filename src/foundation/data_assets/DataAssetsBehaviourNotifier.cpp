@@ -9,9 +9,22 @@ void DataAssetsBehaviourNotifier::Describe(engine::Type<DataAssetsBehaviourNotif
 }
 ENGINE_REGISTER(DataAssetsBehaviourNotifier);
 
+namespace {
+
+struct FirstNotifier {
+    engine::Ref<DataAssetsBehaviourNotifier> Notifier;
+};
+
+}  // namespace
+
+engine::Ref<DataAssetsBehaviourNotifier> DataAssetsBehaviourNotifier::Instance() {
+    return engine::Service<FirstNotifier>().Notifier;
+}
+
 void DataAssetsBehaviourNotifier::Created() {
-    if (Instance) return Destroy();
-    Instance = this;
+    engine::Ref<DataAssetsBehaviourNotifier>& first = engine::Service<FirstNotifier>().Notifier;
+    if (first) return Destroy();
+    first = this;
     GetSceneObject().KeepAcrossLoads();
     for (const auto& asset : _dataAssets) {
         if (_resetValuesOnAwake) asset->OnResetValues();
@@ -21,7 +34,7 @@ void DataAssetsBehaviourNotifier::Created() {
 
 void DataAssetsBehaviourNotifier::Notify(void (DataAssetNotifiable::*moment)()) {
     // A spare copy still gets its hooks until the end of its first frame.
-    if (Instance != this) return;
+    if (Instance() != this) return;
     for (const auto& asset : _dataAssets) (*asset.*moment)();
 }
 

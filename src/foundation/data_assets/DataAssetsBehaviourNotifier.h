@@ -8,7 +8,8 @@ namespace Tavrolin::Scripts::HelpfulScripts::Utils {
 /// Passes the application's moments on to a list of data assets. The first one lives on; later ones remove themselves.
 class DataAssetsBehaviourNotifier : public engine::Component {
 public:
-    static inline engine::Ref<DataAssetsBehaviourNotifier> Instance;
+    /// The first notifier that was created and not destroyed.
+    static engine::Ref<DataAssetsBehaviourNotifier> Instance();
 
     std::vector<engine::Ref<DataAssetNotifiable>> _dataAssets;
     bool _resetValuesOnAwake = false;

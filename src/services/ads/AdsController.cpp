@@ -11,6 +11,14 @@ namespace Tavrolin::Scripts::HelpfulScripts::Utils::Advertisement {
 
 using namespace engine;
 
+namespace {
+
+struct FirstController {
+    Ref<AdsController> Controller;
+};
+
+}  // namespace
+
 struct AdsController::Twin {
     std::string_view Title;
     std::string_view Word;
@@ -54,10 +62,15 @@ void AdsController::Created() {
     _rewardedTimerID = HashText("RewardedTimer");
 }
 
+Ref<AdsController> AdsController::Instance() {
+    return Service<FirstController>().Controller;
+}
+
 void AdsController::Started() {
-    if (Instance) return Destroy();
+    Ref<AdsController>& first = Service<FirstController>().Controller;
+    if (first) return Destroy();
     GetSceneObject().KeepAcrossLoads();
-    Instance = this;
+    first = this;
 }
 
 void AdsController::Initialize() {

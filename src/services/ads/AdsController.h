@@ -22,7 +22,7 @@ public:
     using Module = Modules::AdvertisementModuleBase;
 
     /// The first controller that started.
-    static inline engine::Ref<AdsController> Instance;
+    static engine::Ref<AdsController> Instance();
 
     bool IsInitialized() const { return _isInitialized; }
     bool IsShowingAds() const { return _isShowingAds; }

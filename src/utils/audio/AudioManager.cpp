@@ -15,6 +15,11 @@ constexpr float VolumeChangeSeconds = 1;
 constexpr float MusicFadeSeconds = 2;
 constexpr float OriginalVolume = -1;
 
+/// The first manager of the run, to which later ones give way.
+struct Running {
+    Ref<AudioManager> Manager;
+};
+
 }  // namespace
 
 void AudioManager::Describe(Type<AudioManager>& type) {
@@ -33,8 +38,9 @@ void AudioManager::ForEachHandler(Action action) {
 }
 
 void AudioManager::Created() {
-    if (_instance) return Destroy();
-    _instance = this;
+    Ref<AudioManager>& running = Service<Running>().Manager;
+    if (running) return Destroy();
+    running = this;
     GetSceneObject().KeepAcrossLoads();
     _initialized = true;
     ForEachHandler([this](auto message, auto handler) { EventController::AddListener(message, this, handler); });

@@ -36,7 +36,6 @@ private:
     void FadeIn(engine::Ref<engine::AudioClip> clip, float volume);
     engine::Tween FadeMusic(float volume, float seconds, const char* id);
 
-    static inline engine::Ref<AudioManager> _instance;
     bool _initialized = false;
     float _cachedMusicVolume = 1;
     engine::Ref<engine::AudioClip> _cachedMusicAudioClip;  ///< plays, or is about to

@@ -10,6 +10,14 @@ using engine::Ref;
 
 ENGINE_REGISTER(PlayerController);
 
+namespace {
+
+struct LatestRig {
+    Ref<PlayerController> Rig;
+};
+
+}  // namespace
+
 void PlayerController::Describe(engine::Type<PlayerController>& type) {
     type.Extends<InitializePlayer>();
     type.Field("InitializeObjects", &PlayerController::InitializeObjects);
@@ -20,16 +28,21 @@ void PlayerController::Describe(engine::Type<PlayerController>& type) {
 }
 
 void PlayerController::Created() {
-    _instance = this;
+    engine::Service<LatestRig>().Rig = this;
 }
 
 void PlayerController::Destroyed() {
     if (Vehicle()) Vehicle()->SetIsPlayerVehicle(false);
 }
 
+Ref<PlayerController> PlayerController::Instance() {
+    return engine::Service<LatestRig>().Rig;
+}
+
 Ref<PlayerController> PlayerController::GetOrCreatePlayerController() {
-    if (!_instance || _instance->IsDoomed()) _instance = InstantiateRig();
-    return _instance;
+    Ref<PlayerController>& rig = engine::Service<LatestRig>().Rig;
+    if (!rig || rig->IsDoomed()) rig = InstantiateRig();
+    return rig;
 }
 
 Ref<PlayerController> PlayerController::InstantiateRig() {

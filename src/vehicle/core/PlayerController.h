@@ -13,7 +13,7 @@ public:
     engine::CallbackList<engine::Ref<CarController>> OnExitAction;
 
     /// The rig that was created last, while it lives.
-    static engine::Ref<PlayerController> Instance() { return _instance; }
+    static engine::Ref<PlayerController> Instance();
     static engine::Ref<PlayerController> GetOrCreatePlayerController();
     /// A new, unbound rig from the settings' template for this kind of device.
     static engine::Ref<PlayerController> InstantiateRig();
@@ -35,8 +35,6 @@ protected:
     void Destroyed() override;
 
 private:
-    static inline engine::Ref<PlayerController> _instance;
-
     bool _canExitFromCar = false;
 };
 

@@ -14,14 +14,22 @@ ENGINE_REGISTER(ResourcesSettings);
 ENGINE_REGISTER(LayerSettings);
 ENGINE_REGISTER(Settings);
 
+namespace {
+
+struct LoadedSettings {
+    engine::Ref<Rudvane::Settings> Settings;
+};
+
+}  // namespace
+
 bool GameSettings::IsMobilePlatform() {
     return engine::Service<engine::Input>().IsTouchDevice();
 }
 
 Settings& B::Settings() {
-    static engine::Ref<Rudvane::Settings> cached;
-    if (!cached) cached = engine::Content::Load<Rudvane::Settings>("vehicles/Settings");
-    return *cached;
+    engine::Ref<Rudvane::Settings>& loaded = engine::Service<LoadedSettings>().Settings;
+    if (!loaded) loaded = engine::Content::Load<Rudvane::Settings>("vehicles/Settings");
+    return *loaded;
 }
 
 void GameSettings::Describe(engine::Type<GameSettings>& type) {

@@ -10,6 +10,14 @@ using namespace engine;
 
 ENGINE_REGISTER(VehicleVFX);
 
+namespace {
+
+struct SharedEffects {
+    Ref<Transform> EffectsHolder;  ///< of all vehicles; made anew in each scene
+};
+
+}  // namespace
+
 void VehicleVFX::CollissionParticles::Describe(Type<CollissionParticles>& type) {
     type.Field("Particles", &CollissionParticles::Particles);
     type.Field("CollisionLayer", &CollissionParticles::CollisionLayer);
@@ -32,9 +40,10 @@ void VehicleVFX::Created() {
     Vehicle->BeforeResetVehicleAction.Add({this, &VehicleVFX::ResetAllTrails});
     Vehicle->CollisionAction.Add({this, &VehicleVFX::PlayCollisionParticles});
     Vehicle->CollisionStayAction.Add({this, &VehicleVFX::CollisionStay});
-    if (!EffectsHolder) EffectsHolder = &SceneObject::Create("Effects Holder")->GetTransform();
+    Ref<Transform>& holder = Service<SharedEffects>().EffectsHolder;
+    if (!holder) holder = &SceneObject::Create("Effects Holder")->GetTransform();
     ParentForEffects =
-        &SceneObject::Create(fmt::format("Effects for {}", Vehicle->ObjectName()), EffectsHolder)->GetTransform();
+        &SceneObject::Create(fmt::format("Effects for {}", Vehicle->ObjectName()), holder)->GetTransform();
 }
 
 void VehicleVFX::Destroyed() {

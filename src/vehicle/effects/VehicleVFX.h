@@ -53,8 +53,6 @@ private:
     void PlayCollisionParticles(VehicleController& vehicle, const engine::Collision& collision);
     engine::Ref<engine::ParticleSystem> GetParticlesForCollision(int layer, float magnitude) const;
 
-    static inline engine::Ref<engine::Transform> EffectsHolder;  ///< of all vehicles; made anew in each scene
-
     engine::Ref<engine::Transform> ParentForEffects;
     std::vector<engine::Ref<engine::TrailRenderer>> ActiveTrails;  ///< in the order of the wheels
     std::deque<engine::Ref<engine::TrailRenderer>> FreeTrails;

@@ -9,7 +9,10 @@ template <class T>
 class Singleton : public engine::Component {
 public:
     /// None before one is created and after it is destroyed.
-    static engine::Ref<T> Instance() { return _instance && !_instance->IsDoomed() ? _instance : nullptr; }
+    static engine::Ref<T> Instance() {
+        const engine::Ref<T>& instance = engine::Service<Record>().Instance;
+        return instance && !instance->IsDoomed() ? instance : nullptr;
+    }
 
     static void Describe(engine::Type<Singleton>& type) {
         type.Field("dontDestroyOnLoad", &Singleton::dontDestroyOnLoad);
@@ -18,7 +21,7 @@ public:
 protected:
     void Created() final {
         if (Instance()) return Destroy();
-        _instance = static_cast<T*>(this);
+        engine::Service<Record>().Instance = static_cast<T*>(this);
         if (dontDestroyOnLoad) GetSceneObject().KeepAcrossLoads();
         AwakeSingleton();
     }
@@ -27,7 +30,9 @@ protected:
     virtual void AwakeSingleton() {}
 
 private:
-    static inline engine::Ref<T> _instance;
+    struct Record {
+        engine::Ref<T> Instance;
+    };
 
     bool dontDestroyOnLoad = false;
 };
