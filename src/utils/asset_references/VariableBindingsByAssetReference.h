@@ -5,6 +5,17 @@
 
 namespace Tavrolin::Scripts::HelpfulScripts::DataAssets::Constants::Variables::Extension {
 
+/// Hands the referenced variable to `set`: at once, or when `async` once it has loaded over the coming frames.
+template <class Variable>
+void LoadVariable(helpful::FastAssetReference<Variable>& reference, bool async,
+                  engine::Callback<engine::Ref<Variable>> set) {
+    if (async) {
+        reference.LoadAsync(std::move(set));
+    } else {
+        set.CallUnguarded(reference.Asset());
+    }
+}
+
 namespace Assigning::ByAssetReference {
 
 /// `AssignVariableBase` for a variable that is loaded when the component is enabled.
@@ -23,13 +34,7 @@ public:
     }
 
 protected:
-    void Enabled() override {
-        if (_async) {
-            _assetReference.LoadAsync({this, &Self::SetVariable});
-        } else {
-            SetVariable(_assetReference.Asset());
-        }
-    }
+    void Enabled() override { LoadVariable(_assetReference, _async, {this, &Self::SetVariable}); }
 
 private:
     void SetVariable(engine::Ref<Variable> variable) {
@@ -65,13 +70,7 @@ public:
     }
 
 protected:
-    void Started() override {
-        if (_async) {
-            _assetReference.LoadAsync({this, &Self::SetVariable});
-        } else {
-            SetVariable(_assetReference.Asset());
-        }
-    }
+    void Started() override { LoadVariable(_assetReference, _async, {this, &Self::SetVariable}); }
 
 private:
     void SetVariable(engine::Ref<Variable> variable) {
