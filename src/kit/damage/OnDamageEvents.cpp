@@ -6,6 +6,23 @@ namespace Tavrolin::Scripts::HelpfulScripts::Utils::Damagables {
 
 using namespace engine;
 
+namespace {
+
+/// Raises one channel's event and plays its effect, at the value when that is a point or a direction.
+template <class Value>
+void Raise(bool isUsed, const InvokeDamageConditions& conditions, const DamageInfo& info, WiredEvent<Value>& event,
+           const Effect& player, const Value& value) {
+    if (!isUsed || !conditions.IsPassed(info)) return;
+    event.Invoke(value);
+    if constexpr (std::is_same_v<Value, Vector3>) {
+        PlayAt(player, value);
+    } else {
+        Play(player);
+    }
+}
+
+}  // namespace
+
 void InvokeDamageConditions::Describe(Type<InvokeDamageConditions>& type) {
     type.Field("_minDamageValueToInvoke", &InvokeDamageConditions::_minDamageValueToInvoke);
     type.Field("_minDamageForceToInvoke", &InvokeDamageConditions::_minDamageForceToInvoke);
@@ -73,26 +90,16 @@ WiredEvent<const DamageInfo&>& OnDamageEvents::HeardEvent() const {
 
 void OnDamageEvents::OnDamage(const DamageInfo& info) {
     const Vector3 direction = info.DamageForce.Normalized();
-    if (InvokeDamagePositionEvent && DamagePositionEventConditions.IsPassed(info)) {
-        DamagePositionEvent.Invoke(info.DamagePosition);
-        PlayAt(DamagePositionFeedbackPlayer, info.DamagePosition);
-    }
-    if (InvokeDamageDirectionEvent && DamageDirectionEventConditions.IsPassed(info)) {
-        DamageDirectionEvent.Invoke(direction);
-        PlayAt(DamageDirectionFeedbackPlayer, direction);
-    }
-    if (InvokeDamageRotationDirectionEvent && DamageRotationDirectionEventConditions.IsPassed(info)) {
-        DamageRotationDirectionEvent.Invoke(Quaternion::LookRotation(direction));
-        Play(DamageRotationDirectionFeedbackPlayer);
-    }
-    if (InvokeDamageForceEvent && DamageForceEventConditions.IsPassed(info)) {
-        DamageForceEvent.Invoke(info.DamageForce);
-        PlayAt(DamageForceFeedbackPlayer, info.DamageForce);
-    }
-    if (InvokeDamageValueEvent && DamageValueEventConditions.IsPassed(info)) {
-        DamageValueEvent.Invoke(info.DamageValue);
-        Play(DamageValueFeedbackPlayer);
-    }
+    Raise(InvokeDamagePositionEvent, DamagePositionEventConditions, info, DamagePositionEvent,
+          DamagePositionFeedbackPlayer, info.DamagePosition);
+    Raise(InvokeDamageDirectionEvent, DamageDirectionEventConditions, info, DamageDirectionEvent,
+          DamageDirectionFeedbackPlayer, direction);
+    Raise(InvokeDamageRotationDirectionEvent, DamageRotationDirectionEventConditions, info,
+          DamageRotationDirectionEvent, DamageRotationDirectionFeedbackPlayer, Quaternion::LookRotation(direction));
+    Raise(InvokeDamageForceEvent, DamageForceEventConditions, info, DamageForceEvent, DamageForceFeedbackPlayer,
+          info.DamageForce);
+    Raise(InvokeDamageValueEvent, DamageValueEventConditions, info, DamageValueEvent, DamageValueFeedbackPlayer,
+          info.DamageValue);
 }
 
 }  // namespace Tavrolin::Scripts::HelpfulScripts::Utils::Damagables

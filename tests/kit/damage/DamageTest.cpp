@@ -140,6 +140,32 @@ TEST_F(DamageTest, TagsChooseMultipliersAndFilterEvents) {
     EXPECT_EQ(target->Health(), 44);
 }
 
+TEST_F(DamageTest, EachEventChannelCarriesItsOwnValue) {
+    const auto target = Target({}, "", R"(
+              OnDamageEvents: {InvokeDamagePositionEvent: true, InvokeDamageDirectionEvent: true,
+                InvokeDamageRotationDirectionEvent: true, InvokeDamageForceEvent: true,
+                DamageForceEventConditions: {_minDamageForceToInvoke: 5}})");
+    const auto events = target->Find<OnDamageEvents>();
+    std::vector<Vector3> positions, directions, forces, facings;
+    const auto note = [this](std::vector<Vector3>& list) {
+        return Callback<Vector3>(this, [&list](Vector3 value) { list.push_back(value); });
+    };
+    events->DamagePositionEvent.Add(note(positions));
+    events->DamageDirectionEvent.Add(note(directions));
+    events->DamageForceEvent.Add(note(forces));
+    events->DamageRotationDirectionEvent.Add(
+        {this, [&](Quaternion rotation) { facings.push_back(rotation * Vector3::Forward); }});
+
+    Hit(target, {.DamageValue = 1, .DamageForce = {6, 0, 0}, .DamagePosition = {1, 2, 3}});
+    Hit(target, {.DamageValue = 1, .DamageForce = {0, 0, 2}, .DamagePosition = {4, 5, 6}});
+    EXPECT_EQ(positions, (std::vector<Vector3>{{1, 2, 3}, {4, 5, 6}}));
+    EXPECT_EQ(directions, (std::vector<Vector3>{{1, 0, 0}, {0, 0, 1}}));
+    EXPECT_EQ(forces, (std::vector<Vector3>{{6, 0, 0}}));  // the second is under the least force
+    ASSERT_EQ(facings.size(), 2u);
+    EXPECT_TRUE(IsNear(facings[0], {1, 0, 0}, 1e-5f));
+    EXPECT_TRUE(IsNear(facings[1], {0, 0, 1}, 1e-5f));
+}
+
 TEST_F(DamageTest, DamageOverTimeRepeatsTheOriginalHitAndEndsWithItsTarget) {
     const auto target = Target({}, "DamageValueMultiplier: 2");
     Hit(target, {.DamageValue = 1, .DamageDuration = TimerInfo{5, TimersController::Scheduler::Frame}});
