@@ -23,21 +23,25 @@ void SetEnabled(GLenum capability, bool enabled) {
     enabled ? glEnable(capability) : glDisable(capability);
 }
 
+/// Deletes a shader or program whose step failed, and throws with what the driver says of it.
+void Expect(GLuint object, GLenum status, decltype(glGetShaderiv) getStatus, decltype(glGetShaderInfoLog) getLog,
+            decltype(glDeleteShader) remove, const char* failure) {
+    GLint passed = GL_FALSE;
+    getStatus(object, status, &passed);
+    if (passed) return;
+    char log[2048] = {};
+    getLog(object, sizeof log, nullptr, log);
+    remove(object);
+    throw std::runtime_error(failure + std::string(log));
+}
+
 GLuint Compile(GLenum stage, std::string_view source) {
     const std::string text = "#version 300 es\n" + std::string(source);
     const char* start = text.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &start, nullptr);
     glCompileShader(shader);
-
-    GLint compiled = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (!compiled) {
-        char log[2048] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        glDeleteShader(shader);
-        throw std::runtime_error(std::string("A shader does not compile: ") + log);
-    }
+    Expect(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, glDeleteShader, "A shader does not compile: ");
     return shader;
 }
 
@@ -51,15 +55,7 @@ GLuint Link(std::string_view vertexSource, std::string_view fragmentSource) {
     glLinkProgram(program);
     // Detached, the stages are freed: the linked program no longer needs them.
     for (const GLuint shader : shaders) glDetachShader(program, shader);
-
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        char log[2048] = {};
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        glDeleteProgram(program);
-        throw std::runtime_error(std::string("A shader does not link: ") + log);
-    }
+    Expect(program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, glDeleteProgram, "A shader does not link: ");
     return program;
 }
 
