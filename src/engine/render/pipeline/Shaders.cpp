@@ -55,6 +55,13 @@ float FogAmount(float ramp) {
 }
 )";
 
+// What every vertex brings, at the device's attribute locations.
+constexpr const char* VertexInputs = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+)";
+
 constexpr const char* FlatVaryings = R"(
 VARYING vec4 vColor;
 VARYING vec2 vUv;
@@ -62,10 +69,6 @@ VARYING float vFog;
 )";
 
 constexpr const char* FlatVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-
 void main() {
 #if AT_INFINITY
     gl_Position = ViewProjection * vec4(aPosition, 0.0);
@@ -129,9 +132,6 @@ VARYING vec3 vToEye;
 )";
 
 constexpr const char* SurfaceVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec3 aNormal;
 layout(location = 4) in vec4 aRow0;
 layout(location = 5) in vec4 aRow1;
@@ -278,7 +278,7 @@ GpuProgram CreateShader(GraphicsDevice& device, uint32_t features) {
     const bool flat = features & ShaderFeature::Flat;
     shared += Constants;
     shared += flat ? FlatVaryings : SurfaceVaryings;
-    return device.CreateProgram("#define VARYING out\n" + shared + (flat ? FlatVertex : SurfaceVertex),
+    return device.CreateProgram("#define VARYING out\n" + shared + VertexInputs + (flat ? FlatVertex : SurfaceVertex),
                                 "#define VARYING in\n" + shared + (flat ? FlatFragment : SurfaceFragment));
 }
 
