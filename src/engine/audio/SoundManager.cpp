@@ -35,10 +35,6 @@ Ref<SoundManager> SoundManager::Instance() {
     return Service<Running>().Manager;
 }
 
-float SoundManager::TrackVolume(SoundTrack track) {
-    return Service<AudioSystem>().Track(track).Volume;
-}
-
 void SoundManager::SetTrackVolume(SoundTrack track, float volume) {
     Service<AudioSystem>().Track(track).Volume = Clamp01(volume);
 }

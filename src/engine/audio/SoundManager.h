@@ -37,7 +37,6 @@ public:
     static Ref<SoundManager> Instance();
 
     // Tracks belong to the whole mix, so these work without an instance, and reach every audio source.
-    static float TrackVolume(SoundTrack track);
     static void SetTrackVolume(SoundTrack track, float volume);
     static bool IsMuted(SoundTrack track);
     static void SetMuted(SoundTrack track, bool muted);

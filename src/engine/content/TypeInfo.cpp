@@ -115,12 +115,6 @@ const TypeInfo* TypeInfo::FindByObjectKey(std::string_view key) {
     return Lookup(TypeRegistry::Get().ByObjectKey, key);
 }
 
-std::vector<const TypeInfo*> TypeInfo::AllRegistered() {
-    std::vector<const TypeInfo*> types;
-    for (const auto& [name, type] : TypeRegistry::Get().ByFullName) types.push_back(type);
-    return types;
-}
-
 std::string TypeInfo::NameOf(const std::type_info& type) {
     const std::string name = DottedName(type);
     return name.substr(name.rfind('.') + 1);

@@ -74,7 +74,6 @@ public:
     static const TypeInfo* Find(const std::type_info& type);
     /// The component class that an object key such as "rect" stands for.
     static const TypeInfo* FindByObjectKey(std::string_view key);
-    static std::vector<const TypeInfo*> AllRegistered();
 
     /// A class's name without namespaces.
     static std::string NameOf(const std::type_info& type);

@@ -107,8 +107,4 @@ double DateTime::SecondsSince(DateTime earlier) const {
     return static_cast<double>(_milliseconds - earlier._milliseconds) / 1000;
 }
 
-double DateTime::DaysSince(DateTime earlier) const {
-    return static_cast<double>(_milliseconds - earlier._milliseconds) / DayMilliseconds;
-}
-
 }  // namespace engine

@@ -41,7 +41,6 @@ public:
     DateTime AddSeconds(double seconds) const;
     DateTime AddDays(double days) const;
     double SecondsSince(DateTime earlier) const;
-    double DaysSince(DateTime earlier) const;
 
     auto operator<=>(const DateTime&) const = default;
 

@@ -44,10 +44,6 @@ float ActionPlayer::Axis(int actionId) const {
     return StateOf(actionId).Value;
 }
 
-bool ActionPlayer::Button(int actionId) const {
-    return StateOf(actionId).Held;
-}
-
 void ActionPlayer::AddHandler(ActionHandler handler, InputLoop loop, ActionEventType type, int actionId,
                               std::span<const float> arguments) {
     RemoveHandler(handler, loop, type, actionId);

@@ -28,7 +28,6 @@ public:
     /// An unknown action reads as resting.
     float Axis(int actionId) const;
     Vector2 Axis2D(int xActionId, int yActionId) const { return {Axis(xActionId), Axis(yActionId)}; }
-    bool Button(int actionId) const;
 
     /// A registration is known by handler, loop, event type and action; adding it again only replaces its arguments.
     void AddHandler(ActionHandler handler, InputLoop loop, ActionEventType type, int actionId,

@@ -40,7 +40,5 @@ inline constexpr int PadAxisCount = 6;
 
 /// The key with this SDL name ("Up", "W", "Left Shift", "Keypad 8"), in any letter case.
 std::optional<Key> KeyFromName(std::string_view name);
-/// The key's SDL name; empty for `Key::None`.
-std::string_view KeyName(Key key);
 
 }  // namespace engine

@@ -51,10 +51,6 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return target;
 }
 
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime) {
-    return SmoothDamp(current, current + DeltaAngle(current, target), velocity, smoothTime, maxSpeed, deltaTime);
-}
-
 bool Approximately(float a, float b) {
     return a == b || std::abs(b - a) < 1e-6f * std::max(std::abs(a), std::abs(b));
 }

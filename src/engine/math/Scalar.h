@@ -62,7 +62,6 @@ float MoveTowardsAngle(float current, float target, float maxDelta);
 
 /// One step of a critically damped spring that arrives in about `smoothTime` seconds. The caller keeps `velocity`.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime);
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime);
 
 /// Equal but for rounding, relative to the size of the values.
 bool Approximately(float a, float b);

@@ -12,15 +12,6 @@ Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDistance) {
     return MoveTowards(Vector3(current), Vector3(target), maxDistance).XY();
 }
 
-Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime, float maxSpeed,
-                   float deltaTime) {
-    Vector3 spatialVelocity(velocity);
-    const Vector3 next =
-        SmoothDamp(Vector3(current), Vector3(target), spatialVelocity, smoothTime, maxSpeed, deltaTime);
-    velocity = spatialVelocity.XY();
-    return next.XY();
-}
-
 float Angle(Vector2 from, Vector2 to) {
     return Angle(Vector3(from), Vector3(to));
 }

@@ -79,8 +79,6 @@ constexpr bool Approximately(Vector2 a, Vector2 b) {
 
 Vector2 ClampLength(Vector2 vector, float maxLength);
 Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDistance);
-Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime, float maxSpeed,
-                   float deltaTime);
 /// Degrees in 0..180; 0 if either is zero.
 float Angle(Vector2 from, Vector2 to);
 /// Degrees, counter-clockwise positive.

@@ -68,21 +68,4 @@ Vector3 RotateTowards(Vector3 current, Vector3 target, float maxDegrees, float m
     return direction * MoveTowards(current.Length(), target.Length(), maxLengthChange);
 }
 
-Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float maxSpeed,
-                   float deltaTime) {
-    if (deltaTime <= 0) return current;
-    smoothTime = std::max(smoothTime, 1e-4f);
-    const float omega = 2 / smoothTime;
-    const float decay = std::exp(-omega * deltaTime);
-    const Vector3 offset = ClampLength(current - target, maxSpeed * smoothTime);
-    const Vector3 drift = (velocity + omega * offset) * deltaTime;
-    const Vector3 next = current - offset + (offset + drift) * decay;
-    velocity = (velocity - omega * drift) * decay;
-
-    const bool overshot = Dot(target - current, next - target) > 0;
-    if (!overshot) return next;
-    velocity = Vector3::Zero;
-    return target;
-}
-
 }  // namespace engine

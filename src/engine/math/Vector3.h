@@ -111,8 +111,5 @@ Vector3 Slerp(Vector3 from, Vector3 to, float t);
 Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistance);
 /// Turns by at most `maxDegrees` and changes the length by at most `maxLengthChange`.
 Vector3 RotateTowards(Vector3 current, Vector3 target, float maxDegrees, float maxLengthChange = 0);
-/// One step of a critically damped spring that arrives in about `smoothTime` seconds. The caller keeps `velocity`.
-Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float maxSpeed,
-                   float deltaTime);
 
 }  // namespace engine

@@ -6,11 +6,6 @@
 
 namespace engine {
 
-void CapsuleCollider::SetDirection(Axis direction) {
-    _direction = direction;
-    Reshape();
-}
-
 void CapsuleCollider::Describe(Type<CapsuleCollider>& type) {
     type.Extends<Collider>();
     type.Field("Center", &CapsuleCollider::_center);

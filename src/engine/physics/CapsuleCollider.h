@@ -17,7 +17,6 @@ public:
     float Height() const { return _height; }
     void SetHeight(float height) { SetDimension(_height, height); }
     Axis Direction() const { return _direction; }
-    void SetDirection(Axis direction);
 
     static void Describe(Type<CapsuleCollider>& type);
 

@@ -23,10 +23,6 @@ void MeshCollider::SetMesh(Ref<Mesh> mesh) {
     Reshape();
 }
 
-void MeshCollider::SetConvex(bool convex) {
-    if (std::exchange(_convex, convex) != convex) Reshape();
-}
-
 std::string MeshCollider::Validate() const {
     return !_mesh || HasArea(*_mesh) ? "" : "the mesh has no triangle with an area";
 }

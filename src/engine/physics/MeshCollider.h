@@ -14,7 +14,6 @@ public:
     /// Also the way to make the collider follow a mesh whose vertices have changed.
     void SetMesh(Ref<Mesh> mesh);
     bool IsConvex() const { return _convex; }
-    void SetConvex(bool convex);
 
     std::string Validate() const override;
     static void Describe(Type<MeshCollider>& type);

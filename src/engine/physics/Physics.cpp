@@ -175,11 +175,4 @@ void Physics::IgnoreCollision(Collider& first, Collider& second, bool ignore) {
     first.Invalidate();
 }
 
-void Physics::IgnoreLayerCollision(int first, int second, bool ignore) {
-    if (!LayerMask::All().Contains(first) || !LayerMask::All().Contains(second)) {
-        return Log::Error("Physics refused the layers {} and {}", first, second);
-    }
-    Current().Rules.SetLayersMeet(first, second, !ignore);
-}
-
 }  // namespace engine

@@ -65,8 +65,6 @@ public:
 
     /// Holds for contacts and triggers, and lasts while the two colliders exist.
     static void IgnoreCollision(Collider& first, Collider& second, bool ignore = true);
-    /// Holds for contacts, triggers and wheels. The content file physics.yaml gives the state at the start.
-    static void IgnoreLayerCollision(int first, int second, bool ignore = true);
 };
 
 }  // namespace engine

@@ -99,10 +99,6 @@ Vector3 RigidBody::WorldCenterOfMass() const {
     return Position() + Rotation() * CenterOfMass();
 }
 
-Vector3 RigidBody::Inertia() const {
-    return Current().Inertia;
-}
-
 Vector3 RigidBody::Position() const {
     return _isSimulated ? Current().Pose.Position : GetTransform().Position();
 }

@@ -51,8 +51,6 @@ public:
     Vector3 CenterOfMass() const;
     void SetCenterOfMass(Vector3 center);
     Vector3 WorldCenterOfMass() const;
-    /// kg m² about the body's axes.
-    Vector3 Inertia() const;
 
     /// The simulated pose. Setting it teleports the body, transform included.
     Vector3 Position() const;

@@ -27,10 +27,6 @@ WheelCollider::WheelCollider() : _wheel(std::make_unique<simulation::Wheel>()) {
 
 WheelCollider::~WheelCollider() = default;
 
-float WheelCollider::MotorTorque() const {
-    return _wheel->MotorTorque;
-}
-
 void WheelCollider::SetMotorTorque(float torque) {
     if (AcceptFinite(*this, torque, "motor torque")) _wheel->MotorTorque = torque;
 }

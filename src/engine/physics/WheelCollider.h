@@ -52,7 +52,6 @@ public:
     ~WheelCollider() override;
 
     /// N m; positive drives forward.
-    float MotorTorque() const;
     void SetMotorTorque(float torque);
     /// N m, never negative.
     float BrakeTorque() const;

@@ -16,11 +16,6 @@ std::optional<int> Layers::Find(std::string_view name) {
     return found == names.end() ? std::nullopt : std::optional(static_cast<int>(found - names.begin()));
 }
 
-std::string Layers::NameOf(int layer) {
-    const std::vector<std::string>& names = Service<ProjectSettings>().Layers;
-    return layer >= 0 && layer < std::ssize(names) ? names[layer] : std::to_string(layer);
-}
-
 int Layers::Read(const Node& node) {
     const std::string& text = node.AsText();
     if (std::isdigit(static_cast<unsigned char>(text[0])))

@@ -15,7 +15,6 @@ public:
     static constexpr int Count = 32;
 
     static std::optional<int> Find(std::string_view name);
-    static std::string NameOf(int layer);
     /// A layer written in content, by name or number.
     static int Read(const Node& node);
 };

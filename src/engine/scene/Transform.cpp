@@ -96,11 +96,6 @@ void Transform::Refresh() const {
     ++_revision;
 }
 
-void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
-    const Quaternion turn = Quaternion::AngleAxis(degrees, axis);
-    SetPose(point + turn * (Position() - point), turn * Rotation());
-}
-
 void Transform::LookAt(Vector3 point, Vector3 up) {
     if (point != Position()) SetRotation(Quaternion::LookRotation(point - Position(), up));
 }

@@ -54,7 +54,6 @@ public:
 
     /// Turns about the object's own axes.
     void Rotate(Vector3 degrees) { SetLocalRotation(_local.Rotation * Quaternion::FromEuler(degrees)); }
-    void RotateAround(Vector3 point, Vector3 axis, float degrees);
     void LookAt(Vector3 point, Vector3 up = Vector3::Up);
 
     // From local to world space and back. Points and vectors take the scale, directions do not.

@@ -52,10 +52,6 @@ void RectTransform::SetPivot(Vector2 pivot) {
     ChangeLayout(_pivot, pivot);
 }
 
-void RectTransform::SetOwnSize(Vector2 size) {
-    ChangeLayout(_ownSize, size);
-}
-
 bool RectTransform::FitsContent(int axis) const {
     return _fit == ContentFit::Both || _fit == (axis == 0 ? ContentFit::Width : ContentFit::Height);
 }

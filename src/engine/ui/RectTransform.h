@@ -29,7 +29,6 @@ public:
 
     /// The size beyond that of the anchor box, and so the whole size of a widget that does not stretch.
     Vector2 OwnSize() const { return _ownSize; }
-    void SetOwnSize(Vector2 size);
 
     bool FitsContent(int axis) const;
     /// Its share of the room that is left over in a row or column.

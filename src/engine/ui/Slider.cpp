@@ -16,12 +16,6 @@ void Slider::SetValueSilently(float value) {
     Show();
 }
 
-void Slider::SetRange(float min, float max) {
-    _minValue = min;
-    _maxValue = max;
-    SetValue(_value);
-}
-
 void Slider::OnPointerDown(const PointerEvent& event) {
     Selectable::OnPointerDown(event);
     const bool onHandle = Handle && Handle->ScreenBounds().Contains(event.Position);

@@ -24,7 +24,6 @@ public:
 
     float MinValue() const { return _minValue; }
     float MaxValue() const { return _maxValue; }
-    void SetRange(float min, float max);
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
