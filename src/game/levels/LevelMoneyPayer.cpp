@@ -13,7 +13,7 @@ using helpful::EventController;
 namespace {
 
 struct LatestPayer {
-    int _reward = 0;
+    int _reward = 0;  ///< of the payer that was enabled last
 };
 
 }  // namespace
@@ -24,10 +24,6 @@ void LevelMoneyPayer::Describe(Type<LevelMoneyPayer>& type) {
     type.Field("RandomRewardRange", &LevelMoneyPayer::RandomRewardRange);
 }
 ENGINE_REGISTER(LevelMoneyPayer);
-
-int LevelMoneyPayer::LatestReward() {
-    return Service<LatestPayer>()._reward;
-}
 
 void LevelMoneyPayer::Created() {
     if (!RandomReward) return;

@@ -11,9 +11,6 @@ public:
     bool RandomReward = false;          ///< draws `Reward`, in whole tens, when the level is built
     engine::Vector2 RandomRewardRange;  ///< the upper bound is excluded
 
-    /// The reward of the payer that was enabled last.
-    static int LatestReward();
-
     void OnGameFinish();
 
     static void Describe(engine::Type<LevelMoneyPayer>& type);
