@@ -13,7 +13,6 @@ namespace engine {
 class CustomController {
 public:
     void SetAxis(const std::string& element, float value) { _values[element] = Clamp(value, -1, 1); }
-    void SetButton(const std::string& element, bool down) { _values[element] = down; }
     void ReleaseAll() { _values.clear(); }
 
     float Value(std::string_view element) const {

@@ -49,7 +49,6 @@ public:
     const LatchedButton& Pointer() const { return _pointer; }
     Vector2 PointerPosition() const { return _pointerPosition; }
 
-    bool HasAccelerometer() const { return _tilt.has_value(); }
     /// The direction of gravity in g (x to the right of the screen); zero without an accelerometer.
     Vector3 Tilt() const { return _tilt.value_or(Vector3{}); }
 

@@ -13,7 +13,6 @@ public:
     Ref<Mesh> GetMesh() const { return _mesh; }
     /// Also the way to make the collider follow a mesh whose vertices have changed.
     void SetMesh(Ref<Mesh> mesh);
-    bool IsConvex() const { return _convex; }
 
     std::string Validate() const override;
     static void Describe(Type<MeshCollider>& type);

@@ -43,7 +43,6 @@ public:
     Ref<RagdollConfig> Config;    ///< optional
     float Lift = 0;  ///< the share of the speed that its carrier has just lost with which it is thrown upward
 
-    Mode GetMode() const { return _mode; }
     /// The muscles start in the bones' pose, at the speed of the body that carried the ragdoll when it started.
     void SetMode(Mode mode);
     void Apply(Ref<RagdollConfig> config);

@@ -12,8 +12,6 @@ class CameraDirector : public Component {
 public:
     float BlendTime = 1.5f;  ///< s, unscaled: a run ends in slow motion
 
-    Ref<VirtualCamera> LiveCamera() const { return _live; }
-
     static void Describe(Type<CameraDirector>& type);
 
 protected:
