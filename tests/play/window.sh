@@ -29,6 +29,8 @@ until_logged 1 "Loading scene with index 2" xdotool key Return
 xdotool keydown Up
 until_logged 1 "show inter called" true
 xdotool keyup Up
+# The dial reads its first multiplier as the panel fades in, and a press before that takes the plain reward.
+sleep 3
 until_logged 2 "Loading scene with index 2" xdotool key Return
 
 kill -TERM $game
