@@ -59,7 +59,8 @@ TEST_F(EndlessTest, EveryPartEndsAsItBeganAndOnlyMovesOn) {
     }
 }
 
-TEST_F(EndlessTest, StoppingPaysHalfTheScoreAndKeepsOnlyABetterOne) {
+// The scene pays 0.2 coins a metre, so that the road earns about what a level does.
+TEST_F(EndlessTest, StoppingPaysForTheScoreAndKeepsOnlyABetterOne) {
     BeginRun();
     RunSeconds(2);
     EXPECT_EQ(TextOf("Score"), "0 m");
@@ -70,7 +71,7 @@ TEST_F(EndlessTest, StoppingPaysHalfTheScoreAndKeepsOnlyABetterOne) {
     EXPECT_EQ(SavedBest(), 123.6f);
     const int before = BalanceManager::CurrentBalance();
     Tap("TakeReward");
-    EXPECT_EQ(BalanceManager::CurrentBalance() - before, 62);
+    EXPECT_EQ(BalanceManager::CurrentBalance() - before, 25);  // 24.72 to the nearest
 
     for (const auto& [seconds, isBest] : {std::pair{4, false}, {12, true}}) {
         BeginRun();
