@@ -4,7 +4,7 @@ set -euo pipefail
 source "$(dirname "$0")/support/small_levels.sh"
 
 begin "a save with money spent, a level won and a daily reward taken"
-sed -i 's/reward: 100/reward: 9000/' "$work/content/small.yaml"
+sed -i 's/reward: 100/reward: 15000/' "$work/content/small.yaml"
 launch <<'PLAY'
 until #PlayLevels
 tap #PlayLevels

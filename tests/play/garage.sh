@@ -4,7 +4,7 @@ set -euo pipefail
 source "$(dirname "$0")/support/small_levels.sh"
 
 begin "a level pays for the rest"
-sed -i 's/reward: 100/reward: 9000/' "$work/content/small.yaml"
+sed -i 's/reward: 100/reward: 15000/' "$work/content/small.yaml"
 launch --scene Level <<'PLAY'
 until "GO!"
 key Up down
@@ -36,7 +36,7 @@ tap "130"
 PLAY
 launch <<< $'until #PlayLevels\nstate\ntap #UpgradesTab\nuntil "Lv 2" 1'
 expect states '"Larkspur"'
-expect states "\"$((9000 - 1500 - 340 - 850 - 900 - 130))\""
+expect states "\"$((15000 - 7500 - 340 - 850 - 900 - 130))\""
 grep -q '"340"' "$work/states" && { echo "the paint is for sale again" && false; }
 
 begin "the upgrades" "[{length: 4000, width: 60}]"

@@ -91,7 +91,7 @@ upgrade_costs() { # key of the line, first price
 
 garage_accounts() {
     local spent=0
-    spent=$((spent + 1500 * $(saved CarIsBoughtLarkspur)))
+    spent=$((spent + 7500 * $(saved CarIsBoughtLarkspur)))
     spent=$((spent + 340 * $(saved Body_materials2) + 850 * $(saved Neon_colors1) + 900 * $(saved whellIsBoughtCar2)))
     spent=$((spent + $(upgrade_costs Larkspur_Engine 190) + $(upgrade_costs Larkspur_Topspeed 190)))
     spent=$((spent + $(upgrade_costs Larkspur_Brakes 130) + $(upgrade_costs Larkspur_Handling 150)))

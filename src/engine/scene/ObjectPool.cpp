@@ -2,10 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/platform/Memory.h"
+
 namespace engine {
 
-SceneMember& ObjectPool::SpawnMember(SceneMember& original, Ref<Transform> parent) {
+void ObjectPool::Forget() {
     std::erase_if(_entries, [](const Entry& entry) { return !entry.Instance || entry.Instance->IsDoomed(); });
+}
+
+SceneMember& ObjectPool::SpawnMember(SceneMember& original, Ref<Transform> parent) {
+    Forget();
+    // What was dropped is gone by now, at the end of an earlier frame.
+    if (std::exchange(_hasDropped, false)) ReturnFreedMemory();
     const auto resting = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& entry) {
         return entry.IsResting && entry.OriginalId == original.InstanceId();
     });
@@ -37,6 +45,17 @@ void ObjectPool::Despawn(Ref<SceneMember> instance) {
     std::rotate(entry, entry + 1, _entries.end());
     object.SetActive(false);
     object.GetTransform().SetParent(nullptr);
+    DropLongestResting();
+}
+
+void ObjectPool::DropLongestResting() {
+    Forget();
+    if (std::ranges::count_if(_entries, &Entry::IsResting) <= RestingLimit) return;
+    const auto longest = std::ranges::find_if(_entries, &Entry::IsResting);
+    const Ref<SceneMember> instance = longest->Instance;
+    _entries.erase(longest);
+    instance->GetSceneObject().Destroy();
+    _hasDropped = true;
 }
 
 }  // namespace engine

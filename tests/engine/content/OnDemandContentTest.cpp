@@ -122,5 +122,20 @@ TEST_F(OnDemandContentTest, ThePoolReusesWhatCameBackAndForgetsWhatWasDestroyed)
     EXPECT_TRUE(pool.Spawn(original)->IsActive());
 }
 
+TEST_F(OnDemandContentTest, ThePoolKeepsOnlySoManyRestingAndLetsTheLongestRestingGo) {
+    ObjectPool& pool = Service<ObjectPool>();
+    const auto original = Content::Load<SceneObject>("test/crate");
+    std::vector<Ref<SceneObject>> instances;
+    for (int count = 0; count < ObjectPool::RestingLimit + 2; ++count) instances.push_back(pool.Spawn(original));
+    for (const Ref<SceneObject>& instance : instances) pool.Despawn(instance);
+    RunFrames();
+
+    EXPECT_FALSE(instances[0]);
+    EXPECT_FALSE(instances[1]);
+    EXPECT_TRUE(instances[2]);
+    EXPECT_EQ(std::ssize(FindAllInScene<Transform>(Inactive::Include)), ObjectPool::RestingLimit);
+    EXPECT_EQ(pool.Spawn(original), instances[2]);
+}
+
 }  // namespace
 }  // namespace engine

@@ -108,7 +108,7 @@ TEST_F(GarageTest, ANegativeSavedBalanceCountsAsNothing) {
 }
 
 TEST_F(GarageTest, WhatIsBoughtIsPaidOnceAndShowsInALevelAndAfterARelaunch) {
-    OpenMenuWith(9000);
+    OpenMenuWith(15000);
     Press("NextVehicle");
     Press("BuyVehicle");
     const auto coupe = Record("coupe");
@@ -132,7 +132,7 @@ TEST_F(GarageTest, WhatIsBoughtIsPaidOnceAndShowsInALevelAndAfterARelaunch) {
 
     const Looks bought{.Body = 2, .Rims = 3, .Windows = 4, .Neon = 1, .Wheels = 1};
     for (int launch = 0; launch < 2; ++launch) {
-        EXPECT_EQ(Balance::CurrentBalance(), 9000 - spent);
+        EXPECT_EQ(Balance::CurrentBalance(), 15000 - spent);
         EXPECT_EQ(OnStand(), bought);
         const Ref<Rudvane::CarController> car = EnterLevel();
         EXPECT_EQ(car->Find<CarManagement::CarDataHolder>()->Data, Record("coupe"));

@@ -3,6 +3,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/road/Road.h"
+#include "engine/scene/ObjectPool.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "foundation/saving/SaveController.h"
@@ -58,7 +59,8 @@ TEST_F(EndlessTest, EveryPartEndsAsItBeganAndOnlyMovesOn) {
     }
 }
 
-TEST_F(EndlessTest, StoppingPaysHalfTheScoreAndKeepsOnlyABetterOne) {
+// The scene pays 0.2 coins a metre, so that the road earns about what a level does.
+TEST_F(EndlessTest, StoppingPaysForTheScoreAndKeepsOnlyABetterOne) {
     BeginRun();
     RunSeconds(2);
     EXPECT_EQ(TextOf("Score"), "0 m");
@@ -69,7 +71,7 @@ TEST_F(EndlessTest, StoppingPaysHalfTheScoreAndKeepsOnlyABetterOne) {
     EXPECT_EQ(SavedBest(), 123.6f);
     const int before = BalanceManager::CurrentBalance();
     Tap("TakeReward");
-    EXPECT_EQ(BalanceManager::CurrentBalance() - before, 62);
+    EXPECT_EQ(BalanceManager::CurrentBalance() - before, 25);  // 24.72 to the nearest
 
     for (const auto& [seconds, isBest] : {std::pair{4, false}, {12, true}}) {
         BeginRun();
@@ -119,10 +121,29 @@ TEST_P(EachVehicle, DrivesTenMinutesOnARoadThatNeitherGrowsNorStrays) {
     EXPECT_GT(Calculator()->Score(), 15000);
     EXPECT_GE(shifts, 12);
     EXPECT_NEAR(activeObjects.back() / activeObjects[1], 1, 0.1);
-    // Some sixty parts were laid. The pool holds a few of each kind, for when one comes up again while it is in use.
+    // Some sixty parts were laid. The pool keeps a few of those that came back, for when one comes up again.
     EXPECT_LT(FindAllInScene<EndlessPart>(Inactive::Include).size(), 40u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Endless, EachVehicle, testing::Values("Car", "Motorcycle"));
+
+// Parts of fourteen kinds come back to the pool in random turns; what it holds must not creep up with the hours.
+TEST_F(EndlessTest, AnHourOnTheRoadHoldsNoMoreThanFiveMinutes) {
+    BeginRun();
+    Service<playtest::Autopilot>().SetEngaged(true);
+    const auto manager = FindInScene<EndlessModManager>();
+    const auto endPanel = Named("EndPanel");
+    const auto allParts = [] { return FindAllInScene<EndlessPart>(Inactive::Include).size(); };
+
+    RunSeconds(5 * 60);
+    const int early = Scenes::ObjectCount();
+    for (int minutes = 10; minutes <= 60; minutes += 5) {
+        RunSeconds(5 * 60);
+        ASSERT_FALSE(endPanel->IsActive()) << "lost after " << Calculator()->Score() << " m";
+        EXPECT_NEAR(double(Scenes::ObjectCount()) / early, 1, 0.1) << minutes << " min";
+        EXPECT_LE(allParts(), std::size_t(manager->MaxActiveParts + ObjectPool::RestingLimit)) << minutes << " min";
+    }
+    EXPECT_GT(Calculator()->Score(), 80000);
+}
 
 }  // namespace
