@@ -56,7 +56,8 @@ TEST_P(ThemeTest, SceneryIsTheSameEveryTimeAndNoneReachesOverTheRoad) {
             const Vector3 place = thing.Placement.TransformPoint(vertex);
             const RoadPoint point = line.At(line.Nearest(place, distance, 10));
             const Vector3 away = place - point.Position;
-            ASSERT_FALSE(away.y > 0 && away.y < 6 && away.XZ().Length() < point.Width / 2) << thing.Model->AssetPath();
+            ASSERT_FALSE(away.y > 0 && away.y < 7 && away.XZ().Length() < point.Width / 2 + 0.5f)
+                << thing.Model->AssetPath() << " at " << away.y << " m";
         }
     }
 }
