@@ -15,8 +15,9 @@ namespace {
 constexpr float WadingDepth = 0.9f;  // m that a body sinks into water
 constexpr float DepthsDepth = 12;    // m below the water line
 
+/// Draws the land and what is strewn over it, and gathers the solids of those things.
 void AddScenery(SceneObject& holder, const Ground& ground, std::span<const Ground::Patch> patches,
-                const LandscapeStyle& style, uint32_t seed) {
+                const LandscapeStyle& style, uint32_t seed, MeshBuilder& solids) {
     MeshBatch& land = *holder.Add<MeshBatch>();
     land.CastsShadow = false;
     std::vector<MeshData> painted(patches.size());
@@ -29,8 +30,10 @@ void AddScenery(SceneObject& holder, const Ground& ground, std::span<const Groun
     things.ReceivesShadow = false;
     Scatterer scatterer(ground, patches, style.Paint.Water.has_value(), seed);
     for (const ScatterRule& rule : style.Scatter)
-        for (const ScatteredThing& thing : scatterer.Scatter(rule))
+        for (const ScatteredThing& thing : scatterer.Scatter(rule)) {
             things.Add(thing.Model, thing.Placement, thing.Tint, thing.Range);
+            if (const SolidBox* solid = rule.SolidOf(thing.Kind)) solid->AddTo(solids, thing.Placement);
+        }
 }
 
 }  // namespace
@@ -54,7 +57,9 @@ void Landscape::Follow(const Road& road) {
     const std::vector<Ground::Patch> patches = ground.Patches();
 
     Transform& holder = RenewGenerated(_generated, "Landscape", road.GetTransform());
-    AddScenery(*_generated, ground, patches, *Style, seed);
+    MeshBuilder solids;
+    AddScenery(*_generated, ground, patches, *Style, seed, solids);
+    if (!solids.IsEmpty()) AddGeneratedCollider(holder, "solids", Style->SolidsTemplate, solids.Build());
 
     const float floor = Style->Paint.Water ? ground.WaterLine() - WadingDepth : -Infinity;
     AddGeneratedCollider(holder, "ground", Style->GroundTemplate, BuildGroundSolid(patches, floor));

@@ -42,6 +42,7 @@ void ScatterRule::Describe(Type<ScatterRule>& type) {
     type.Field("Clumping", &ScatterRule::Clumping);
     type.Field("Range", &ScatterRule::Range);
     type.Field("Facing", &ScatterRule::Facing);
+    type.Field("Solids", &ScatterRule::Solids);
 }
 
 void LandscapeStyle::Describe(Type<LandscapeStyle>& type) {
@@ -50,6 +51,7 @@ void LandscapeStyle::Describe(Type<LandscapeStyle>& type) {
     type.Field("Scatter", &LandscapeStyle::Scatter);
     type.Field("GroundTemplate", &LandscapeStyle::GroundTemplate);
     type.Field("DepthsTemplate", &LandscapeStyle::DepthsTemplate);
+    type.Field("SolidsTemplate", &LandscapeStyle::SolidsTemplate);
 }
 ENGINE_REGISTER(LandscapeStyle);
 
@@ -58,6 +60,8 @@ std::string LandscapeStyle::Validate() const {
     for (const ScatterRule& rule : Scatter) {
         if (rule.Models.empty()) return "a scatter rule needs a model";
         if (rule.Density < 0 || rule.Density > 10000) return "a scatter rule needs a density from 0 to 10000";
+        if (rule.Solids.size() > 1 && rule.Solids.size() != rule.Models.size())
+            return "a scatter rule needs one solid for each model, or one for them all";
     }
     return {};
 }

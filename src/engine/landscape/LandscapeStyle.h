@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/landscape/Ground.h"
 #include "engine/math/Gradient.h"
+#include "engine/mesh/SolidBox.h"
 
 namespace engine {
 
@@ -42,6 +43,13 @@ struct ScatterRule {
     float Clumping = 0;      ///< 0 spreads it evenly, 1 gathers it in groves
     float Range = Infinity;  ///< m from the camera beyond which it is not drawn
     ScatterFacing Facing = ScatterFacing::Random;
+    /// What vehicles hit of each model, at scale 1: one for each, in order, or one for them all. None for what they
+    /// pass through, such as bushes.
+    std::vector<SolidBox> Solids;
+
+    const SolidBox* SolidOf(size_t model) const {
+        return Solids.empty() ? nullptr : &Solids[Solids.size() == 1 ? 0 : model];
+    }
 
     static void Describe(Type<ScatterRule>& type);
 };
@@ -54,6 +62,7 @@ public:
     std::vector<ScatterRule> Scatter;  ///< large things first, since each rule fills the room left by those before
     Ref<SceneObject> GroundTemplate;   ///< for the object that gets the collider of the land near the road
     Ref<SceneObject> DepthsTemplate;   ///< placed below all the land, for what misses that collider
+    Ref<SceneObject> SolidsTemplate;   ///< for the object that gets the collider of the solid scattered things
 
     std::string Validate() const override;
     static void Describe(Type<LandscapeStyle>& type);

@@ -58,8 +58,8 @@ std::optional<ScatteredThing> Scatterer::TryPlace(const Ground::Triangle& triang
 
     if (floats) position.y = _ground.WaterLine();
     const Quaternion rotation = Quaternion::FromEuler(0, YawFor(rule.Facing, edge.Heading), 0);
-    return ScatteredThing{rule.Models[_random.Index(rule.Models.size())],
-                          Matrix4::FromTRS(position, rotation, Vector3::One * scale),
+    const size_t kind = _random.Index(rule.Models.size());
+    return ScatteredThing{rule.Models[kind], kind, Matrix4::FromTRS(position, rotation, Vector3::One * scale),
                           rule.Tints.empty() ? Color::White : rule.Tints[_random.Index(rule.Tints.size())], rule.Range};
 }
 

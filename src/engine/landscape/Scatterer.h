@@ -13,6 +13,7 @@ namespace engine {
 /// One tree, rock or house.
 struct ScatteredThing {
     Ref<Mesh> Model;
+    size_t Kind = 0;  ///< the model's place in its rule
     Matrix4 Placement;
     Color Tint;
     float Range = Infinity;  ///< m from the camera within which it is drawn

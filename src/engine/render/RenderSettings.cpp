@@ -14,9 +14,17 @@ struct SettingsInUse {
 
 }  // namespace
 
+int QualityLevel::ShadowMapSizeFor(float screenLines) const {
+    constexpr float BaseLines = 1080;
+    constexpr int Step = 256;  // pixels
+    const int grown = RoundToInt(float(ShadowMapSize) * screenLines / BaseLines / Step) * Step;
+    return std::clamp(grown, ShadowMapSize, std::max(ShadowMapSize, LargestShadowMap));
+}
+
 void QualityLevel::Describe(Type<QualityLevel>& type) {
     type.Field("Name", &QualityLevel::Name);
     type.Field("ShadowMapSize", &QualityLevel::ShadowMapSize);
+    type.Field("LargestShadowMap", &QualityLevel::LargestShadowMap);
     type.Field("ShadowRadius", &QualityLevel::ShadowRadius);
     type.Field("MaxLights", &QualityLevel::MaxLights);
     type.Field("SmallestDetail", &QualityLevel::SmallestDetail);

@@ -11,13 +11,17 @@ namespace engine {
 /// What one quality level spends on the picture.
 struct QualityLevel {
     std::string Name = "Default";
-    int ShadowMapSize = 1024;       ///< pixels
+    int ShadowMapSize = 1024;       ///< pixels, on a screen of up to 1080 lines
+    int LargestShadowMap = 0;       ///< pixels; on taller screens the map grows with them up to this
     float ShadowRadius = 32;        ///< m around a point ahead of the camera
     int MaxLights = 2;              ///< spot and point lights on one mesh, up to 4
     float SmallestDetail = 0.004f;  ///< radius over distance below which a mesh is left out
     float Coarseness = 0.006f;      ///< size over distance below which a mesh's features may be merged
     bool SmoothEdges = false;       ///< anti-aliasing and softer shadows
     float ViewDistance = Infinity;  ///< m ahead of the camera; a farther fog end is drawn in to it, and nothing beyond
+
+    /// So that a shadow's texels stay about as large on the screen, whatever its size.
+    int ShadowMapSizeFor(float screenLines) const;
 
     static void Describe(Type<QualityLevel>& type);
 };

@@ -1,6 +1,7 @@
 #include "engine/road/Road.h"
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
 
 #include "engine/Core.h"
@@ -18,21 +19,24 @@ namespace {
 
 constexpr float FixtureRange = 350;  // m
 
-void AddColliders(Transform& holder, const RoadLayout& layout, const RoadStyle& style) {
+void AddColliders(Transform& holder, const RoadLayout& layout, const RoadStyle& style,
+                  std::span<const PlacedFixture> fixtures) {
     RoadSolids solids = BuildRoadSolids(layout);
     for (auto& [surface, triangles] : solids.Surfaces)
         AddGeneratedCollider(holder, surface, style.Surfaces.at(surface).Template, triangles.Build());
+    for (const PlacedFixture& fixture : fixtures) style.FixturePost.AddTo(solids.Walls, fixture.Placement);
     if (!solids.Walls.IsEmpty()) AddGeneratedCollider(holder, "walls", style.WallTemplate, solids.Walls.Build());
 }
 
-void AddLooks(MeshBatch& batch, const RoadLayout& layout, const RoadStyle& style) {
+void AddLooks(MeshBatch& batch, const RoadLayout& layout, const RoadStyle& style,
+              std::span<const PlacedFixture> fixtures) {
     const Ref<Material> glow = Content::Create<Material>(&batch);
     glow->Unlit = true;
     for (RoadChunk& chunk : BuildRoadLooks(layout, style)) {
         batch.AddOwn(chunk.Lit.Build());
         batch.AddOwn(chunk.Glowing.Build(), glow);
     }
-    for (const PlacedFixture& fixture : PlaceRoadFixtures(layout, style))
+    for (const PlacedFixture& fixture : fixtures)
         batch.Add(fixture.Model, fixture.Placement, Color::White, FixtureRange);
 }
 
@@ -126,8 +130,9 @@ RoadLayout Road::MakeLayout() const {
 
 void Road::Build() {
     Transform& holder = RenewGenerated(_generated, "Road", GetTransform());
-    AddColliders(holder, Layout(), *Style);
-    AddLooks(*_generated->Add<MeshBatch>(), Layout(), *Style);
+    const std::vector<PlacedFixture> fixtures = PlaceRoadFixtures(Layout(), *Style);
+    AddColliders(holder, Layout(), *Style, fixtures);
+    AddLooks(*_generated->Add<MeshBatch>(), Layout(), *Style, fixtures);
 }
 
 }  // namespace engine

@@ -40,6 +40,7 @@ void RoadStyle::Describe(Type<RoadStyle>& type) {
     type.Field("SupportSpacing", &RoadStyle::SupportSpacing);
     type.Field("SupportDepth", &RoadStyle::SupportDepth);
     type.Field("Fixtures", &RoadStyle::Fixtures);
+    type.Field("FixturePost", &RoadStyle::FixturePost);
     type.Field("BendSign", &RoadStyle::BendSign);
     type.Field("Chevron", &RoadStyle::Chevron);
     type.Field("RampSign", &RoadStyle::RampSign);

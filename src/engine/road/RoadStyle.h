@@ -9,6 +9,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/mesh/SolidBox.h"
 
 namespace engine {
 
@@ -64,6 +65,8 @@ public:
     float SupportDepth = 22;    ///< m below the lowest point of the road
 
     std::vector<RoadFixture> Fixtures;
+    /// What cars hit of each fixture and sign, in its model's space: the post that they all stand on.
+    SolidBox FixturePost{{1.05f, 1.2f, 0}, {0.3f, 2.8f, 0.3f}};
     Ref<Mesh> BendSign;  ///< ahead of a bend to the left, on the right edge
     Ref<Mesh> Chevron;   ///< round the outside of that bend
     Ref<Mesh> RampSign;  ///< on both edges ahead of a ramp or gap

@@ -151,12 +151,15 @@ bool FollowCamera::AvoidObstacles() {
     const Vector3 pivot = GetTransform().Position();
     const Vector3 direction = (CameraParentTransform->Position() - pivot).Normalized();
 
+    // A ball as wide as the distance to keep is swept, not a ray: a ray that grazes a wall, as in a bend of a tunnel,
+    // would leave the camera against it, with the wall across much of the picture.
+    const Vector3 start = pivot + direction * RayStartOffset;
     std::array<RaycastHit, 4> hits;
-    const int count = Physics::Raycast(pivot + direction * RayStartOffset, direction, RayDistance - RayStartOffset,
-                                       hits, {ObstacleMask, QueryTriggers::Ignore});
+    const int count = Physics::Sweep(QueryShape::Sphere(start, DistanceToObstacle), direction,
+                                     RayDistance - RayStartOffset, hits, {ObstacleMask, QueryTriggers::Ignore});
     for (const RaycastHit& hit : std::span(hits).first(static_cast<std::size_t>(count))) {
         if (!hit.Collider || hit.Collider->Body()) continue;
-        CameraParentTransform->SetPosition(MoveTowards(hit.Point, pivot, DistanceToObstacle));
+        CameraParentTransform->SetPosition(start + direction * hit.Distance);
         return true;
     }
     return false;

@@ -123,6 +123,18 @@ TEST_F(RenderSceneTest, AViewDistanceLeavesOutWhatLiesDeeperThanIt) {
     EXPECT_EQ(seen(Infinity), 3u);
 }
 
+TEST_F(RenderSceneTest, TheShadowMapGrowsWithTallScreensExceptAtTheCheapestQuality) {
+    const Ref<RenderSettings> settings = Content::Load<RenderSettings>("render_settings");
+    const QualityLevel& cheapest = settings->Levels.front();
+    const QualityLevel& best = settings->Levels.back();
+    for (const float lines : {480.0f, 1080.0f, 2160.0f}) EXPECT_EQ(cheapest.ShadowMapSizeFor(lines), 512) << lines;
+    EXPECT_EQ(best.ShadowMapSizeFor(720), 2048);
+    EXPECT_EQ(best.ShadowMapSizeFor(1080), 2048);
+    EXPECT_EQ(best.ShadowMapSizeFor(1440), 2816);
+    EXPECT_EQ(best.ShadowMapSizeFor(2160), 4096);
+    EXPECT_EQ(best.ShadowMapSizeFor(4320), 4096);
+}
+
 TEST_F(RenderSceneTest, ACoarseMeshHasFewerTrianglesAndStaysClosed) {
     const MeshData& fine = Content::Load<Mesh>("primitives#sphere")->Data();
     const MeshData coarse = Coarsen(fine, 0.25f, Likeness::Outline);

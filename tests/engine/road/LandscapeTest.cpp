@@ -1,9 +1,12 @@
 #include "engine/content/Content.h"
 #include "engine/landscape/Scatterer.h"
+#include "engine/math/Hash.h"
 #include "engine/mesh/Mesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/road/Road.h"
+#include "engine/road/RoadFixtures.h"
+#include "engine/road/RoadStyle.h"
 #include "support/PlainRoadsTest.h"
 
 namespace engine {
@@ -26,7 +29,7 @@ TEST_P(ThemeTest, WhatLeavesTheRoadComesDownOnGround) {
         for (const float offset : {-14.0f, 14.0f}) {
             const auto hit = Physics::Raycast(road->PointAt(distance).Beside(offset), Vector3::Down, 40);
             ASSERT_TRUE(hit) << distance;
-            EXPECT_EQ(hit->Collider->ObjectName(), "ground");
+            EXPECT_THAT(hit->Collider->ObjectName(), testing::AnyOf("ground", "solids")) << "or what stands on it";
         }
     }
 }
@@ -53,8 +56,45 @@ TEST_P(ThemeTest, SceneryIsTheSameEveryTimeAndNoneReachesOverTheRoad) {
             const Vector3 place = thing.Placement.TransformPoint(vertex);
             const RoadPoint point = line.At(line.Nearest(place, distance, 10));
             const Vector3 away = place - point.Position;
-            ASSERT_FALSE(away.y > 0 && away.y < 6 && away.XZ().Length() < point.Width / 2) << thing.Model->AssetPath();
+            ASSERT_FALSE(away.y > 0 && away.y < 7 && away.XZ().Length() < point.Width / 2 + 0.5f)
+                << thing.Model->AssetPath() << " at " << away.y << " m";
         }
+    }
+}
+
+// Each is felt for from just above the top of its box, where nothing else can be in the way but another solid.
+TEST_P(ThemeTest, TrunksRocksBuildingsAndThePostsOfSignsAreSolid) {
+    const Ref<Road> road = SpawnLevel();
+    const Ref<LandscapeStyle> style = Content::Load<LandscapeStyle>(fmt::format("themes/{}/land", GetParam()));
+    const uint32_t seed = MixBits(0) + uint32_t(RoundToInt(road->Length()));
+    const Ground ground(road->Line(), style->Shape, seed, false);
+    const std::vector<Ground::Patch> patches = ground.Patches();
+    Scatterer scatterer(ground, patches, style->Paint.Water.has_value(), seed);
+    int solids = 0;
+    for (const ScatterRule& rule : style->Scatter) {
+        for (const ScatteredThing& thing : scatterer.Scatter(rule)) {
+            const SolidBox* solid = rule.SolidOf(thing.Kind);
+            if (!solid) continue;
+            const Vector3 top =
+                thing.Placement.TransformPoint(solid->Center + Vector3::Up * (solid->Size.y / 2 + 0.3f));
+            const auto hit = Physics::Raycast(top, Vector3::Down, 1);
+            ASSERT_TRUE(hit) << thing.Model->AssetPath() << " at " << top.x << ", " << top.z;
+            EXPECT_EQ(hit->Collider->ObjectName(), "solids") << thing.Model->AssetPath();
+            ++solids;
+        }
+    }
+    EXPECT_GT(solids, 20);
+
+    const Ref<RoadStyle> roadStyle = Content::Load<RoadStyle>(fmt::format("themes/{}/road", GetParam()));
+    const RoadLayout layout{road->Line(), std::vector<RoadStretch>(4, {.Solid = true})};
+    const std::vector<PlacedFixture> fixtures = PlaceRoadFixtures(layout, *roadStyle);
+    ASSERT_GT(fixtures.size(), 5u);
+    for (const PlacedFixture& fixture : fixtures) {
+        const Vector3 post = fixture.Placement.TransformPoint(roadStyle->FixturePost.Center);
+        const Vector3 outward = fixture.Placement.TransformVector(Vector3::Right).WithY(0).Normalized();
+        const auto hit = Physics::Raycast(post - outward * 0.5f, outward, 0.5f);
+        ASSERT_TRUE(hit) << fixture.Model->AssetPath() << " at " << post.x << ", " << post.z;
+        EXPECT_EQ(hit->Collider->ObjectName(), "walls");
     }
 }
 

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/render/Camera.h"
@@ -63,6 +64,22 @@ TEST_F(RigTest, TheCameraTrailsATurnLooksBackInReverseAndKeepsOutOfWalls) {
     Spawn("{layer: Scenery, position: [0, 0, -4], components: [BoxCollider: {Size: [40, 40, 1]}]}");
     RunSeconds(2);
     EXPECT_GT(Eye().Position().z, -3.2f);
+}
+
+TEST_F(RigTest, TheCameraKeepsItsDistanceFromAWallThatItsLineToTheCarGrazes) {
+    SpawnCar();
+    RunSeconds(2);
+    const Vector3 free = Eye().Position();
+    const Vector3 crossing = Lerp(Follower()->GetTransform().Position(), free, 0.9f);
+    const Quaternion slant = Quaternion::FromEuler(0, 15, 0);
+    Spawn(
+        fmt::format("{{layer: Scenery, position: [{}, {}, {}], rotation: [0, 15, 0], "
+                    "components: [BoxCollider: {{Size: [0.1, 6, 4]}}]}}",
+                    crossing.x, crossing.y, crossing.z));
+    RunSeconds(2);
+    const float fromWall = std::abs(Dot(Eye().Position() - crossing, slant * Vector3::Right));
+    EXPECT_GT(fromWall, Follower()->DistanceToObstacle * 0.9f);
+    EXPECT_LT(Distance(Eye().Position(), free), 3) << "still behind the car";
 }
 
 TEST_F(RigTest, PresetsCycleAreSavedAndThoseThatCannotBeUsedAreSkipped) {

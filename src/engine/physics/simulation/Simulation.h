@@ -62,7 +62,7 @@ private:
     void ForEachCoupling(Function visit);
 
     ShapeIndex _shapes;
-    WheelSolver _wheels{_shapes, Rules};
+    WheelSolver _wheels{_shapes, Rules, Gravity};
     std::unique_ptr<PairList> _pairs;
     std::unique_ptr<ContactSolver> _solver;
     std::vector<Body*> _bodies;

@@ -8,13 +8,15 @@
 namespace engine::simulation {
 namespace {
 
-constexpr int MaxSubsteps = 4;         ///< stable already; more only cost time
-constexpr float MaxSpin = 1000;        ///< rad/s
-constexpr float MinSlipSpeed = 1;      ///< m/s; slips are relative to the speed, but never to less
-constexpr float MinSlant = 0.25f;      ///< anything steeper is a wall
-constexpr float StopRecovery = 0.2f;   ///< share of an overrun bump stop that is made good per step
-constexpr float MaxRecoverySpeed = 2;  ///< m/s
-constexpr int StopRounds = 4;          ///< so that a level landing stays level
+constexpr int MaxSubsteps = 4;          ///< stable already; more only cost time
+constexpr float MaxSpin = 1000;         ///< rad/s
+constexpr float MinSlipSpeed = 1;       ///< m/s; slips are relative to the speed, but never to less
+constexpr float MinSlant = 0.25f;       ///< anything steeper is a wall
+constexpr float MinLevel = 0.3f;        ///< cosine to the level below which ground is a wall, unless the wheel...
+constexpr float MinSquareSlant = 0.9f;  ///< ...meets it this squarely, as in a loop
+constexpr float StopRecovery = 0.2f;    ///< share of an overrun bump stop that is made good per step
+constexpr float MaxRecoverySpeed = 2;   ///< m/s
+constexpr int StopRounds = 4;           ///< so that a level landing stays level
 
 float SpinInertia(const Wheel& wheel) {
     return wheel.Mass * wheel.Radius * wheel.Radius / 2;
@@ -99,6 +101,15 @@ void WheelSolver::Solve(Body& body, Vector3 acceleration, Vector3 angularAcceler
     for (const Contact& contact : _contacts) Finish(body, contact, step);
 }
 
+/// A tilted body casts its rays slantwise, and they can meet the face of a barrier that it leans away from. Taken for
+/// ground, that face would carry the body up it, gripped sideways, as up a ramp.
+bool WheelSolver::CanCarry(const Hit& hit, Vector3 up) const {
+    const float slant = Dot(hit.Normal, up);
+    if (slant < MinSlant) return false;
+    const float gravity = _gravity.Length();
+    return slant >= MinSquareSlant || gravity == 0 || Dot(hit.Normal, _gravity / -gravity) >= MinLevel;
+}
+
 WheelSolver::Contact WheelSolver::FindContact(const Body& body, Wheel& wheel, float step) const {
     const Frame mount = body.Pose * wheel.Mount;
     const Vector3 up = mount.Rotation * Vector3::Up;
@@ -112,7 +123,7 @@ WheelSolver::Contact WheelSolver::FindContact(const Body& body, Wheel& wheel, fl
     _shapes.Raycast(
         mount.Position + up * headroom, -up, reach + fall,
         [&](const Shape& shape) { return _rules.Supports(shape, body, wheel.Layer); }, KeepNearest(hit));
-    if (!hit || Dot(hit->Normal, up) < MinSlant) return {.Tyre = &wheel};
+    if (!hit || !CanCarry(*hit, up)) return {.Tyre = &wheel};
 
     const float steer = wheel.SteerAngle * Deg2Rad;
     const Vector3 axle = mount.Rotation * Vector3(std::cos(steer), 0, -std::sin(steer));

@@ -8,6 +8,7 @@
 namespace engine::simulation {
 
 class CollisionRules;
+struct Hit;
 class ShapeIndex;
 
 /// Carries a body on its wheels for one step.
@@ -16,7 +17,9 @@ class ShapeIndex;
 /// with the wheels' spins: sub-stepping the wheels alone would let a parked vehicle creep.
 class WheelSolver {
 public:
-    WheelSolver(const ShapeIndex& shapes, const CollisionRules& rules) : _shapes(shapes), _rules(rules) {}
+    /// `gravity` is read at every step, so it may change.
+    WheelSolver(const ShapeIndex& shapes, const CollisionRules& rules, const Vector3& gravity)
+        : _shapes(shapes), _rules(rules), _gravity(gravity) {}
 
     /// Takes the body's velocities through the step, under the given outside accelerations.
     void Solve(Body& body, Vector3 acceleration, Vector3 angularAcceleration, float step);
@@ -52,6 +55,8 @@ private:
     };
 
     Contact FindContact(const Body& body, Wheel& wheel, float step) const;
+    /// Whether a tyre whose suspension points along `up` can stand on what its ray hit.
+    bool CanCarry(const Hit& hit, Vector3 up) const;
     void LoadSprings(Body& body, float substep);
     void HoldBumpStops(Body& body, float step);
     void Grip(Body& body, float substep);
@@ -61,6 +66,7 @@ private:
 
     const ShapeIndex& _shapes;
     const CollisionRules& _rules;
+    const Vector3& _gravity;
     std::vector<Contact> _contacts;
 };
 

@@ -82,8 +82,10 @@ SceneView::SceneView(const Camera& camera, const Atmosphere& atmosphere, const Q
         _frustum.Planes[FarPlane] = {-forward, Dot(forward, _eye) + quality.ViewDistance};
     }
     const float radius = std::min(quality.ShadowRadius, atmosphere.ShadowRadius);
-    if (atmosphere.SunIntensity > 0 && atmosphere.ShadowStrength > 0 && radius > 0 && quality.ShadowMapSize > 0)
-        _shadow.emplace(_eye, _eyeRotation * Vector3::Forward, atmosphere.ToSun(), radius, quality.ShadowMapSize);
+    if (atmosphere.SunIntensity > 0 && atmosphere.ShadowStrength > 0 && radius > 0 && quality.ShadowMapSize > 0) {
+        const int size = quality.ShadowMapSizeFor(camera.PixelArea().height);
+        _shadow.emplace(_eye, _eyeRotation * Vector3::Forward, atmosphere.ToSun(), radius, size);
+    }
 
     Collect(camera);
     if (_casters.empty()) _shadow.reset();
