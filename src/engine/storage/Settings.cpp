@@ -51,8 +51,10 @@ std::optional<float> ReadNumber(const std::string& text, Settings::Range range) 
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
-    if (value < range.Least || value > range.Most) return std::nullopt;
-    return float(value);
+    // Compared as the float it becomes, so that "0.1" meets a least of 0.1f.
+    const float number = float(value);
+    if (!(number >= range.Least && number <= range.Most)) return std::nullopt;
+    return number;
 }
 
 std::string NumberKind(Settings::Range range) {

@@ -256,8 +256,8 @@ TEST_F(StorageTest, AHostileSettingsFileFallsBackToTheContentsValuesAndNamesTheK
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1)) << text;
         EXPECT_TRUE(error.empty() || TookError(error)) << text;
     }
-    WriteData("settings.yaml", "wait: 0.5");
-    EXPECT_EQ(Settings().Number("wait", 7, {.Least = 0.1f, .Most = 10}), 0.5f);
+    WriteData("settings.yaml", "wait: 0.1");
+    EXPECT_EQ(Settings().Number("wait", 7, {.Least = 0.1f, .Most = 10}), 0.1f) << "the ends are in the range";
 }
 
 }  // namespace
