@@ -15,6 +15,7 @@ struct ContentFile : Lifeline {
     std::string Path;  ///< with the extension
     Ref<Object> Root;  ///< the asset, the template, or the holder of a scene's objects
     std::map<std::string, std::vector<std::string>, std::less<>> Parameters;  ///< of a template: the fields of each
+    std::size_t Objects = 0;  ///< that a template or scene makes, each copy of a template counted whole
 
     bool Loading = true;
     bool Faulty = false;

@@ -6,6 +6,7 @@
 #include "engine/content/ContentStore.h"
 #include "engine/content/ObjectPath.h"
 #include "engine/core/Service.h"
+#include "engine/scene/LoadBudget.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -55,6 +56,15 @@ SceneObject& TemplateBuilder::MakeObject(const Node& node, Transform* parent) {
     World& world = Service<World>();
     const Node* path = node.Find("template");
     const ContentFile* base = path ? &OpenTemplate(*path) : nullptr;
+
+    // Templates that each hold two copies of the next would fill the memory long before the last one was made.
+    const std::size_t made = base ? base->Objects : 1;
+    if (made > LoadBudget::MostObjects - _file.Objects) {
+        (path ? *path : node)
+            .Fail(fmt::format("this would make {} objects in all; a file can make at most {}", _file.Objects + made,
+                              LoadBudget::MostObjects));
+    }
+    _file.Objects += made;
 
     Remap remap;
     SceneObject& object = base ? world.Copy(*base->Root.As<SceneObject>(), parent, remap)

@@ -1,5 +1,7 @@
 #include "engine/landscape/Backdrop.h"
 
+#include <cmath>
+
 #include "engine/Core.h"
 #include "engine/content/Content.h"
 #include "engine/math/Random.h"
@@ -17,6 +19,8 @@ constexpr float NearestRadius = 1000;
 constexpr float FloorDip = 2.5f;  // degrees below the horizon at which the floor has its full colour
 constexpr float ShadeSide = 0.9f;
 constexpr float Everywhere = 1e6f;  // m
+/// The city, the busiest, takes at most 28,000.
+constexpr int MostTriangles = 250'000;
 
 /// Paints flat shapes on an upright sheet that faces the centre. Points are degrees right of its heading, and up.
 class Sheet {
@@ -81,17 +85,45 @@ void PaintMesa(const Sheet& sheet, Vector2 size, const BackdropRow& row, Random&
     sheet.Fill({{edge * 2, 0}, {edge, scree}, {cliff, scree}, {size.x, 0}}, row.Tint * ShadeSide);
 }
 
+constexpr Vector2 WindowSize(0.3f, 0.14f);
+constexpr Vector2 WindowPitch(0.5f, 0.5f);
+constexpr Vector2 FirstWindow(0.2f, 1);  ///< from the left and the foot
+
+/// Places `first + pitch * n` that leave a pitch before `end`. Counted, not stepped, so that a float that stops
+/// changing cannot keep a loop going.
+int WindowsBefore(float first, float pitch, float end) {
+    const double count = std::ceil((double(end) - first - pitch) / pitch);
+    return count > 0 ? int(std::min(count, 1e9)) : 0;
+}
+
 void PaintTower(const Sheet& sheet, Vector2 size, const BackdropRow& row, Random& random) {
-    constexpr Vector2 Window(0.3f, 0.14f);
-    constexpr Vector2 Pitch(0.5f, 0.5f);
     const float roof = size.y * random.Range(0.85f, 0.97f);
     const Color wall = row.Tint * random.Range(0.85f, 1.1f);
     sheet.FillBox({-size.x, 0}, {size.x, roof}, wall);
     sheet.FillBox({-size.x / 2, roof}, {size.x / 2, size.y}, wall);
-    for (float y = 1; row.Accent && y + Pitch.y < roof; y += Pitch.y) {
-        for (float x = 0.2f - size.x; x + Pitch.x < size.x; x += Pitch.x)
-            if (random.Value() < 0.3f) sheet.Nearer().FillBox({x, y}, Vector2(x, y) + Window, *row.Accent);
+    if (!row.Accent) return;
+    const int floors = WindowsBefore(FirstWindow.y, WindowPitch.y, roof);
+    const int columns = WindowsBefore(FirstWindow.x - size.x, WindowPitch.x, size.x);
+    for (int floor = 0; floor < floors; ++floor) {
+        for (int column = 0; column < columns; ++column) {
+            const Vector2 corner(FirstWindow.x - size.x + float(column) * WindowPitch.x,
+                                 FirstWindow.y + float(floor) * WindowPitch.y);
+            if (random.Value() < 0.3f) sheet.Nearer().FillBox(corner, corner + WindowSize, *row.Accent);
+        }
     }
+}
+
+/// The most triangles that a row can take, found before any is made.
+double MostTrianglesOf(const BackdropRow& row) {
+    constexpr double Shape = 8;  // the most that a peak, a mesa or the walls of a tower take
+    double each = Shape;
+    if (row.Shape == Skyline::Towers && row.Accent) {
+        const float height = std::max(std::abs(row.Height.x), std::abs(row.Height.y));
+        const float halfWidth = height * std::abs(row.Spread) * 1.25f;
+        each += 2 * double(WindowsBefore(FirstWindow.y, WindowPitch.y, height)) *
+                WindowsBefore(FirstWindow.x - halfWidth, WindowPitch.x, halfWidth);
+    }
+    return each * std::max(row.Count, 0);
 }
 
 void AddRow(MeshBuilder& into, const BackdropRow& row, float radius, Color haze, Random& random) {
@@ -146,6 +178,8 @@ void Backdrop::Created() {
     CastsShadow = false;
     ReceivesShadow = false;
 
+    if (!Validate().empty()) return;  // reported as the content was read
+
     MeshBuilder builder;
     Random random;
     AddFloor(builder, Haze, Floor);
@@ -159,11 +193,24 @@ void Backdrop::Created() {
     _mesh->DefaultMaterials = {material};
 }
 
+std::string Backdrop::Validate() const {
+    double triangles = 0;
+    for (size_t row = 0; row < Rows.size(); ++row) {
+        triangles += MostTrianglesOf(Rows[row]);
+        if (triangles > MostTriangles) {
+            return fmt::format("the rows up to row {} could take {:.3g} triangles; a backdrop takes at most {}",
+                               row + 1, triangles, MostTriangles);
+        }
+    }
+    return {};
+}
+
 Bounds Backdrop::LocalBounds() const {
     return {Vector3::Zero, Vector3::One * Everywhere};
 }
 
 void Backdrop::Submit(RenderQueue& queue) {
+    if (!_mesh) return;  // refused as too large
     queue.Add(*_mesh, {}, Matrix4::FromTRS(queue.EyePosition(), Quaternion::Identity, Vector3::One));
 }
 

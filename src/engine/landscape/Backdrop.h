@@ -32,6 +32,8 @@ public:
     Color Haze;                     ///< at the horizon; the colour of the fog
     Color Floor;                    ///< below the horizon, where the landscape ends
 
+    /// Refuses rows that would take more triangles than a backdrop may.
+    std::string Validate() const override;
     Bounds LocalBounds() const override;
     void Submit(RenderQueue& queue) override;
 

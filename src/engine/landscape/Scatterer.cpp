@@ -1,6 +1,9 @@
 #include "engine/landscape/Scatterer.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/math/Noise.h"
 #include "engine/mesh/Mesh.h"
@@ -11,6 +14,8 @@ namespace {
 constexpr float Hectare = 10000;       // square metres
 constexpr float GroveSize = 75;        // m
 constexpr float ClaimSquareSize = 24;  // m
+/// Per rule. Cacti, the densest at 34 a hectare, try about 55,000 on the 1,600 ha beside a road of the greatest length.
+constexpr std::size_t MostTries = 2'000'000;
 
 }  // namespace
 
@@ -20,9 +25,16 @@ Scatterer::Scatterer(const Ground& ground, std::span<const Ground::Patch> patche
 std::vector<ScatteredThing> Scatterer::Scatter(const ScatterRule& rule) {
     _groveOrigin = _random.InsideUnitCircle() * 100;
     std::vector<ScatteredThing> things;
+    std::size_t tries = 0;
     for (const Ground::Patch& patch : _patches) {
         for (const Ground::Triangle& triangle : patch) {
-            for (int count = CountFor(triangle, rule); count > 0; --count)
+            const int count = CountFor(triangle, rule);
+            if ((tries += std::size_t(count)) > MostTries) {
+                throw std::length_error(fmt::format(
+                    "a scatter rule would try more than {} places on this landscape; it needs a lower density",
+                    MostTries));
+            }
+            for (int left = count; left > 0; --left)
                 if (const auto thing = TryPlace(triangle, rule)) things.push_back(*thing);
         }
     }

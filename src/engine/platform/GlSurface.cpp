@@ -37,6 +37,8 @@ std::unique_ptr<GlSurface> GlSurface::OpenWindow(const std::string& title, int w
     // Left alone, Wayland's client library prints a complaint of its own before ours.
     if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) SDL_setenv("XDG_RUNTIME_DIR", "/nonexistent", 0);
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // SDL's own only queue an event, which nobody reads while a step is stuck; the window puts its own in place.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 
     std::unique_ptr<GlSurface> surface(new GlSurface);
     if (FellBackToInvisibleDriver()) throw std::runtime_error("there is no display to open a window on");

@@ -11,6 +11,7 @@
 #include "engine/core/Service.h"
 #include "engine/input/Input.h"
 #include "engine/platform/GlSurface.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/device/GlesDevice.h"
@@ -43,6 +44,7 @@ Window::Window(Engine& engine, GlSurface& surface)
     Service<Graphics>().SetDevice(std::move(device));
     OnPhase(Phase::Drawing).Add({AsOwner(), [] { Service<Graphics>().DrawToWindow(); }});
 
+    QuitSignals::Install();
     SDL_SetWindowMinimumSize(_surface.Handle(), SmallestWidth, SmallestHeight);
     Service<Screen>().Fullscreen = SDL_GetWindowFlags(_surface.Handle()) & SDL_WINDOW_FULLSCREEN;
     Measure();
@@ -55,6 +57,7 @@ Window::~Window() {
 void Window::Run() {
     double lastFrame = Seconds();
     while (!Engine::QuitRequested()) {
+        if (QuitSignals::Received()) Engine::RequestQuit();
         CarryOutWishes();
         PumpEvents();
         if (_paused) {

@@ -1,10 +1,12 @@
 #include "engine/road/OnRoad.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/Core.h"
 #include "engine/road/Generated.h"
 #include "engine/road/Road.h"
+#include "engine/scene/LoadBudget.h"
 
 namespace engine {
 namespace {
@@ -89,7 +91,15 @@ void AlongRoad::Follow(const Road& road) {
     RenewGenerated(_generated, "Copies", GetTransform());
     const float start = StartDistance(road);
     const float room = road.Closed ? road.Length() - Every / 2 : road.Length() - EndMargin - start + EndTolerance;
-    for (int index = 0; float(index) * Every <= room && (Count == 0 || index < Count); ++index) {
+    // Counted first, both to be refused before anything is made and to keep the loop from resting on float steps.
+    const double fit = room >= 0 ? std::floor(double(room) / Every) + 1 : 0;
+    const int places = int(std::min(Count > 0 ? std::min(fit, double(Count)) : fit, double(LoadBudget::MostObjects)));
+    const std::size_t objects = std::size_t(places) * (BothSides ? 2 : 1) * LoadBudget::ObjectsIn(*Template);
+    if (objects > LoadBudget::MostObjects) {
+        throw std::length_error(fmt::format("'{}' would make {} objects along the road; it can make at most {}",
+                                            ObjectName(), objects, LoadBudget::MostObjects));
+    }
+    for (int index = 0; index < places && float(index) * Every <= room; ++index) {
         const RoadPoint point = road.PointAt(start + float(index) * Every);
         if (point.Gap) continue;
         const float side = Alternate && index % 2 == 1 ? -1 : 1;

@@ -1,6 +1,10 @@
 #include "engine/road/RoadSupports.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cmath>
+#include <stdexcept>
 
 #include "engine/road/CrossSection.h"
 
@@ -12,6 +16,8 @@ constexpr float BeamHeight = 1.2f;
 constexpr float ColumnRadius = 0.85f;
 constexpr float NarrowestOnTwoColumns = 9;
 constexpr int ColumnSides = 6;
+/// Under one road. A road of the greatest length with the usual spacing has about 770.
+constexpr double MostSupports = 5000;
 
 bool StandsOnRoad(const CentreLine& line, const RoadPoint& top) {
     return std::ranges::any_of(line.Points(), [&](const RoadPoint& other) {
@@ -43,7 +49,12 @@ std::vector<RoadPoint> PlanSupports(const CentreLine& line, float spacing) {
         const auto end = std::ranges::find(first, points.end(), !first->Gap, &RoadPoint::Gap);
         const float from = first->Distance + EndInset;
         const float to = (end - 1)->Distance - EndInset;
-        const int spans = std::max(RoundToInt((to - from) / spacing), 1);
+        const double wanted = std::round((double(to) - from) / spacing);
+        if (wanted + double(supports.size()) > MostSupports) {
+            throw std::length_error(
+                fmt::format("supports every {} m would be more than {} under this road", spacing, MostSupports));
+        }
+        const int spans = std::max(int(wanted), 1);
         for (int i = 0; i <= spans && !first->Gap && from < to; ++i) {
             const RoadPoint point = line.At(Lerp(from, to, float(i) / float(spans)));
             if (!StandsOnRoad(line, point)) supports.push_back(point);

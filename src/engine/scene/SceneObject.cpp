@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Service.h"
+#include "engine/scene/LoadBudget.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -103,6 +104,14 @@ void Destroy(Ref<SceneMember> target, float delay) {
     } else {
         target->Destroy();
     }
+}
+
+std::size_t LoadBudget::ObjectsIn(const SceneObject& object) {
+    std::size_t count = 1;
+    const Transform& transform = object.GetTransform();
+    for (int child = 0; child < transform.ChildCount(); ++child)
+        count += ObjectsIn(transform.Child(child).GetSceneObject());
+    return count;
 }
 
 }  // namespace engine

@@ -62,7 +62,7 @@ int DocumentStoreClient::Send(const std::vector<std::pair<std::string, std::stri
     if (const std::string credential = settings.Text("document_store.credential"); !credential.empty()) {
         request.Headers.push_back("Authorization: Bearer " + credential);
     }
-    request.Timeout = settings.Number("document_store.timeout", request.Timeout);
+    request.Timeout = settings.Number("document_store.timeout", request.Timeout, {.Least = 0.1f, .Most = 300});
     Service<Network>().Send(std::move(request),
                             {this, [this, id](const NetResponse& reply) { Responded.Invoke(Interpret(reply), id); }});
     return id;

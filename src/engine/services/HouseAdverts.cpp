@@ -83,7 +83,7 @@ Routine HouseAdverts::Present(AdvertKind kind) {
 }
 
 Routine HouseAdverts::WatchForReward(Ref<AdvertCard> card) {
-    double left = Service<Settings>().Number("adverts.rewarded_seconds");
+    double left = Service<Settings>().Number("adverts.rewarded_seconds", 0, {.Least = 0, .Most = 60});
     while (card && left > 0) {
         card->ShowTimeLeft(left);
         const double before = Time::RealNow();

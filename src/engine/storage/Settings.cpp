@@ -2,32 +2,40 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include <charconv>
+#include <cmath>
 #include <fstream>
+#include <iterator>
+#include <optional>
 
+#include "engine/content/Node.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 
 namespace engine {
 namespace {
 
-/// An alias can make a map hold itself.
+/// Names are seldom more than two deep.
 constexpr int MaxDepth = 8;
 
-std::vector<std::string> ReadTexts(const YAML::Node& node) {
+std::vector<std::string> ReadTexts(const Node& node) {
     if (node.IsNull()) return {};
-    return node.IsSequence() ? node.as<std::vector<std::string>>() : std::vector{node.as<std::string>()};
+    if (!node.IsList()) return {node.AsText()};
+    std::vector<std::string> texts;
+    for (const Node& item : node.AsList()) texts.push_back(item.AsText());
+    return texts;
 }
 
 template <class Visit>
-void VisitLeaves(const YAML::Node& map, const std::string& prefix, int depth, const Visit& visit) {
-    if (!map.IsMap()) throw YAML::Exception(map.Mark(), "expected names with values");
-    if (depth > MaxDepth) throw YAML::Exception(map.Mark(), "nested too deeply");
-    for (const auto& entry : map) {
-        const std::string name = prefix + entry.first.as<std::string>();
-        if (entry.second.IsMap())
-            VisitLeaves(entry.second, name + ".", depth + 1, visit);
+void VisitLeaves(const Node& map, const std::string& prefix, int depth, const Visit& visit) {
+    if (!map.IsMap()) map.Fail("expected names with values");
+    if (depth > MaxDepth) map.Fail("nested too deeply");
+    for (const Node& entry : map.AsMap()) {
+        const std::string name = prefix + entry.Key();
+        if (entry.IsMap())
+            VisitLeaves(entry, name + ".", depth + 1, visit);
         else
-            visit(name, entry.second, entry.first.Mark().line + 1);
+            visit(name, entry);
     }
 }
 
@@ -39,6 +47,22 @@ std::vector<std::string> SettingsFiles() {
     return files;
 }
 
+std::optional<float> ReadNumber(const std::string& text, Settings::Range range) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    // Compared as the float it becomes, so that "0.1" meets a least of 0.1f.
+    const float number = float(value);
+    if (!(number >= range.Least && number <= range.Most)) return std::nullopt;
+    return number;
+}
+
+std::string NumberKind(Settings::Range range) {
+    const bool bounded =
+        range.Least > std::numeric_limits<float>::lowest() || range.Most < std::numeric_limits<float>::max();
+    return bounded ? fmt::format("a number from {} to {}", range.Least, range.Most) : "a number";
+}
+
 }  // namespace
 
 Settings::Settings() : Settings(SettingsFiles()) {}
@@ -48,18 +72,19 @@ Settings::Settings(const std::vector<std::string>& files) {
 }
 
 void Settings::Overlay(const std::string& file) {
-    std::ifstream stream(file);
+    std::ifstream stream(file, std::ios::binary);
     if (!stream || stream.peek() == EOF) return;
     try {
-        const YAML::Node root = YAML::Load(stream);
+        // The content's reader, so that aliases cannot make a small file stand for a huge tree.
+        const Node root = Node::Parse({std::istreambuf_iterator<char>(stream), {}}, file);
         if (root.IsNull()) return;
         Values values = _values;
-        VisitLeaves(root, "", 0, [&](const std::string& name, const YAML::Node& node, int line) {
-            values[name] = {ReadTexts(node), fmt::format("{}:{}", file, line)};
+        VisitLeaves(root, "", 0, [&](const std::string& name, const Node& node) {
+            values[name].push_back({ReadTexts(node), node.Where()});
         });
         _values = std::move(values);
-    } catch (const YAML::Exception& error) {
-        Log::Error("{}:{}: {}", file, error.mark.line + 1, error.msg);
+    } catch (const ContentError& error) {
+        Log::Error("{}", error.what());
     }
 }
 
@@ -69,26 +94,34 @@ std::string Settings::Text(std::string_view name, std::string_view fallback) con
     return texts.empty() ? "" : texts.front();
 }
 
-template <class T>
-T Settings::Parse(std::string_view name, T fallback, const char* kind) const {
+template <class T, class Read>
+T Settings::Parse(std::string_view name, T fallback, const std::string& kind, const Read& read) const {
     const auto found = _values.find(name);
     if (found == _values.end()) return fallback;
-    if (T value{}; YAML::convert<T>::decode(YAML::Node(Text(name)), value)) return value;
-    Log::Error("{}: {} must be {}", found->second.Origin, name, kind);
+    for (auto value = found->second.rbegin(); value != found->second.rend(); ++value) {
+        if (value->Texts.size() == 1) {
+            if (const std::optional<T> valid = read(value->Texts.front())) return *valid;
+        }
+        Log::Error("{}: {} must be {}", value->Origin, name, kind);
+    }
     return fallback;
 }
 
-float Settings::Number(std::string_view name, float fallback) const {
-    return Parse(name, fallback, "a number");
+float Settings::Number(std::string_view name, float fallback, Range range) const {
+    return Parse(name, fallback, NumberKind(range),
+                 [range](const std::string& text) { return ReadNumber(text, range); });
 }
 
 bool Settings::Flag(std::string_view name, bool fallback) const {
-    return Parse(name, fallback, "true or false");
+    return Parse(name, fallback, "true or false", [](const std::string& text) -> std::optional<bool> {
+        bool value = false;
+        return YAML::convert<bool>::decode(YAML::Node(text), value) ? std::optional(value) : std::nullopt;
+    });
 }
 
 std::vector<std::string> Settings::List(std::string_view name) const {
     const auto found = _values.find(name);
-    return found == _values.end() ? std::vector<std::string>() : found->second.Texts;
+    return found == _values.end() ? std::vector<std::string>() : found->second.back().Texts;
 }
 
 std::map<std::string, std::string> Settings::Section(std::string_view name) const {
@@ -100,7 +133,9 @@ std::map<std::string, std::string> Settings::Section(std::string_view name) cons
 }
 
 void Settings::SetList(std::string_view name, std::vector<std::string> texts) {
-    _values[std::string(name)] = {std::move(texts), "settings"};
+    const auto found = _values.find(name);
+    std::vector<Value>& layers = found != _values.end() ? found->second : _values[std::string(name)];
+    layers.push_back({std::move(texts), "settings"});
 }
 
 }  // namespace engine

@@ -17,7 +17,12 @@ void EndlessModManager::Describe(Type<EndlessModManager>& type) {
 ENGINE_REGISTER(EndlessModManager);
 
 std::string EndlessModManager::Validate() const {
-    return EndlessParts.empty() || MaxActiveParts < 1 ? "the endless road needs a part, and room for one" : "";
+    // Ten parts at once reach well beyond the fog; each one is a road with its own landscape.
+    constexpr int MostParts = 50;
+    if (EndlessParts.empty() || MaxActiveParts < 1) return "the endless road needs a part, and room for one";
+    if (MaxActiveParts > MostParts || StartPartsCount > MostParts)
+        return fmt::format("the endless road lays at most {} parts at once", MostParts);
+    return {};
 }
 
 void EndlessModManager::Started() {

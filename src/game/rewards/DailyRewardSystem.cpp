@@ -64,7 +64,8 @@ DateTime DailyRewardSystem::GetServerTime() {
     std::ranges::shuffle(servers, std::minstd_rand(std::random_device()()));
     servers.resize(std::min(servers.size(), MostServers));
 
-    const float deadline = settings.Number("daily_rewards.deadline", 2);
+    // The menu waits for the answer, so a longer wait would look like a hang.
+    const float deadline = settings.Number("daily_rewards.deadline", 2, {.Least = 0.1f, .Most = 10});
     const Clock::time_point start = Clock::now();
     for (const std::string& server : servers) {
         const float left = deadline - std::chrono::duration<float>(Clock::now() - start).count();

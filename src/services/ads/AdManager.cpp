@@ -58,10 +58,13 @@ void AdManager::InitRemoteConfig() {
     if (!analytics.IsRemoteConfigReady()) return;
 
     const std::string text = analytics.RemoteConfigValue("inter_cd", fmt::format("{}", interCooldown));
-    if (const std::optional<int> seconds = ParseWholeNumber(text)) {
+    constexpr int LongestCooldown = 24 * 3600;  // s
+    if (const std::optional<int> seconds = ParseWholeNumber(text);
+        seconds && *seconds >= 0 && *seconds <= LongestCooldown) {
         interCooldown = static_cast<float>(*seconds);
     } else {
-        Log::Warning("inter_cd '{}' is not a whole number; the cooldown stays {}", text, interCooldown);
+        Log::Warning("inter_cd '{}' is not a whole number from 0 to {}; the cooldown stays {}", text, LongestCooldown,
+                     interCooldown);
     }
     remoteConfigRead = true;
     Log::Info("Remote config processed");

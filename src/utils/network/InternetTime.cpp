@@ -34,7 +34,7 @@ Task<> GetUtcTimeAsync() {
     };
     const Settings& settings = Service<Settings>();
     TcpRequest request{.Host = settings.Text("network.time_server"), .Port = DaytimePort};
-    request.Timeout = settings.Number("network.time_timeout", request.Timeout);
+    request.Timeout = settings.Number("network.time_timeout", request.Timeout, {.Least = 0.1f, .Most = 60});
     Service<Network>().Send(request, {Owner::Application(), adopt});
     return query;
 }

@@ -153,6 +153,18 @@ TEST_F(ContentTest, EveryFaultNamesItsFileAndLine) {
     }
 }
 
+TEST_F(ContentTest, TemplatesThatMultiplyAreRefusedBeforeTheyFillTheMemory) {
+    WriteContent("double/0.yaml", "name: Leaf");
+    for (int depth = 1; depth <= 23; ++depth)
+        WriteContent(fmt::format("double/{}.yaml", depth),
+                     fmt::format("children: [{{template: double/{0}}}, {{template: double/{0}}}]", depth - 1));
+    EXPECT_FALSE(Content::Load<SceneObject>("double/23"));
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_THAT(errors.front(), testing::StartsWith("double/14.yaml:1: this would make 32767 objects"));
+    EXPECT_TRUE(Content::Load<SceneObject>("double/13"));
+}
+
 TEST_F(ContentTest, CountedContentUnloadsWithItsLastHoldUnlessSomethingKeptIt) {
     WriteContent("set.yaml", "assets: {A: {type: Tuning, Next: '#B'}, B: {type: Tuning, Level: 2}}");
     WriteContent("counted.yaml", "{components: [Gadget: {Settings: {Next: 'set#A'}}]}");

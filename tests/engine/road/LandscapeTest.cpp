@@ -98,6 +98,21 @@ TEST_P(ThemeTest, TrunksRocksBuildingsAndThePostsOfSignsAreSolid) {
     }
 }
 
+using BackdropTest = test::PlainRoadsTest;
+
+TEST_F(BackdropTest, RowsThatWouldTakeTooManyTrianglesAreRefusedAsTheyAreRead) {
+    int file = 0;
+    for (const char* row : {"{Shape: Towers, Count: 90, Height: [1000, 2000], Spread: 0.2, Accent: \"#ffffff\"}",
+                            "{Shape: Towers, Count: 1, Height: [1e30, 1e30], Accent: \"#ffffff\"}",
+                            "{Shape: Peaks, Count: 2000000000}"}) {
+        const std::string path = fmt::format("test/sky{}", ++file);
+        WriteContent(path + ".yaml", fmt::format("name: Sky\ncomponents: [Backdrop: {{Rows: [{}]}}]", row));
+        EXPECT_FALSE(Content::Load<SceneObject>(path)) << row;
+        EXPECT_TRUE(TookError(path + ".yaml:2: the rows up to row 1 could take")) << row;
+        EXPECT_TRUE(TookError("has faults")) << row;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Each, ThemeTest, testing::Values("coast", "desert", "forest", "snow", "city"));
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/road/RoadFixtures.h"
 #include "engine/road/RoadStyle.h"
+#include "engine/road/RoadSupports.h"
 #include "support/PlainRoadsTest.h"
 
 namespace engine {
@@ -119,6 +120,34 @@ TEST_F(RoadTest, FaultsInContentAreReported) {
     SpawnStuntRoad("[{name: Lost, on_road: 900}, {name: Nameless, on_road: {from: Bridge}}]");
     EXPECT_TRUE(TookError("'Lost' is placed at 900 m"));
     EXPECT_TRUE(TookError("no segment 'Bridge'"));
+}
+
+TEST_F(RoadTest, FixturesAreCountedFromAFarOffStartAndSupportsAndCopiesHaveABudget) {
+    const Ref<RoadStyle> style = Content::Load<RoadStyle>("themes/coast/road");
+    const RoadSegment segments[] = {{.Length = 300}};
+    const RoadLayout layout{CentreLine(segments, 12, false), {{.Solid = true}}};
+    const auto placesFrom = [&](float first) {
+        style->Fixtures = {{.Model = style->Chevron, .Every = 44, .First = first}};
+        std::vector<Vector3> places;
+        for (const PlacedFixture& fixture : PlaceRoadFixtures(layout, *style))
+            places.push_back(fixture.Placement.Position());
+        return places;
+    };
+    // -1e10 + 227,272,728 * 44 = 32, and an even count of steps leaves it on the side it began on.
+    const std::vector<Vector3> places = placesFrom(32);
+    EXPECT_EQ(places.size(), 7u);
+    EXPECT_EQ(placesFrom(-1e10f), places);
+    EXPECT_TRUE(placesFrom(1e10f).empty());
+
+    EXPECT_THROW(PlanSupports(layout.Line, 1e-6f), std::length_error);
+    EXPECT_EQ(PlanSupports(layout.Line, 26).size(), 12u);
+
+    std::string hundred = "name: Crowd\nchildren: [{}";
+    for (int child = 1; child < 100; ++child) hundred += ", {}";
+    WriteContent("test/crowd.yaml", hundred + "]");
+    SpawnStuntRoad("[{name: Crowds, along_road: {template: test/crowd, every: 0.5}}]");
+    EXPECT_TRUE(TookError("'Crowds' would make 37269 objects along the road; it can make at most 20000"));
+    EXPECT_EQ(Named("Crowds")->FindAllInChildren<Transform>().size(), 2u);
 }
 
 TEST_F(RoadTest, SharpBendsAreSignedOnTheirOutsideAndGentleOnesNotAtAll) {

@@ -1,3 +1,4 @@
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -5,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -219,6 +221,43 @@ TEST_F(StorageTest, AMalformedSettingsFileIsReportedAndLeftOutWhole) {
         EXPECT_EQ(Settings().Text("key"), "first") << fault;
         EXPECT_TRUE(TookError("settings.yaml:2:")) << fault;
     }
+}
+
+TEST_F(StorageTest, AHostileSettingsFileFallsBackToTheContentsValuesAndNamesTheKey) {
+    // Nine levels of nine aliases each: a tree of 9^9 values if every copy were made.
+    std::string bomb = "a0: &a0 [x, x, x, x, x, x, x, x, x]\n";
+    for (int level = 1; level <= 9; ++level) {
+        const std::string below = fmt::format("*a{}", level - 1);
+        bomb += fmt::format("a{}: &a{} [{}]\n", level, level, fmt::join(std::vector(9, below), ", "));
+    }
+    WriteContent("settings.yaml", "wait: 2\non: true\nname: first");
+    struct Case {
+        std::string Text;
+        std::string Error;
+    };
+    const Case cases[] = {
+        {bomb + "wait: 5", "settings.yaml:"},
+        {"name: second\nwait: .nan", "settings.yaml:2: wait must be a number from 0.1 to 10"},
+        {"name: second\nwait: .inf", "settings.yaml:2: wait must be a number from 0.1 to 10"},
+        {"name: second\nwait: -1", "settings.yaml:2: wait must be a number from 0.1 to 10"},
+        {"name: second\nwait: 1e300", "settings.yaml:2: wait must be a number from 0.1 to 10"},
+        {"name: second\nwait: [1, 2]", "settings.yaml:2: wait must be a number from 0.1 to 10"},
+        {"name: second\non: maybe", "settings.yaml:2: on must be true or false"},
+        {"name: second\nwait: {deeper: 1}", ""},
+    };
+    for (const auto& [text, error] : cases) {
+        WriteData("settings.yaml", text);
+        const auto started = std::chrono::steady_clock::now();
+        const Settings settings;
+        EXPECT_EQ(settings.Number("wait", 7, {.Least = 0.1f, .Most = 10}), 2) << text;
+        EXPECT_TRUE(settings.Flag("on")) << text;
+        // A bad value costs only itself; a file that cannot be read is left out whole.
+        EXPECT_EQ(settings.Text("name"), text.starts_with("name:") ? "second" : "first") << text;
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1)) << text;
+        EXPECT_TRUE(error.empty() || TookError(error)) << text;
+    }
+    WriteData("settings.yaml", "wait: 0.1");
+    EXPECT_EQ(Settings().Number("wait", 7, {.Least = 0.1f, .Most = 10}), 0.1f) << "the ends are in the range";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/content/Content.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/road/Road.h"
@@ -12,6 +13,7 @@
 #include "game/endless/EndlessScoreCalculator.h"
 #include "game/levels/VehicleSpawner.h"
 #include "playtest/driving/Autopilot.h"
+#include "support/EngineTest.h"
 #include "support/InterfaceTest.h"
 #include "vehicle/core/CarController.h"
 #include "vehicle/core/Wheel.h"
@@ -39,6 +41,22 @@ protected:
     static float SavedBest() { return SaveController::Load(EndlessScoreCalculator::HIGH_SCORE_KEY, 0.0f); }
     static const std::string& TextOf(std::string_view name) { return On<Text>(name)->GetText(); }
 };
+
+using EndlessContentTest = test::EngineTest;
+
+TEST_F(EndlessContentTest, ARoadOfMorePartsAtOnceThanItMayLayIsRefused) {
+    int file = 0;
+    for (const char* counts : {"MaxActiveParts: 1000000000", "StartPartsCount: 1000000000"}) {
+        const std::string path = fmt::format("test/endless{}", ++file);
+        WriteContent(
+            path + ".yaml",
+            fmt::format("name: Road\ncomponents: [EndlessModManager: {{EndlessParts: [endless/parts/esses], {}}}]",
+                        counts));
+        EXPECT_FALSE(Content::Load<SceneObject>(path)) << counts;
+        EXPECT_TRUE(TookError(path + ".yaml:2: the endless road lays at most 50 parts at once")) << counts;
+        EXPECT_TRUE(TookError("has faults")) << counts;
+    }
+}
 
 // Each part keeps to its own slice of the world along z, so no order of them can cross.
 TEST_F(EndlessTest, EveryPartEndsAsItBeganAndOnlyMovesOn) {

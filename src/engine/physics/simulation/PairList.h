@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory_resource>
+#include <set>
 
 #include "engine/physics/simulation/Pair.h"
 
@@ -13,7 +14,25 @@ public:
     Pair& FindOrAdd(Shape& one, Shape& other) {
         Shape& first = one.Id < other.Id ? one : other;
         Shape& second = one.Id < other.Id ? other : one;
-        return _pairs.try_emplace({first.Id, second.Id}, first, second).first->second;
+        const auto [entry, added] = _pairs.try_emplace({first.Id, second.Id}, first, second);
+        if (added) _bySecond.insert({second.Id, first.Id});
+        return entry->second;
+    }
+
+    /// The pairs that a shape is part of, without a search through all the others.
+    template <class Function>
+    void ForEachOf(const Shape& shape, Function visit) {
+        for (const Key& key : KeysOf(shape)) visit(_pairs.at(key));
+    }
+
+    /// Removes the pairs that a shape is part of, after visiting each.
+    template <class Function>
+    void RemoveOf(const Shape& shape, Function visit) {
+        for (const Key& key : KeysOf(shape)) {
+            const auto entry = _pairs.find(key);
+            visit(entry->second);
+            Erase(entry);
+        }
     }
 
     template <class Function>
@@ -25,13 +44,34 @@ public:
     template <class Predicate>
     void RemoveIf(Predicate isDone) {
         for (auto entry = _pairs.begin(); entry != _pairs.end();) {
-            entry = isDone(entry->second) ? _pairs.erase(entry) : std::next(entry);
+            entry = isDone(entry->second) ? Erase(entry) : std::next(entry);
         }
     }
 
 private:
+    using Key = std::pair<uint32_t, uint32_t>;  ///< the lower id first
+    using Pairs = std::pmr::map<Key, Pair>;
+
+    Pairs::iterator Erase(Pairs::iterator entry) {
+        _bySecond.erase({entry->first.second, entry->first.first});
+        return _pairs.erase(entry);
+    }
+
+    /// In the order of the keys, so that what is done with them is the same in every run.
+    std::vector<Key> KeysOf(const Shape& shape) const {
+        std::vector<Key> keys;
+        for (auto entry = _bySecond.lower_bound({shape.Id, 0}); entry != _bySecond.end() && entry->first == shape.Id;
+             ++entry)
+            keys.emplace_back(entry->second, shape.Id);
+        for (auto entry = _pairs.lower_bound({shape.Id, 0}); entry != _pairs.end() && entry->first.first == shape.Id;
+             ++entry)
+            keys.push_back(entry->first);
+        return keys;
+    }
+
     std::pmr::unsynchronized_pool_resource _pool;  ///< pairs come and go all the time; their memory stays
-    std::pmr::map<std::pair<uint32_t, uint32_t>, Pair> _pairs{&_pool};
+    Pairs _pairs{&_pool};
+    std::pmr::set<Key> _bySecond{&_pool};  ///< each key of `_pairs` the other way round, to find a shape's pairs
 };
 
 }  // namespace engine::simulation

@@ -51,7 +51,7 @@ void ShapeIndex::Update(Shape& shape) {
     Remove(shape);
     shape.IsInMovingTree = moves;
     shape.Leaf = (moves ? _moving : _static)->insert(volume, &shape);
-    if (!moves) ++_addedSinceBalance;
+    ++(moves ? _addedToMoving : _addedToStatic);
 }
 
 void ShapeIndex::Remove(Shape& shape) {
@@ -60,10 +60,13 @@ void ShapeIndex::Remove(Shape& shape) {
 }
 
 void ShapeIndex::Balance() {
+    // Bodies that are placed in a row, as cones along a road, make the moving tree just as deep.
     constexpr int SmallBranch = 4;
-    if (_addedSinceBalance < std::max(SmallBranch, _static->m_leaves / 4)) return;
-    _static->optimizeTopDown(SmallBranch);
-    _addedSinceBalance = 0;
+    for (auto [tree, added] : {std::pair(_static.get(), &_addedToStatic), std::pair(_moving.get(), &_addedToMoving)}) {
+        if (*added < std::max(SmallBranch, tree->m_leaves / 4)) continue;
+        tree->optimizeTopDown(SmallBranch);
+        *added = 0;
+    }
 }
 
 void ShapeIndex::ForEachIn(const Box& region, Visitor<Shape&> visit) const {

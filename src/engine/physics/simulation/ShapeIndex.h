@@ -27,7 +27,7 @@ public:
     /// Enters the shape, or brings its entry up to date with its bounds.
     void Update(Shape& shape);
     void Remove(Shape& shape);
-    /// Rebuilds the static tree once it has grown a lot: shapes that arrive in a row, as along a road, make it deep.
+    /// Rebuilds a tree once it has grown a lot: shapes that arrive in a row, as along a road, make it deep.
     void Balance();
 
     void ForEachIn(const Box& region, Visitor<Shape&> visit) const;
@@ -67,7 +67,8 @@ private:
 
     std::unique_ptr<btDbvt> _static;
     std::unique_ptr<btDbvt> _moving;
-    int _addedSinceBalance = 0;
+    int _addedToStatic = 0;
+    int _addedToMoving = 0;
 };
 
 /// A receiver that keeps the nearest hit.

@@ -31,10 +31,6 @@ void WakeBoth(const Pair& pair) {
     WakeIfDynamic(pair.Second.Carrier);
 }
 
-bool Involves(const Pair& pair, const Shape& shape) {
-    return &pair.First == &shape || &pair.Second == &shape;
-}
-
 bool AreNear(const Pair& pair) {
     return pair.First.Bounds.Grown(Pair::Margin).Overlaps(pair.Second.Bounds);
 }
@@ -59,6 +55,7 @@ void Simulation::Remove(Body& body) {
     for (Wheel* wheel : body.Wheels) wheel->Ground = nullptr;
     body.Wheels.clear();
     std::erase(_bodies, &body);
+    std::erase(_wheeled, &body);
 }
 
 void Simulation::Teleport(Body& body, const Frame& pose) {
@@ -70,8 +67,7 @@ void Simulation::Teleport(Body& body, const Frame& pose) {
 
 void Simulation::Enter(Shape& shape, Body* carrier) {
     if (shape.Leaf) {
-        _pairs->ForEach([&](Pair& pair) {
-            if (!Involves(pair, shape)) return;
+        _pairs->ForEachOf(shape, [&](Pair& pair) {
             WakeBoth(pair);
             pair.Manifold.clearManifold();
         });
@@ -94,11 +90,8 @@ void Simulation::Shift(Shape& shape) {
 
 void Simulation::Remove(Shape& shape) {
     if (!shape.Leaf) return;
-    _pairs->RemoveIf([&](const Pair& pair) {
-        if (Involves(pair, shape)) WakeBoth(pair);
-        return Involves(pair, shape);
-    });
-    for (const Body* body : _bodies) {
+    _pairs->RemoveOf(shape, [&](const Pair& pair) { WakeBoth(pair); });
+    for (const Body* body : _wheeled) {
         for (Wheel* wheel : body->Wheels) {
             if (wheel->Ground == &shape) wheel->Ground = nullptr;
         }
@@ -151,7 +144,12 @@ void Simulation::ForEachCoupling(Function visit) {
 
 void Simulation::Step(float step) {
     _shapes.Balance();
-    for (Body* body : _bodies) BeginStep(*body, step);
+    // Only a step sets the ground of a wheel.
+    _wheeled.clear();
+    for (Body* body : _bodies) {
+        BeginStep(*body, step);
+        if (!body->Wheels.empty()) _wheeled.push_back(body);
+    }
     FindPairs();
     WakeNeighbours();
     for (Body* body : _bodies) Accelerate(*body, step);

@@ -66,6 +66,7 @@ private:
     std::unique_ptr<PairList> _pairs;
     std::unique_ptr<ContactSolver> _solver;
     std::vector<Body*> _bodies;
+    std::vector<Body*> _wheeled;  ///< those of `_bodies` that had wheels at the start of the last step
     std::vector<Link*> _links;
     std::vector<Shape*> _moved;
     std::vector<ContactEvent> _events;
