@@ -17,7 +17,7 @@ PLAY
 }
 
 begin "each visit on a new day pays the next tile, and a second one nothing"
-rewards=(100 150 200 300 400 500 500 800 1000 1250 1500 2000 2500 3000 100)
+rewards=(250 375 500 750 1000 1250 1250 2000 2500 3125 3750 5000 6250 7500 250)
 total=0
 for day in "${!rewards[@]}"; do
     total=$((total + rewards[day]))

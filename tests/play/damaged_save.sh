@@ -4,7 +4,7 @@ set -euo pipefail
 source "$(dirname "$0")/support/small_levels.sh"
 
 begin "a save with money spent, a level won and a daily reward taken"
-sed -i 's/reward: 100/reward: 15000/' "$work/content/small.yaml"
+sed -i 's/reward: 100/reward: 30000/' "$work/content/small.yaml"
 launch <<'PLAY'
 until #PlayLevels
 tap #PlayLevels
@@ -24,13 +24,13 @@ until #PlayLevels 4
 tap #NextVehicle
 tap #BuyVehicle
 wait 0.1
-tap "340"
+tap "850"
 tap #NeonTab
 wait 0.1
-tap "850"
+tap "2125"
 tap #UpgradesTab
 wait 0.1
-tap "130"
+tap "325"
 tap #DailyRewards
 wait 1
 PLAY

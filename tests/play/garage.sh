@@ -4,7 +4,7 @@ set -euo pipefail
 source "$(dirname "$0")/support/small_levels.sh"
 
 begin "a level pays for the rest"
-sed -i 's/reward: 100/reward: 15000/' "$work/content/small.yaml"
+sed -i 's/reward: 100/reward: 30000/' "$work/content/small.yaml"
 launch --scene Level <<'PLAY'
 until "GO!"
 key Up down
@@ -23,21 +23,21 @@ until #PlayLevels
 tap #NextVehicle
 tap #BuyVehicle
 wait 0.1
-tap "340"
+tap "850"
 tap #NeonTab
 wait 0.1
-tap "850"
+tap "2125"
 tap #WheelsTab
 wait 0.1
-tap "900"
+tap "2250"
 tap #UpgradesTab
 wait 0.1
-tap "130"
+tap "325"
 PLAY
 launch <<< $'until #PlayLevels\nstate\ntap #UpgradesTab\nuntil "Lv 2" 1'
 expect states '"Larkspur"'
-expect states "\"$((15000 - 7500 - 340 - 850 - 900 - 130))\""
-grep -q '"340"' "$work/states" && { echo "the paint is for sale again" && false; }
+expect states "\"$((30000 - 19000 - 850 - 2125 - 2250 - 325))\""
+grep -q '"850"' "$work/states" && { echo "the paint is for sale again" && false; }
 
 begin "the upgrades" "[{length: 4000, width: 60}]"
 # Buys levels of the card at that share of the screen's width, and drives. Prints the states as

@@ -91,16 +91,16 @@ upgrade_costs() { # key of the line, first price
 
 garage_accounts() {
     local spent=0
-    spent=$((spent + 7500 * $(saved CarIsBoughtLarkspur)))
-    spent=$((spent + 340 * $(saved Body_materials2) + 850 * $(saved Neon_colors1) + 900 * $(saved whellIsBoughtCar2)))
-    spent=$((spent + $(upgrade_costs Larkspur_Engine 190) + $(upgrade_costs Larkspur_Topspeed 190)))
-    spent=$((spent + $(upgrade_costs Larkspur_Brakes 130) + $(upgrade_costs Larkspur_Handling 150)))
+    spent=$((spent + 19000 * $(saved CarIsBoughtLarkspur)))
+    spent=$((spent + 850 * $(saved Body_materials2) + 2125 * $(saved Neon_colors1) + 2250 * $(saved whellIsBoughtCar2)))
+    spent=$((spent + $(upgrade_costs Larkspur_Engine 475) + $(upgrade_costs Larkspur_Topspeed 475)))
+    spent=$((spent + $(upgrade_costs Larkspur_Brakes 325) + $(upgrade_costs Larkspur_Handling 375)))
     echo "$(saved Balance_Money) $spent"
 }
 
 # The second car, a paint, a neon, wheels and every level of its four upgrade lines.
-garage=$'until #PlayLevels\nstate\ntap #NextVehicle\ntap #BuyVehicle\nwait 0.05\ntap "340"\ntap #NeonTab\nwait 0.05
-tap "850"\ntap #WheelsTab\nwait 0.05\ntap "900"\ntap #UpgradesTab\nwait 0.05'
+garage=$'until #PlayLevels\nstate\ntap #NextVehicle\ntap #BuyVehicle\nwait 0.05\ntap "850"\ntap #NeonTab\nwait 0.05
+tap "2125"\ntap #WheelsTab\nwait 0.05\ntap "2250"\ntap #UpgradesTab\nwait 0.05'
 for card in 0.25 0.38 0.52 0.65; do
     for ((level = 1; level < 8; level++)); do garage+=$'\n'"finger 0 $card 0.1"$'\nwait 0.05\nfinger 0 up\nwait 0.05'; done
 done

@@ -108,7 +108,7 @@ TEST_F(GarageTest, ANegativeSavedBalanceCountsAsNothing) {
 }
 
 TEST_F(GarageTest, WhatIsBoughtIsPaidOnceAndShowsInALevelAndAfterARelaunch) {
-    OpenMenuWith(15000);
+    OpenMenuWith(37500);
     Press("NextVehicle");
     Press("BuyVehicle");
     const auto coupe = Record("coupe");
@@ -132,7 +132,7 @@ TEST_F(GarageTest, WhatIsBoughtIsPaidOnceAndShowsInALevelAndAfterARelaunch) {
 
     const Looks bought{.Body = 2, .Rims = 3, .Windows = 4, .Neon = 1, .Wheels = 1};
     for (int launch = 0; launch < 2; ++launch) {
-        EXPECT_EQ(Balance::CurrentBalance(), 15000 - spent);
+        EXPECT_EQ(Balance::CurrentBalance(), 37500 - spent);
         EXPECT_EQ(OnStand(), bought);
         const Ref<Rudvane::CarController> car = EnterLevel();
         EXPECT_EQ(car->Find<CarManagement::CarDataHolder>()->Data, Record("coupe"));
@@ -255,7 +255,7 @@ TEST_F(GarageTest, AGrantedVehicleOfTheOtherKindDoesNotSelectTheOneOnOffer) {
 
 TEST_F(GarageTest, LeavingAMotorcycleThatIsNotOwnedKeepsTheCarsChoices) {
     Saves::Save("CarIsBoughtBurr", false);
-    OpenMenuWith(5000);
+    OpenMenuWith(12500);
     Buy("BodyPaint1");
     Press("WheelsTab");
     Buy("Wheel1");
@@ -313,7 +313,7 @@ TEST_F(GarageTest, TheBestScoreIsRoundedAndTheSettingsLastIntoTheNextVisit) {
 }
 
 TEST_F(GarageTest, TheArrowKeysReachEveryControl) {
-    OpenMenuWith(5000);
+    OpenMenuWith(12500);
     for (const char* tab : {"NeonTab", "WheelsTab", "UpgradesTab", "Settings"}) {
         Press(tab);
         std::vector<Ref<Selectable>> controls;

@@ -77,8 +77,7 @@ TEST_F(EndlessTest, EveryPartEndsAsItBeganAndOnlyMovesOn) {
     }
 }
 
-// The scene pays 0.2 coins a metre, so that the road earns about what a level does.
-TEST_F(EndlessTest, StoppingPaysForTheScoreAndKeepsOnlyABetterOne) {
+TEST_F(EndlessTest, StoppingPaysHalfTheScoreAndKeepsOnlyABetterOne) {
     BeginRun();
     RunSeconds(2);
     EXPECT_EQ(TextOf("Score"), "0 m");
@@ -89,7 +88,7 @@ TEST_F(EndlessTest, StoppingPaysForTheScoreAndKeepsOnlyABetterOne) {
     EXPECT_EQ(SavedBest(), 123.6f);
     const int before = BalanceManager::CurrentBalance();
     Tap("TakeReward");
-    EXPECT_EQ(BalanceManager::CurrentBalance() - before, 25);  // 24.72 to the nearest
+    EXPECT_EQ(BalanceManager::CurrentBalance() - before, 62);
 
     for (const auto& [seconds, isBest] : {std::pair{4, false}, {12, true}}) {
         BeginRun();

@@ -35,7 +35,7 @@ TEST_F(DailyRewardsTest, OnlyTheDueDayPaysAndOnlyOnceWhateverIsPressed) {
     EXPECT_TRUE(Named("Badge")->IsActive());
     for (const char* day : {"Day2", "Day1", "Day1", "Day2", "Day7"})
         On<UI::DailyRewardUIElement>(day)->OnPayOutButtonPressed();
-    EXPECT_EQ(Balance::CurrentBalance(), 100);
+    EXPECT_EQ(Balance::CurrentBalance(), 250);
     EXPECT_FALSE(Named("Badge")->IsActive());
 
     RunFrames();
@@ -53,7 +53,7 @@ TEST_F(DailyRewardsTest, AServersDateHoldsOverTheDevices) {
         OpenPanel();
         Press("Day1");
         Press("Day2");
-        EXPECT_EQ(Balance::CurrentBalance(), 100);
+        EXPECT_EQ(Balance::CurrentBalance(), 250);
         EXPECT_EQ(Saves::Load("LastPayedOutDate", DateTime()), DateTime::Parse("2031-05-06T23:59:00"));
     }
 }
@@ -86,7 +86,7 @@ TEST_F(DailyRewardsTest, ARewardWithoutItsDataHasNoIconAndStillPays) {
     OpenPanel();
     Press("Day7");
     EXPECT_FALSE(RewardClasses::CoinReward(1).GetSprite());
-    EXPECT_EQ(Balance::CurrentBalance(), 500);
+    EXPECT_EQ(Balance::CurrentBalance(), 1250);
     EXPECT_EQ(Garage()->GetCurrentCarData(), Record("superbike"));
     EXPECT_TRUE(TookError("[MRVN]Data not found for Vehicle"));
     TakeErrors();
