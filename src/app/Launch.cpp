@@ -17,6 +17,12 @@ namespace {
 constexpr int LongestSide = 8192;
 constexpr int StartupSceneIndex = 0;
 
+/// Follows start-up until it reaches a scene past the first.
+struct StartUp : engine::Lifeline {
+    bool IsOver = false;
+    std::string Failure;
+};
+
 int ReadSide(std::string_view text) {
     int side = 0;
     const auto [end, error] = std::from_chars(text.begin(), text.end(), side);
@@ -50,8 +56,19 @@ void Launch::Begin() const {
     using namespace engine;
     Service<Screen>().SetSize(Width, Height);
     Service<Input>().SetTouchDevice(Touch);
-    if (!Scene.empty() && !Content::Exists("scenes/" + Scene)) throw std::runtime_error("there is no scene " + Scene);
+    const bool isScene = Scene.find('#') == std::string::npos && Content::Exists("scenes/" + Scene);
+    if (!Scene.empty() && !isScene) throw std::runtime_error("there is no scene " + Scene);
     if (Scene.empty() && Scenes::BuildList().empty()) throw std::runtime_error("there is no game in " + ContentFolder);
+
+    // Later, a scene that fails to load leaves the player where they were; before that there is nowhere to be.
+    StartUp& startUp = Service<StartUp>();
+    Scenes::Loaded().Add({startUp, [&startUp] { startUp.IsOver |= Scenes::ActiveIndex() != StartupSceneIndex; }});
+    Scenes::Refused().Add({startUp, [&startUp](const std::string& scene) {
+                               if (startUp.IsOver || !startUp.Failure.empty()) return;
+                               startUp.Failure = fmt::format("the game cannot go on without the scene '{}'", scene);
+                               Log::Error("{}", startUp.Failure);
+                               Engine::RequestQuit();
+                           }});
 
     // A scene that the project does not list is no part of the game, and needs nothing that start-up prepares.
     if (!Scene.empty() && Scenes::IndexOf(Scene) < 0) {
@@ -60,6 +77,11 @@ void Launch::Begin() const {
     }
     Scenes::Load(StartupSceneIndex);
     if (Scenes::IndexOf(Scene) > StartupSceneIndex) Scenes::RedirectNextLoad(Scene);
+}
+
+std::string Launch::Failure() {
+    const StartUp* startUp = engine::FindService<StartUp>();
+    return startUp ? startUp->Failure : "";
 }
 
 }  // namespace app

@@ -24,7 +24,11 @@ struct Launch {
 
     engine::EngineOptions EngineOptions() const;
     /// Sets up the screen and the input of a new engine and asks for the first scene. Throws for an unknown scene.
+    /// Should the first scene, or the one that start-up leads to, fail to load, the game cannot go on: that is logged
+    /// and a quit requested.
     void Begin() const;
+    /// Why the game of this engine run could not go on, or empty.
+    static std::string Failure();
 };
 
 }  // namespace app

@@ -34,9 +34,18 @@ void Play(const Options& options) {
     engineOptions.Offline = options.Offline;
 
     Engine engine(engineOptions);
-    launch.Begin();
+    try {
+        launch.Begin();
+    } catch (const std::exception& error) {
+        surface->ShowError(error.what());
+        throw;
+    }
     Service<AudioSystem>().SetDevice(OpenAudioDevice());
     Window(engine, *surface).Run();
+    if (const std::string failure = app::Launch::Failure(); !failure.empty()) {
+        surface->ShowError(failure);
+        throw std::runtime_error(failure);
+    }
 }
 
 }  // namespace

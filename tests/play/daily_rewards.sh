@@ -34,3 +34,12 @@ for day in "${!rewards[@]}"; do
         expect states "\"$shown\""
     fi
 done
+
+begin "a payout and a cycle dated decades ahead read as damaged: the next tile is paid, then nothing more that day"
+visit 0 08
+sqlite3 "$work/data/save.db" "UPDATE entries SET value = '2099-12-31T00:00:00'
+    WHERE key IN ('LastPayedOutDate', 'DateOfBeginningOfRewardCycle')"
+visit 0 09
+expect states '"250"'
+visit 0 10
+expect states '"250"'

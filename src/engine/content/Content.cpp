@@ -24,21 +24,25 @@ bool HoldsAsset(const std::string& file, const std::type_info& wanted) {
 }  // namespace
 
 Object* Content::LoadAs(std::string_view path, const RefKind& kind) {
+    ContentStore& store = Service<ContentStore>();
     try {
-        return &PickTarget(Service<ContentStore>().Keep(path), {}, kind);
+        return &PickTarget(store.Keep(path), {}, kind);
     } catch (const std::runtime_error& error) {
+        if (store.IsUnreadableImport(path)) return nullptr;  // the file has told why, once
         Log::Error("cannot load '{}': {}", path, error.what());
         return nullptr;
     }
 }
 
 Ref<Object> Content::Acquire(std::string_view path) {
+    ContentStore& store = Service<ContentStore>();
     try {
-        ContentFile& file = Service<ContentStore>().Open(path);
+        ContentFile& file = store.Open(path);
         Object& object = ContentStore::PartOf(file, path);
         ++file.Holds;
         return &object;
     } catch (const std::runtime_error& error) {
+        if (store.IsUnreadableImport(path)) return nullptr;
         Log::Error("cannot load '{}': {}", path, error.what());
         return nullptr;
     }

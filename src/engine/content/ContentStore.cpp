@@ -75,6 +75,11 @@ ContentFile* ContentStore::FindLoaded(std::string_view path) {
     return found == _files.end() ? nullptr : &found->second;
 }
 
+bool ContentStore::IsUnreadableImport(std::string_view path) {
+    const ContentFile* file = FindLoaded(path);
+    return file && !file->Loading && (file->Faulty || !file->Root) && ImporterOf(file->Path);
+}
+
 ContentFile& ContentStore::Open(std::string_view path) {
     if (!ContentFolders::StaysInside(path))
         throw std::runtime_error(fmt::format("'{}' leaves the content folder", path));
@@ -187,6 +192,8 @@ void ContentStore::CloseUnheldFiles() {
         const ContentFile& file = entry.second;
         const Ref<Asset> asset = file.Root.As<Asset>();
         if (!file.Faulty && (file.Kept || file.Holds > 0 || (asset && asset->_keepsLoaded))) return false;
+        // An imported file that cannot be read stays known as such, so that its fault is told once.
+        if (file.Faulty && ImporterOf(file.Path)) return false;
         if (const Ref<SceneObject> root = file.Root.As<SceneObject>()) Service<World>().Discard(*root);
         return true;
     });

@@ -19,6 +19,8 @@ public:
     static bool IsLoadable(std::string_view file);
 
     ContentFile* FindLoaded(std::string_view path);
+    /// Whether the path leads to a file of an importer, rather than YAML, that was tried and has faults.
+    bool IsUnreadableImport(std::string_view path);
     /// Loads the path's file if need be. Throws `std::runtime_error` when it is missing or faulty.
     ContentFile& Open(std::string_view path);
     /// The template, asset or part that a path names, kept for the run. Throws like `Open`.

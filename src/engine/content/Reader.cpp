@@ -36,7 +36,8 @@ Object* Reader::Resolve(const Node& node, const RefKind& kind) {
 
     const ObjectPath path(node.AsText());
     Object* named = _origin && !kind.AssetsOnly ? path.FindNear(*_origin) : nullptr;
-    if (!named) named = &LoadContent(node, path.Names);
+    if (!named) named = LoadContent(node, path.Names);
+    if (!named) return nullptr;
     return &At(node, [&]() -> Object& { return PickTarget(*named, path.Selector, kind); });
 }
 
@@ -53,9 +54,16 @@ Object& Reader::ResolveCallTarget(const Node& call, const Node* target, std::str
     call.Fail(fmt::format("there is no {} on this object or above it; name a target", typeName));
 }
 
-Object& Reader::LoadContent(const Node& node, std::string_view path) {
+Object* Reader::LoadContent(const Node& node, std::string_view path) {
     const std::string whole = path.starts_with('#') ? _file.Path + std::string(path) : std::string(path);
-    return At(node, [&]() -> Object& { return Service<ContentStore>().Keep(whole); });
+    ContentStore& store = Service<ContentStore>();
+    try {
+        return &store.Keep(whole);
+    } catch (const std::runtime_error& error) {
+        // A model, picture or sound that cannot be read has said why. What needs it says so in its validation.
+        if (store.IsUnreadableImport(whole)) return nullptr;
+        node.Fail(error.what());
+    }
 }
 
 Object& Reader::MakeInlineAsset(const Node& node, const RefKind& kind) {

@@ -33,7 +33,8 @@ public:
     /// `origin` is the scene object from which names are looked up; null in a data asset.
     Reader(ContentFile& file, SceneObject* origin) : _file(file), _origin(origin) {}
 
-    /// The object that `node` names or defines in place, or null for a null node. Throws `ContentError`.
+    /// The object that `node` names or defines in place, or null for a null node and for an imported file (a model,
+    /// picture or sound) that cannot be read, whose fault that file has logged. Throws `ContentError`.
     Object* Resolve(const Node& node, const RefKind& kind);
 
     /// The object, of the class named `typeName`, that a wired call goes to. `target` may be null.
@@ -50,7 +51,7 @@ public:
     bool TakeAppending() { return std::exchange(_appending, false); }
 
 private:
-    Object& LoadContent(const Node& node, std::string_view path);
+    Object* LoadContent(const Node& node, std::string_view path);
     Object& MakeInlineAsset(const Node& node, const RefKind& kind);
 
     ContentFile& _file;

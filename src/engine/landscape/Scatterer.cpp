@@ -71,7 +71,9 @@ std::optional<ScatteredThing> Scatterer::TryPlace(const Ground::Triangle& triang
     if (floats) position.y = _ground.WaterLine();
     const Quaternion rotation = Quaternion::FromEuler(0, YawFor(rule.Facing, edge.Heading), 0);
     const size_t kind = _random.Index(rule.Models.size());
-    return ScatteredThing{rule.Models[kind], kind, Matrix4::FromTRS(position, rotation, Vector3::One * scale),
+    const Ref<Mesh> model = rule.Models[kind];
+    if (!model) return std::nullopt;  // its file could not be read, and said so
+    return ScatteredThing{model, kind, Matrix4::FromTRS(position, rotation, Vector3::One * scale),
                           rule.Tints.empty() ? Color::White : rule.Tints[_random.Index(rule.Tints.size())], rule.Range};
 }
 

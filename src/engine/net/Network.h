@@ -9,7 +9,8 @@ namespace engine {
 
 /// Web requests and TCP reads, through `Service<Network>()`. Every request is answered exactly once, on the game thread
 /// and never inside the call, unless its owner is gone first: that cancels it. While the engine is offline, a request
-/// to anything but loopback fails on the next frame without a packet being sent.
+/// to anything but loopback fails on the next frame without a packet being sent. A time-out that is not a number or is
+/// below 0 is up at once, and none runs past an hour, an infinite one included.
 class Network {
 public:
     void Send(WebRequest request, Callback<const NetResponse&> answer);

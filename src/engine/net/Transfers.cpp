@@ -24,9 +24,13 @@ struct Failure {
     std::string Text;
 };
 
+/// A time that is not a number, or below 0, is up at once; one that is infinite or beyond `Longest` ends there.
 class Deadline {
 public:
-    Deadline(float seconds, const std::stop_token& stop) : _seconds(seconds), _stop(stop) {}
+    static constexpr float Longest = 3600;  ///< seconds
+
+    Deadline(float seconds, const std::stop_token& stop)
+        : _seconds(seconds >= 0 ? std::min(seconds, Longest) : 0), _stop(stop) {}
 
     void Check() const {
         if (_stop.stop_requested()) throw Failure{NetResult::ConnectionError, "cancelled"};

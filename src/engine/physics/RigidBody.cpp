@@ -227,6 +227,7 @@ void RigidBody::Enabled() {
     PhysicsSystem& system = Service<PhysicsSystem>();
     _isSimulated = true;
     _body->Pose = _body->StartPose = _written = _shown = PoseOf(GetTransform());
+    _shownRevision = GetTransform().LocalRevision();
     ApplySettings();
     system._simulation.Add(*_body);
     system._bodies.push_back(this);
@@ -314,6 +315,7 @@ void RigidBody::Teleport(const Frame& pose) {
     if (!_isSimulated) return;
     _written = exact;
     _shown = PoseOf(GetTransform());
+    _shownRevision = GetTransform().LocalRevision();
     Service<PhysicsSystem>()._simulation.Teleport(*_body, exact);
 }
 
@@ -322,6 +324,12 @@ void RigidBody::ReadTransform() {
     constexpr float RotationRounding = 1e-6f;
     _isStale = false;
     const Frame pose = PoseOf(GetTransform());
+    // Between frames the body is ahead of the pose on show, so a write is a teleport even to that same pose.
+    if (GetTransform().LocalRevision() != _shownRevision) {
+        _shownRevision = GetTransform().LocalRevision();
+        _written = _shown = pose;
+        return Service<PhysicsSystem>()._simulation.Teleport(*_body, pose);
+    }
     if (pose == _shown) return;
 
     // A new parent changes the last digits only. What was not written keeps its simulated value, not the blended one.
@@ -349,6 +357,7 @@ void RigidBody::WriteTransform(float fraction) {
     _isStale = wasStale;
     _written = pose;
     _shown = PoseOf(GetTransform());
+    _shownRevision = GetTransform().LocalRevision();
 }
 
 ENGINE_REGISTER(RigidBody);

@@ -122,8 +122,9 @@ private:
     std::optional<Vector3> _centerOfMass;
 
     std::unique_ptr<simulation::Body> _body;
-    simulation::Frame _written;  ///< the pose last given to the transform
-    simulation::Frame _shown;    ///< the same as the transform gave it back, rounded through its parents
+    simulation::Frame _written;        ///< the pose last given to the transform
+    simulation::Frame _shown;          ///< the same as the transform gave it back, rounded through its parents
+    std::uint32_t _shownRevision = 0;  ///< the transform's local revision when `_shown` was taken
     bool _isSimulated = false;
     bool _isStale = false;
 };

@@ -80,4 +80,8 @@ void GlSurface::Create(const std::string& title, int width, int height, unsigned
     if (!_context) Fail("OpenGL ES 3.0 is not available");
 }
 
+void GlSurface::ShowError(const std::string& text) const {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(_window), text.c_str(), _window);
+}
+
 }  // namespace engine

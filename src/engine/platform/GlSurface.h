@@ -20,6 +20,8 @@ public:
     GlSurface& operator=(const GlSurface&) = delete;
 
     SDL_Window* Handle() const { return _window; }
+    /// Tells the player of a fault that ends the game, in a box over the window, and waits until it is closed.
+    void ShowError(const std::string& text) const;
 
 private:
     GlSurface();

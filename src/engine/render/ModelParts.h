@@ -12,6 +12,8 @@ class ModelParts : public Component {
 public:
     Ref<engine::Model> Model;
 
+    /// The parts are the object's body and its collision shapes, so it cannot go without them.
+    std::string Validate() const override { return Model ? "" : "the parts need a model"; }
     static void Describe(Type<ModelParts>& type);
 
 protected:

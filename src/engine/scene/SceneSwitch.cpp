@@ -11,7 +11,10 @@ void SceneSwitch::Apply() {
     const Request request = *std::exchange(Pending, std::nullopt);
 
     const Ref<SceneObject> scene = Content::Load<SceneObject>("scenes/" + request.Name);
-    if (!scene) return request.Outcome.Complete(false);
+    if (!scene) {
+        Refused.Invoke(request.Name);
+        return request.Outcome.Complete(false);
+    }
 
     World& world = Service<World>();
     world.DestroyAll(DestroyReason::SceneUnload);

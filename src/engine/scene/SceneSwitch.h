@@ -21,6 +21,7 @@ struct SceneSwitch {
     std::optional<Request> Pending;
     std::optional<std::string> Redirection;
     CallbackList<> Loaded;
+    CallbackList<const std::string&> Refused;
 };
 
 }  // namespace engine

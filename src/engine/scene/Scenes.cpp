@@ -56,6 +56,10 @@ CallbackList<>& Scenes::Loaded() {
     return Service<SceneSwitch>().Loaded;
 }
 
+CallbackList<const std::string&>& Scenes::Refused() {
+    return Service<SceneSwitch>().Refused;
+}
+
 std::vector<Ref<Transform>> Scenes::Roots() {
     const std::vector<Transform*>& roots = Service<World>().Roots();
     return {roots.begin(), roots.end()};

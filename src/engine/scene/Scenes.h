@@ -33,6 +33,8 @@ public:
 
     /// Raised when a new scene's components are enabled and have not yet started.
     static CallbackList<>& Loaded();
+    /// Raised with the name of a scene that was due to load and could not be, having logged why.
+    static CallbackList<const std::string&>& Refused();
 
     /// The top-level objects, those kept across loads included.
     static std::vector<Ref<Transform>> Roots();

@@ -1,8 +1,10 @@
 #include "game/rewards/DailyRewardSystem.h"
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 
+#include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "engine/net/Network.h"
 #include "engine/services/AnalyticsService.h"
@@ -50,13 +52,21 @@ std::optional<DateTime> ParseDaytime(std::string_view reply) {
     return DateTime::Parse("20" + fields[1] + "T" + fields[2]);
 }
 
-}  // namespace
+/// What the daytime servers said when first asked in this run, so that later visits to the menu do not wait again.
+struct ServerClock {
+    bool WasAsked = false;
+    std::optional<DateTime> Utc;  ///< none when no server answered
+    double AtRealSeconds = 0;     ///< `Time::RealNow` when it was read
+};
 
-DateTime DailyRewardSystem::GetServerTime() {
+/// The first healthy answer of the servers of the settings, within the `daily_rewards.deadline` setting.
+std::optional<DateTime> AskServers() {
     using Clock = std::chrono::steady_clock;
     constexpr std::size_t MostServers = 9;
     constexpr int DaytimePort = 13;
     constexpr float ConnectSeconds = 1;
+    constexpr float DefaultDeadline = 2;
+    constexpr float LongestDeadline = MostServers * ConnectSeconds;  // seconds: the frame is held up for all of it
     constexpr std::size_t LongestReply = 256;
 
     const Settings& settings = Service<Settings>();
@@ -65,16 +75,29 @@ DateTime DailyRewardSystem::GetServerTime() {
     servers.resize(std::min(servers.size(), MostServers));
 
     // The menu waits for the answer, so a longer wait would look like a hang.
-    const float deadline = settings.Number("daily_rewards.deadline", 2, {.Least = 0.1f, .Most = 10});
+    const float deadline =
+        settings.Number("daily_rewards.deadline", DefaultDeadline, {.Least = 0.1f, .Most = LongestDeadline});
     const Clock::time_point start = Clock::now();
     for (const std::string& server : servers) {
         const float left = deadline - std::chrono::duration<float>(Clock::now() - start).count();
         if (left <= 0) break;
         const NetResponse reply =
             Service<Network>().SendBlocking({server, DaytimePort, std::min(ConnectSeconds, left), left, LongestReply});
-        if (const std::optional<DateTime> utc = ParseDaytime(reply.Body)) return utc->ToLocal();
+        if (const std::optional<DateTime> utc = ParseDaytime(reply.Body)) return utc;
     }
-    return DateTime::Now();
+    return std::nullopt;
+}
+
+}  // namespace
+
+DateTime DailyRewardSystem::GetServerTime() {
+    ServerClock& clock = Service<ServerClock>();
+    if (!std::exchange(clock.WasAsked, true)) {
+        clock.Utc = AskServers();
+        clock.AtRealSeconds = Time::RealNow();
+    }
+    if (!clock.Utc) return DateTime::Now();
+    return clock.Utc->AddSeconds(Time::RealNow() - clock.AtRealSeconds).ToLocal();
 }
 
 void DailyRewardSystem::Describe(Type<DailyRewardSystem>& type) {
@@ -96,9 +119,11 @@ void DailyRewardSystem::LoadProgress() {
     const int tables = static_cast<int>(Libraries.size());
     LoadData(LibraryKey, _currentlySelectedLibraryIndex, Service<Random>().Range(0, tables), below(tables));
     LoadData(DayKey, _lastPayedOutDayIndex, 0, below(NumberOfDaysForReset));
-    LoadData(CycleStartKey, _dateOfBeginningOfRewardCycle, _currentDate);
+    // A date ahead of today came from a clock that was wrong; kept, it would lock the rewards until that day.
+    const auto notAhead = [latest = _currentDate.AddDays(1)](const DateTime& date) { return date <= latest; };
+    LoadData(CycleStartKey, _dateOfBeginningOfRewardCycle, _currentDate, notAhead);
     LoadData(CollectedKey, _willPayOutDayUpdated, false);
-    LoadData(PayDateKey, _lastPayedOutDate, DateTime());
+    LoadData(PayDateKey, _lastPayedOutDate, DateTime(), notAhead);
 }
 
 void DailyRewardSystem::TryUpdatePayOutIndex() {

@@ -14,8 +14,9 @@ public:
     std::vector<engine::Ref<RewardLibrary>> Libraries;  ///< one is drawn for each installation
     engine::Ref<engine::SceneObject> Notification;      ///< shown while a reward is waiting
 
-    /// The local time by the daytime servers of the settings, or else by the device. It holds up the frame, for the
-    /// `daily_rewards.deadline` setting at most.
+    /// The local time by the daytime servers of the settings, or else by the device. The servers are asked once in a
+    /// run, which holds up the frame for the `daily_rewards.deadline` setting at most (9 s at the very most); later
+    /// calls go on from that answer by the real time since, or take the device's clock if there was none.
     static engine::DateTime GetServerTime();
 
     void GetInfo(engine::Ref<RewardLibrary>& library, int& dueDayIndex) const;

@@ -31,7 +31,7 @@ void Equippable::Initialize(SharedItem itemData) {
 }
 
 void Equippable::StartUsing() {
-    if (_isUsing || IsSpent()) return;
+    if (!_info || _isUsing || IsSpent()) return;
     _isUsing = true;
     if (!_useSteps.IsActive()) _useSteps = Subscribe(Stream::PhysicsStep, [this] { UseStep(); });
     OnStartUsing();
@@ -44,7 +44,7 @@ void Equippable::StopUsing() {
 }
 
 void Equippable::StartReload() {
-    if (!_info->IsReloadable() || _isReloading) return;
+    if (!_info || !_info->IsReloadable() || _isReloading) return;
     Interrupt(_isReloading, _info->ReloadTime());
     OnStartReload();
 }
@@ -70,7 +70,7 @@ void Equippable::Interrupt(bool& flag, const TimerInfo& time) {
 }
 
 void Equippable::UseStep() {
-    if (!_isUsing) return _useSteps.Cancel();
+    if (!_isUsing || !_info) return _useSteps.Cancel();
     const bool used = OnUsing();
     if (used && _playFXOnEveryUsing) Play(_onUseFX);
     OnUsed.Invoke(used, _info->EquipmentSlot(), this);

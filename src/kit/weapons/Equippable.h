@@ -24,6 +24,7 @@ public:
     void SetIsUsing(bool isUsing) { _isUsing = isUsing; }
 
     /// Binds it to an item, which gets a fresh record if it has none. An item of another kind is refused with an error.
+    /// Until it is bound, using and reloading do nothing.
     virtual void Initialize(SharedItem itemData);
 
     void StartUsing();
@@ -41,7 +42,7 @@ protected:
     virtual void OnOnDestroy() { StopUsing(); }
     virtual void OnStartUsing();
     /// Tries to act, and says whether it did.
-    virtual bool OnUsing() { return !_isReloading && !IsSpent(); }
+    virtual bool OnUsing() { return _info && !_isReloading && !IsSpent(); }
     virtual void OnStopUsing() { helpful::Stop(_onUseFX); }
     virtual void OnStartReload() {}
 
@@ -72,7 +73,7 @@ protected:
     void Interrupt(bool& flag, const helpful::TimerInfo& time);
 
 private:
-    bool IsSpent() const { return _info->HasCapacity() && _attributes && _attributes->CapacityLeft <= 0; }
+    bool IsSpent() const { return _info && _info->HasCapacity() && _attributes && _attributes->CapacityLeft <= 0; }
     void UseStep();
 
     bool _initializeOnAwake = false;

@@ -25,7 +25,7 @@ void Shootable::Describe(Type<Shootable>& type) {
 ENGINE_REGISTER(Shootable);
 
 void Shootable::SetShootingType(ShootingTypes shootingType) {
-    if (Definition().ShootingType() == ShootingTypes::Changeable) _shootingType = shootingType;
+    if (Info() && Definition().ShootingType() == ShootingTypes::Changeable) _shootingType = shootingType;
 }
 
 void Shootable::Initialize(SharedItem itemData) {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engine/core/Background.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
@@ -80,6 +82,14 @@ TEST_F(NetworkTest, ReadsATcpStreamToItsEndWithinItsBounds) {
     EXPECT_EQ(Exchange(TcpRequest{.Host = dripping.Address(), .Timeout = 0.1f}).Result, NetResult::TimedOut);
     EXPECT_EQ(Exchange(TcpRequest{huge.Address()}).Result, NetResult::TooLarge);
     EXPECT_EQ(Exchange(TcpRequest{"127.0.0.1", LoopbackServer::ClosedPort()}).Result, NetResult::ConnectionError);
+
+    // Time-outs from a damaged setting: each ends at once rather than waiting on the silent server for ever.
+    const LoopbackServer silent(LoopbackServer::Silent());
+    for (const float nonsense : {std::numeric_limits<float>::quiet_NaN(), -1.0f}) {
+        const TcpRequest request{.Host = silent.Address(), .ConnectTimeout = nonsense, .Timeout = nonsense};
+        EXPECT_EQ(Service<Network>().SendBlocking(request).Result, NetResult::TimedOut) << nonsense;
+        EXPECT_EQ(Exchange(WebRequest{.Url = silent.Url(), .Timeout = nonsense}).Result, NetResult::TimedOut);
+    }
 }
 
 TEST_F(NetworkTest, OfflineNothingButLoopbackIsTried) {

@@ -201,6 +201,21 @@ TEST_F(BodyTest, IsShownBetweenStepsAndTeleportedByItsTransform) {
     EXPECT_TRUE(IsNear(body->Position(), {0.2f, 50, 0}, 1e-4f));
 }
 
+TEST_F(BodyTest, AWriteOfThePoseOnShowIsATeleportToo) {
+    const auto body = Floating("Body", {});
+    Transform& transform = body->GetTransform();
+    body->SetVelocity({10, 0, 0});
+    RunFrames(2);
+    RunFrames(1, 0.007);
+    const Vector3 shown = transform.Position();
+    ASSERT_GT(body->Position().x, shown.x + 0.01f);  // the body is part of a step ahead of its transform
+
+    transform.SetPosition(shown);
+    EXPECT_EQ(body->Position(), shown);
+    RunFrames();
+    EXPECT_NEAR(body->Position().x - shown.x, 0.2f, 1e-4f);
+}
+
 TEST_F(BodyTest, APartGetsABodyOfItsOwnAndGivesItUpAgain) {
     const auto whole = Spawn(R"(
         components: [{RigidBody: {UseGravity: false}}, BoxCollider]

@@ -75,6 +75,21 @@ TEST_F(RenderSceneTest, DamagedFilesGiveAnErrorThatNamesThem) {
     }
 }
 
+TEST_F(RenderSceneTest, AModelThatCannotBeReadIsToldOnceAndLeftOutUnlessItIsNeeded) {
+    WriteContent("short.glb", TriangleModel().substr(0, 300));
+    const auto shown = Spawn("components: [MeshRenderer: short]");
+    EXPECT_FALSE(shown->Find<MeshRenderer>()->SharedMesh());
+    EXPECT_TRUE(TookError("short.glb"));
+    RunFrames();
+
+    Spawn("components: [MeshRenderer: {Mesh: short}]");
+    EXPECT_FALSE(Content::Load<Mesh>("short"));
+    WriteContent("parts.yaml", "components: [ModelParts: short]");
+    EXPECT_FALSE(Content::Load<SceneObject>("parts"));
+    EXPECT_TRUE(TookError("parts.yaml:1: the parts need a model"));
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::Not(testing::HasSubstr("short.glb"))));
+}
+
 TEST_F(RenderSceneTest, CamerasSeeAndProjectWithoutAWindow) {
     const Ref<Renderer> cube =
         Spawn("{position: [20, 0, 0], components: [MeshRenderer: 'primitives#cube']}")->Find<Renderer>();

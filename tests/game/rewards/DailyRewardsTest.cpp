@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "engine/storage/Settings.h"
 #include "game/garage/MenuTest.h"
 #include "game/rewards/DailyRewardUIElement.h"
@@ -59,11 +61,11 @@ TEST_F(DailyRewardsTest, AServersDateHoldsOverTheDevices) {
 }
 
 TEST_F(DailyRewardsTest, ABadReplyLeavesTheDevicesClock) {
-    LaunchOn("2020-01-01T12:00:00");
     for (const std::string& reply :
          {std::string(), std::string("hello"), std::string("\n60000 31-13-06 10:00:00 00 0 0 x"),
           std::string("\n60000 31-02-30 10:00:00 00 0 0 x"), std::string("\n60000 31-05-06 25:00:00 00 0 0 x"),
           HealthyReply + std::string(5000, ' ')}) {
+        LaunchOn("2020-01-01T12:00:00");  // the servers are asked once in a run
         const LoopbackServer server(LoopbackServer::Tcp(reply));
         UseServers({server.Address()});
         EXPECT_EQ(DailyRewardSystem::GetServerTime(), DateTime::Now()) << reply;
@@ -77,6 +79,60 @@ TEST_F(DailyRewardsTest, SilentServersShareOneDeadline) {
     Service<Settings>().Set("daily_rewards.deadline", "0.1");
     EXPECT_EQ(DailyRewardSystem::GetServerTime(), DateTime::Now());
     EXPECT_LT(server.Requests().size(), 9u);
+}
+
+TEST_F(DailyRewardsTest, TheServersAreAskedOnceARunAndTheirTimeRunsOnFromThen) {
+    const LoopbackServer server(LoopbackServer::Tcp(HealthyReply));
+    LaunchOn("2020-01-01T12:00:00");
+    UseServers({server.Address()});
+    OpenPanel();
+    RunSeconds(90, 0.5);  // past the server's midnight
+    OpenPanel();
+    Press("Day1");
+    EXPECT_EQ(Saves::Load("LastPayedOutDate", DateTime()).Date(), DateTime::Parse("2031-05-07T00:00:00"));
+    EXPECT_EQ(server.Requests().size(), 1u);
+}
+
+TEST_F(DailyRewardsTest, AfterNoAnswerLaterVisitsTakeTheDevicesClockWithoutWaiting) {
+    using Clock = std::chrono::steady_clock;
+    const auto secondsFor = [](const std::function<void()>& work) {
+        const Clock::time_point start = Clock::now();
+        work();
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    const LoopbackServer silent(LoopbackServer::Silent());
+    LaunchOn("2020-01-01T12:00:00");
+    UseServers({silent.Address()});
+    Service<Settings>().Set("daily_rewards.deadline", ".inf");  // taken as the usual 2 s
+    EXPECT_LT(secondsFor([&] { OpenPanel(); }), 5);
+    EXPECT_LT(secondsFor([&] { OpenPanel(); }), 0.5);
+    Press("Day1");
+    EXPECT_EQ(Saves::Load("LastPayedOutDate", DateTime()).Date(), DateTime::Parse("2020-01-01T00:00:00"));
+    EXPECT_EQ(silent.Requests().size(), 1u);
+}
+
+TEST_F(DailyRewardsTest, ASavedDateAheadOfTodayByMoreThanADayIsDamaged) {
+    // the saved date | the due day's coins paid on 2031-03-01, after day 4 was collected
+    const std::pair<const char*, int> cases[] = {
+        {"2099-12-31T00:00:00", 400},  // the cycle goes on from the day saved
+        {"2031-03-02T20:00:00", 400},
+        {"2031-03-02T08:00:00", 0},  // another time zone's today
+        {"2031-03-01T06:00:00", 0},
+    };
+    for (const auto& [saved, paid] : cases) {
+        Saves::Save("LastPayedOutDayIndex", 3);
+        Saves::Save("WillPayOutDayUpdated", true);
+        Saves::Save("LastPayedOutDate", *DateTime::Parse(saved));
+        Saves::Save("DateOfBeginningOfRewardCycle", *DateTime::Parse(saved));
+        Saves::Save(Balance::BALANCE_SAVE_KEY, 0);
+        LaunchOn("2031-03-01T10:00:00");
+        OpenPanel();
+        Press("Day5");
+        EXPECT_EQ(Balance::CurrentBalance(), paid) << saved;
+        const DateTime latest = *DateTime::Parse("2031-03-02T10:00:00");
+        EXPECT_LE(Saves::Load("LastPayedOutDate", DateTime()), latest) << saved;
+        EXPECT_LE(Saves::Load("DateOfBeginningOfRewardCycle", DateTime()), latest) << saved;
+    }
 }
 
 TEST_F(DailyRewardsTest, ARewardWithoutItsDataHasNoIconAndStillPays) {

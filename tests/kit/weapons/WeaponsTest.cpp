@@ -106,6 +106,23 @@ TEST_F(WeaponsTest, AmmunitionGoesWithTheItem) {
     EXPECT_TRUE(TookError("needs an item"));
 }
 
+TEST_F(WeaponsTest, EquipmentThatRefusedItsItemDoesNothing) {
+    Target({0, 0, 5});
+    for (const char* kind : {"Equippable", "Weapon", "Shootable", "FractionShootable", "Melee"}) {
+        const auto item = Spawn(fmt::format("components: [{}]", kind))->Find<Equippable>();
+        item->Initialize(std::make_shared<ItemData>());
+        EXPECT_TRUE(TookError("needs an item")) << kind;
+        if (const auto gun = dynamic_cast<Shootable*>(item.Get()))
+            gun->SetShootingType(Shootable::ShootingTypes::Automatic);
+        item->StartReload();
+        item->StartUsing();
+        RunSeconds(0.1);
+        EXPECT_FALSE(item->IsUsing() || item->IsReloading()) << kind;
+        item->StopUsing();
+    }
+    EXPECT_TRUE(Hits.empty());
+}
+
 TEST_F(WeaponsTest, AHitKnocksOutTheEquipmentOfItsSlots) {
     const auto target =
         Target({0, 0, 5}, "", R"(InventorySystem: {_inventoryInfos: [{InventoryType: Equipment, Size: 3}],
