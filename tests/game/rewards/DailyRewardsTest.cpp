@@ -103,8 +103,9 @@ TEST_F(DailyRewardsTest, AfterNoAnswerLaterVisitsTakeTheDevicesClockWithoutWaiti
     const LoopbackServer silent(LoopbackServer::Silent());
     LaunchOn("2020-01-01T12:00:00");
     UseServers({silent.Address()});
-    Service<Settings>().Set("daily_rewards.deadline", ".inf");  // taken as the usual 2 s
+    Service<Settings>().Set("daily_rewards.deadline", ".inf");  // refused, and taken as the usual 2 s
     EXPECT_LT(secondsFor([&] { OpenPanel(); }), 5);
+    EXPECT_TRUE(TookError("daily_rewards.deadline must be a number from 0.1 to 9"));
     EXPECT_LT(secondsFor([&] { OpenPanel(); }), 0.5);
     Press("Day1");
     EXPECT_EQ(Saves::Load("LastPayedOutDate", DateTime()).Date(), DateTime::Parse("2020-01-01T00:00:00"));
@@ -114,8 +115,8 @@ TEST_F(DailyRewardsTest, AfterNoAnswerLaterVisitsTakeTheDevicesClockWithoutWaiti
 TEST_F(DailyRewardsTest, ASavedDateAheadOfTodayByMoreThanADayIsDamaged) {
     // the saved date | the due day's coins paid on 2031-03-01, after day 4 was collected
     const std::pair<const char*, int> cases[] = {
-        {"2099-12-31T00:00:00", 400},  // the cycle goes on from the day saved
-        {"2031-03-02T20:00:00", 400},
+        {"2099-12-31T00:00:00", 1000},  // the cycle goes on from the day saved
+        {"2031-03-02T20:00:00", 1000},
         {"2031-03-02T08:00:00", 0},  // another time zone's today
         {"2031-03-01T06:00:00", 0},
     };
