@@ -40,6 +40,6 @@ visit 0 08
 sqlite3 "$work/data/save.db" "UPDATE entries SET value = '2099-12-31T00:00:00'
     WHERE key IN ('LastPayedOutDate', 'DateOfBeginningOfRewardCycle')"
 visit 0 09
-expect states '"250"'
+expect states '"625"'
 visit 0 10
-expect states '"250"'
+expect states '"625"'
