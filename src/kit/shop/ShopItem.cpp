@@ -15,9 +15,9 @@ namespace Tavrolin::Scripts::HelpfulScripts::Inventory::UI {
 using namespace engine;
 
 using helpful::CurrencyHelper;
+using helpful::CurrencyTypes;
 using helpful::DefaultEventMessage;
 using helpful::EventController;
-using helpful::CurrencyTypes;
 using helpful::InternetTime;
 using helpful::SaveController;
 using helpful::TimersController;

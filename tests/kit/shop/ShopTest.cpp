@@ -64,7 +64,8 @@ TEST_F(ShopTest, ThePurseMustCoverThePriceAndTheCallerAlwaysHears) {
     EXPECT_THAT(Answers, ElementsAre(false, true, false));
 }
 
-// Coins and gems follow one rule: a price the purse cannot pay is locked, and unlocks once the purse is shown to hold it.
+// Coins and gems follow one rule: a price the purse cannot pay is locked, and unlocks once the purse is shown to hold
+// it.
 TEST_F(ShopTest, APriceThePurseCannotPayIsLockedInEitherCurrency) {
     for (const CurrencyTypes currency : {Soft, Hard}) {
         CurrencyHelper::SaveCurrency(currency, 40);
