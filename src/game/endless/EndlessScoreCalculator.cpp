@@ -38,6 +38,7 @@ void EndlessScoreCalculator::Describe(Type<EndlessScoreCalculator>& type) {
     type.Field("EndPanelRewardText", &EndlessScoreCalculator::EndPanelRewardText);
     type.Field("EndPanelTimeText", &EndlessScoreCalculator::EndPanelTimeText);
     type.Field("EndPanelHighscoreText", &EndlessScoreCalculator::EndPanelHighscoreText);
+    type.Field("EndPanelEndingText", &EndlessScoreCalculator::EndPanelEndingText);
     type.Field("RewardSystem", &EndlessScoreCalculator::RewardSystem);
 }
 ENGINE_REGISTER(EndlessScoreCalculator);
@@ -81,24 +82,26 @@ void EndlessScoreCalculator::CheckHighScore() {
     StaticScoreText->SetActive(false);
 }
 
-void EndlessScoreCalculator::OnPlayerLose(bool) {
+// True when the player stopped the run with the flag; false for a crash.
+void EndlessScoreCalculator::OnPlayerLose(bool stopped) {
     _isGameFinished = true;
     if (_score > _highScore) {
         _highScore = _score;
         SaveController::Save(HIGH_SCORE_KEY, _highScore);
     }
     GUIPopup->SetActive(false);
-    ShowEndPanel();
+    ShowEndPanel(stopped);
     Service<AnalyticsService>().SendDesignEvent("Endless:GameLose", _score);
 }
 
-void EndlessScoreCalculator::ShowEndPanel() const {
+void EndlessScoreCalculator::ShowEndPanel(bool stopped) const {
     const int reward = RoundToInt(_score * RewardMultiplier);
     if (RewardSystem) RewardSystem->Earning = reward;
     EndPanelScoreText->SetText(FormatScore(_score));
     EndPanelTimeText->SetText("Time Survived: " + TimeFormat::FormatTime(_elapsedTime));
     EndPanelRewardText->SetText(MoneyFormat::Default(reward));
     EndPanelHighscoreText->SetActive(_isHighScore);
+    if (EndPanelEndingText) EndPanelEndingText->SetText(stopped ? "You stopped the run" : "You crashed");
     EndPanel->SetActive(true);
 }
 

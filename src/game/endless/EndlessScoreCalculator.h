@@ -31,6 +31,7 @@ public:
     engine::Ref<engine::Text> EndPanelRewardText;
     engine::Ref<engine::Text> EndPanelTimeText;
     engine::Ref<engine::SceneObject> EndPanelHighscoreText;
+    engine::Ref<engine::Text> EndPanelEndingText;  ///< optional: whether the run ended in a crash or by the flag
     engine::Ref<DynamicReward::Scripts::DynamicRewardSystem> RewardSystem;  ///< optional
 
     float Score() const { return _score; }
@@ -47,8 +48,8 @@ protected:
 private:
     void ShowScore() const;
     void CheckHighScore();
-    void OnPlayerLose(bool isPlayer);
-    void ShowEndPanel() const;
+    void OnPlayerLose(bool stopped);
+    void ShowEndPanel(bool stopped) const;
 
     engine::Ref<VehicleSpawner> _vehicleSpawner;
     float _score = 0;

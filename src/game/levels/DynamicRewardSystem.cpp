@@ -96,7 +96,9 @@ void DynamicRewardSystem::UpdateRewardText() {
     RewardText->SetText(std::to_string(MultipliedEarning()));
 }
 
+// Whichever reward is taken, the needle stops where it is.
 bool DynamicRewardSystem::Pay(int amount) {
+    StopMovement();
     if (std::exchange(_isPaid, true)) return false;
     BalanceManager::AddToBalance(amount);
     AfterPayReward.Invoke();

@@ -6,6 +6,7 @@
 #include "game/economy/Formats.h"
 #include "game/levels/LevelMoneyPayer.h"
 #include "game/levels/RunFlow.h"
+#include "game/race/RaceController.h"
 
 namespace Multiplayer {
 
@@ -18,6 +19,8 @@ void MultiplayerLevelSpawner::Describe(Type<MultiplayerLevelSpawner>& type) {
     type.Field("LevelLibrary", &MultiplayerLevelSpawner::LevelLibrary);
     type.Field("WinPanel", &MultiplayerLevelSpawner::WinPanel);
     type.Field("LosePanel", &MultiplayerLevelSpawner::LosePanel);
+    type.Field("LosePlaceText", &MultiplayerLevelSpawner::LosePlaceText);
+    type.Field("LoseOrderText", &MultiplayerLevelSpawner::LoseOrderText);
     type.Field("RewardSystem", &MultiplayerLevelSpawner::RewardSystem);
     type.Field("RewardText", &MultiplayerLevelSpawner::RewardText);
     type.Field("WinRewardText", &MultiplayerLevelSpawner::WinRewardText);
@@ -69,8 +72,17 @@ bool MultiplayerLevelSpawner::EndRace() {
 
 void MultiplayerLevelSpawner::OnPlayerLose(bool) {
     if (!EndRace()) return;
+    ShowStandings();
     LosePanel->SetActive(true);
     Report(ProgressionStatus::Fail);
+}
+
+void MultiplayerLevelSpawner::ShowStandings() const {
+    const Ref<RaceController> race = FindInScene<RaceController>();
+    if (!race) return;
+    race->UpdateLeaderboard();
+    if (LosePlaceText) LosePlaceText->SetText(race->PlayerPlace());
+    if (LoseOrderText) LoseOrderText->SetText(race->Order());
 }
 
 void MultiplayerLevelSpawner::OnGameFinish() {

@@ -19,6 +19,8 @@ public:
     engine::Ref<DynamicReward::Scripts::DynamicRewardSystem> RewardSystem;
     engine::Ref<engine::Text> RewardText;     ///< the prize, before the race
     engine::Ref<engine::Text> WinRewardText;  ///< optional: the prize on the win panel
+    engine::Ref<engine::Text> LosePlaceText;  ///< optional: the player's place on the lose panel
+    engine::Ref<engine::Text> LoseOrderText;  ///< optional: the order of all when the race was lost
 
     void LoadLevelIndex();
     void CreateLevel();
@@ -36,6 +38,8 @@ protected:
 private:
     void OnPlayerLose(bool anotherPlayerFinished);
     void OnGameFinish();
+    /// Fills in the lose panel's place and order.
+    void ShowStandings() const;
     /// False if the race has ended already.
     bool EndRace();
     void Report(engine::ProgressionStatus status) const;

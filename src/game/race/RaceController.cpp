@@ -25,6 +25,21 @@ std::string Capitalized(std::string name) {
     return name;
 }
 
+std::string Ordinal(std::size_t number) {
+    const std::size_t lastTwo = number % 100;
+    const std::size_t last = number % 10;
+    const char* suffix = lastTwo >= 11 && lastTwo <= 13 ? "th"
+                         : last == 1                    ? "st"
+                         : last == 2                    ? "nd"
+                         : last == 3                    ? "rd"
+                                                        : "th";
+    return fmt::format("{}{}", number, suffix);
+}
+
+std::string Line(std::size_t place, const Racer& racer) {
+    return fmt::format("{}. {}", place + 1, Capitalized(racer.Name));
+}
+
 }  // namespace
 
 void RaceController::Describe(Type<RaceController>& type) {
@@ -64,7 +79,23 @@ void RaceController::UpdateLeaderboard() {
     // Stable, because those who have finished are tied, and keep the order in which they came in.
     std::stable_sort(_racers.begin(), _racers.end(), IsAhead);
     for (std::size_t place = 0; place < _racers.size(); ++place)
-        _leaderboardTexts[place]->SetText(fmt::format("{}. {}\n", place + 1, Capitalized(_racers[place]->Name)));
+        _leaderboardTexts[place]->SetText(Line(place, *_racers[place]) + "\n");
+}
+
+std::string RaceController::PlayerPlace() const {
+    for (std::size_t place = 0; place < _racers.size(); ++place) {
+        if (_racers[place] && _racers[place]->GetSceneObject().Tag() == "Player")
+            return fmt::format("You were {} of {}", Ordinal(place + 1), _racers.size());
+    }
+    return "";
+}
+
+std::string RaceController::Order() const {
+    std::string order;
+    for (std::size_t place = 0; place < _racers.size(); ++place) {
+        if (_racers[place]) order += (order.empty() ? "" : "\n") + Line(place, *_racers[place]);
+    }
+    return order;
 }
 
 }  // namespace Multiplayer

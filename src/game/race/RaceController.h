@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/Core.h"
@@ -21,6 +22,11 @@ public:
 
     /// The leader first, as of the last update.
     const std::vector<engine::Ref<Racer>>& Racers() const { return _racers; }
+
+    /// As of the last update: "You were 3rd of 6" for the vehicle tagged Player, or empty without one.
+    std::string PlayerPlace() const;
+    /// As of the last update: the racers, one a line, as the leaderboard shows them.
+    std::string Order() const;
 
     void AddRacer(engine::Ref<Racer> racer);
     void RemoveRacer(engine::Ref<Racer> racer);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "foundation/events/EventController.h"
 #include "foundation/saving/SaveController.h"
 #include "foundation/timers/TimersController.h"
 #include "kit/debug/DebugManager.h"
@@ -15,6 +16,8 @@ using namespace engine;
 
 using helpful::CurrencyHelper;
 using helpful::CurrencyTypes;
+using helpful::DefaultEventMessage;
+using helpful::EventController;
 using helpful::InternetTime;
 using helpful::SaveController;
 using helpful::TimersController;
@@ -42,8 +45,17 @@ void ShopItem::Describe(Type<ShopItem>& type) {
 }
 ENGINE_REGISTER(ShopItem);
 
+void ShopItem::Enabled() {
+    EventController::AddListener(DefaultEventMessage::SetCurrencyUI, this, &ShopItem::OnCurrencyShown);
+    ShowAffordability();
+}
+
 void ShopItem::Started() {
     if (InitializeOnStart) Initialize();
+}
+
+void ShopItem::Disabled() {
+    EventController::RemoveListener(DefaultEventMessage::SetCurrencyUI, this, &ShopItem::OnCurrencyShown);
 }
 
 void ShopItem::Destroyed() {
@@ -66,6 +78,17 @@ void ShopItem::CheckItemAvailability() {
     if (SavesWatchCount()) PriceValue = _cachedAdsPriceValue - SaveController::Load(_adsWatchCountSaveID, 0);
     ShowPrice(CurrencyType != CurrencyTypes::Real);
     if (BuyButton) BuyButton->OnClick.Add({this, &ShopItem::OnBuyButton});
+    ShowAffordability();
+}
+
+void ShopItem::ShowAffordability() const {
+    if (!BuyButton) return;
+    const bool paidFromPurse = CurrencyType == CurrencyTypes::Soft || CurrencyType == CurrencyTypes::Hard;
+    BuyButton->SetInteractable(!paidFromPurse || CurrencyHelper::GetCurrency(CurrencyType) >= PriceValue);
+}
+
+void ShopItem::OnCurrencyShown(CurrencyTypes type, int, bool) {
+    if (type == CurrencyType) ShowAffordability();
 }
 
 std::int64_t ShopItem::SecondsToWait(std::int64_t lastTimeTS) const {

@@ -38,7 +38,9 @@ public:
 
 protected:
     void Created() override { _cachedAdsPriceValue = PriceValue; }
+    void Enabled() override;
     void Started() override;
+    void Disabled() override;
     void Destroyed() override;
 
 private:
@@ -50,6 +52,9 @@ private:
     std::int64_t LastTimeBuy() const;
     void StartCountdown();
     void ShowPrice(bool withAmount) const;
+    /// A price in the purse's money is locked, and looks it, while the purse holds less.
+    void ShowAffordability() const;
+    void OnCurrencyShown(helpful::CurrencyTypes type, int amount, bool animate);
 
     bool PayFromPurse() const;
     void OnRewardedAdEnd(bool isSuccessful);

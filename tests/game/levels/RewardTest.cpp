@@ -62,6 +62,21 @@ TEST_F(RewardTest, PaysOnceAndAtLeastThePlainReward) {
     EXPECT_EQ(BalanceManager::CurrentBalance(), 70);
 }
 
+// Either reward stops the needle, in its first swing or in the loop after it, however the payment is asked for.
+TEST_F(RewardTest, TakingEitherRewardStopsTheNeedle) {
+    const auto angle = [] { return Named("Needle")->GetTransform().LocalEulerAngles().z; };
+    for (const bool multiplied : {false, true}) {
+        for (const double swinging : {0.2, 1.5}) {
+            Open(100);
+            RunSeconds(swinging);
+            multiplied ? Panel->PayReward() : Panel->PayNormalReward();
+            const float stopped = angle();
+            RunSeconds(1);
+            EXPECT_EQ(angle(), stopped) << multiplied << " after " << swinging << " s";
+        }
+    }
+}
+
 TEST_F(RewardTest, TheNeedleVisitsEveryBandAndTheCountUpEndsWithTheWayOn) {
     Open(100);
     std::set<std::string> offers;

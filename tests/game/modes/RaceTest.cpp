@@ -87,6 +87,33 @@ TEST_F(RaceTest, TheLeaderboardRanksAndOutlivesItsRacers) {
     EXPECT_THAT(Lines(), ElementsAre("1. Late\n", "2. Later\n"));
 }
 
+// What the lose panel shows: the place of the vehicle tagged Player, and the order of all.
+TEST_F(RaceTest, TheStandingsNameThePlayersPlaceAndTheOrder) {
+    MakeLeaderboard();
+    const auto race = FindInScene<RaceController>();
+    MakeRacer("ace", 2, 90);
+    MakeRacer("bolt", 1, 5);
+    Lines();
+    EXPECT_EQ(race->PlayerPlace(), "");  // a race without the player's vehicle
+
+    const Ref<Racer> you = MakeRacer("you", 1, 2);
+    you->GetSceneObject().SetTag("Player");
+    Lines();
+    EXPECT_EQ(race->PlayerPlace(), "You were 2nd of 3");
+    EXPECT_EQ(race->Order(), "1. Ace\n2. You\n3. Bolt");
+
+    // Rivals who come in ahead of all push the player back, one place each: bolt stays behind.
+    const std::pair<int, const char*> places[] = {{11, "You were 11th of 12"}, {12, "You were 12th of 13"},
+                                                  {13, "You were 13th of 14"}, {21, "You were 21st of 22"},
+                                                  {22, "You were 22nd of 23"}, {23, "You were 23rd of 24"}};
+    int racers = 3;
+    for (const auto& [place, expected] : places) {
+        for (; racers < place + 1; ++racers) MakeRacer("rival", 3, 1);
+        Lines();
+        EXPECT_EQ(race->PlayerPlace(), expected);
+    }
+}
+
 TEST_F(RaceTest, NicknamesAreTheLinesThatAreNotEmpty) {
     WriteContent("race/Nicknames.txt", "ann\r\n\r\nbo\ncy\n");
     std::set<std::string> drawn;

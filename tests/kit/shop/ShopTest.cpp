@@ -3,6 +3,7 @@
 #include "engine/content/Content.h"
 #include "engine/services/AdvertCard.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/Button.h"
 #include "foundation/events/EventController.h"
 #include "foundation/saving/SaveController.h"
 #include "kit/debug/DebugManager.h"
@@ -61,6 +62,22 @@ TEST_F(ShopTest, ThePurseMustCoverThePriceAndTheCallerAlwaysHears) {
     item->CurrencyType = CurrencyTypes{9};
     Buy(item);
     EXPECT_THAT(Answers, ElementsAre(false, true, false));
+}
+
+// Coins and gems follow one rule: a price the purse cannot pay is locked, and unlocks once the purse is shown to hold
+// it.
+TEST_F(ShopTest, APriceThePurseCannotPayIsLockedInEitherCurrency) {
+    for (const CurrencyTypes currency : {Soft, Hard}) {
+        CurrencyHelper::SaveCurrency(currency, 40);
+        const auto item = Item(fmt::format("CurrencyType: {}, PriceValue: 50", EnumName(currency)));
+        const auto button = item->Find<Button>();
+        EXPECT_FALSE(button->IsInteractable()) << EnumName(currency);
+        CurrencyHelper::SaveAndShow(currency, 50, false);
+        EXPECT_TRUE(button->IsInteractable()) << EnumName(currency);
+        Buy(item);
+        EXPECT_FALSE(button->IsInteractable()) << EnumName(currency);
+    }
+    EXPECT_TRUE(Item("CurrencyType: Ads, PriceValue: 3")->Find<Button>()->IsInteractable());
 }
 
 TEST_F(ShopTest, EveryPurchaseByAdvertsCostsTheFullCount) {
