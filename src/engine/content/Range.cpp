@@ -15,8 +15,8 @@ std::string Shown(double number) {
 }  // namespace
 
 std::string DescribeOutside(double value, const ValueRange& range) {
-    return fmt::format("{} is not within {} to {}{}", Shown(value), Shown(range.Low), Shown(range.High),
-                       range.EitherSign ? ", either side of 0" : "");
+    return fmt::format("{} is not within {} to {}{}{}", Shown(value), Shown(range.Low), Shown(range.High),
+                       range.EitherSign ? ", either side of 0" : "", range.OrZero ? ", nor 0" : "");
 }
 
 }  // namespace engine

@@ -22,15 +22,17 @@ struct ValueRange {
     double High = 0;
     /// Whether the range bounds the size of a number whose sign is free, as a mirrored scale's.
     bool EitherSign = false;
+    /// Whether 0 is allowed besides, as a scale that flattens.
+    bool OrZero = false;
 
     bool Contains(double value) const {
         const double checked = EitherSign ? std::abs(value) : value;
-        return checked >= Low && checked <= High;
+        return (checked >= Low && checked <= High) || (OrZero && value == 0);
     }
     /// A float read from content is the nearest to what was written, and so are the ends it is held to.
     bool Contains(float value) const {
         const float checked = EitherSign ? std::abs(value) : value;
-        return checked >= static_cast<float>(Low) && checked <= static_cast<float>(High);
+        return (checked >= static_cast<float>(Low) && checked <= static_cast<float>(High)) || (OrZero && value == 0);
     }
 };
 
@@ -39,14 +41,14 @@ struct ValueRange {
 namespace ranges {
 inline constexpr double Infinity = std::numeric_limits<double>::infinity();
 
-inline constexpr ValueRange Positions{-100'000, 100'000};  ///< m from the origin or the parent
-inline constexpr ValueRange Offsets{-10'000, 10'000};      ///< m from a point nearby: a centre, a shift along a road
-inline constexpr ValueRange Sizes{0, 10'000};              ///< m: a length, width, height or radius
-inline constexpr ValueRange Scales{1e-4, 1e4, true};       ///< factor; a negative one mirrors
-inline constexpr ValueRange Angles{-36'000, 36'000};       ///< degrees, up to a hundred turns
-inline constexpr ValueRange Speeds{-1'000, 1'000};         ///< m/s, or degrees/s for a turn
-inline constexpr ValueRange Masses{0, 1'000'000};          ///< kg
-inline constexpr ValueRange Forces{0, 1e9};                ///< N or N m
+inline constexpr ValueRange Positions{-100'000, 100'000};   ///< m from the origin or the parent
+inline constexpr ValueRange Offsets{-10'000, 10'000};       ///< m from a point nearby: a centre, a shift along a road
+inline constexpr ValueRange Sizes{0, 10'000};               ///< m: a length, width, height or radius
+inline constexpr ValueRange Scales{1e-4, 1e4, true, true};  ///< factor; a negative one mirrors, and 0 flattens
+inline constexpr ValueRange Angles{-36'000, 36'000};        ///< degrees, up to a hundred turns
+inline constexpr ValueRange Speeds{-1'000, 1'000};          ///< m/s, or degrees/s for a turn
+inline constexpr ValueRange Masses{0, 1'000'000};           ///< kg
+inline constexpr ValueRange Forces{0, 1e9};                 ///< N or N m
 inline constexpr ValueRange Counts{0, 100'000};
 inline constexpr ValueRange Factors{0, 1'000};  ///< a share, ratio or coefficient: friction, drag, bounciness
 /// A limit that may be left open with `.inf`.

@@ -29,8 +29,8 @@ TEST_F(RangeTest, ANumberOutsideItsRangeIsRefusedWithItsFileAndLine) {
     const std::pair<std::string, std::string> cases[] = {
         {"position: [0, 0, 1e6]", "position: 1000000 is not within -100000 to 100000"},
         {"position: [3.4e38, 0, 0]", "position: 3.4e+38 is not within"},
-        {"scale: 1e37", "scale: 1e+37 is not within 0.0001 to 10000, either side of 0"},
-        {"scale: [1, 0, 1]", "scale: 0 is not within"},
+        {"scale: 1e37", "scale: 1e+37 is not within 0.0001 to 10000, either side of 0, nor 0"},
+        {"scale: [1, 1e-30, 1]", "scale: 1e-30 is not within"},
         {"components: [BoxCollider: {Size: [1e38, 1, 1]}]", "Size: 1e+38 is not within 0 to 10000"},
         {"components: [BoxCollider: {Size: [-1, 1, 1]}]", "Size: -1 is not within 0 to 10000"},
         {"components: [BoxCollider: {Center: 1e20}]", "Center: 1e+20 is not within -10000 to 10000"},
@@ -62,7 +62,7 @@ TEST_F(RangeTest, ANumberOutsideItsRangeIsRefusedWithItsFileAndLine) {
 TEST_F(RangeTest, NumbersWithinTheirRangesLoad) {
     WriteContent("good.yaml", R"(
         position: [-100000, 0, 100000]
-        scale: [-1, 0.0001, 10000]
+        scale: [-1, 0.0001, 0]
         components:
           - BoxCollider: {Size: [0, 10000, 1], Center: -10000}
           - Gauge: {Speed: -1e9, Count: 100000, Limit: .inf, Path: [[1, 2, 3]], Shape: [[0, -5], [1, 5]]})");
