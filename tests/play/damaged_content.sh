@@ -24,7 +24,10 @@ garage/cars.yaml|sed -i 's#- garage/vehicles/hatchback#- ~#' garage/cars.yaml|ga
 DataLoader on 'GarageData' (garage/data.yaml:5)|sed -i 's#Cars: garage/cars#Cars: ~#' garage/data.yaml|
 levels/game_info.yaml|sed -i 's#levels/001,#~,#' levels/index.yaml|levels/game_info.yaml:1: level 1 has no template
 levels/001.yaml|sed -i 's#^template: .*#template: themes/nowhere#' levels/001.yaml|levels/001.yaml:[0-9]+:
-project.yaml|sed -i 's/Level,/Nowhere,/' project.yaml|project.yaml:2: there is no scene 'Nowhere'"
+project.yaml|sed -i 's/Level,/Nowhere,/' project.yaml|project.yaml:2: there is no scene 'Nowhere'
+levels/001.yaml|echo '  - {template: play/kill_zone, with: {size: [1e38, 1, 1]}}' >> levels/001.yaml|levels/001.yaml:[0-9]+: Size: 1e\\+38 is not within
+levels/001.yaml|sed -i 's/^road:/scale: 1e37\nroad:/' levels/001.yaml|levels/001.yaml:[0-9]+: scale: 1e\\+37 is not within
+vehicles/base/car.yaml|sed -i 's/Mass: [0-9]*/Mass: -5/' vehicles/base/car.yaml|vehicles/base/car.yaml:[0-9]+: Mass: -5 is not within"
 
 drive='until #PlayLevels 10
 tap #PlayLevels

@@ -96,7 +96,10 @@ void Reader::ReadField(const TypeInfo& type, void* instance, std::string_view ke
         value.Fail(fmt::format("{} has no field '{}' (it has {})", type.Name(), key, fmt::join(names, ", ")));
     }
     void* address = static_cast<char*>(instance) + field->Offset;
-    if (field->Read) {
+    if (field->ReadWithin) {
+        const std::optional<double> outside = field->ReadWithin(address, value, *this, *field->Range);
+        if (outside) value.Fail(fmt::format("{}: {}", key, DescribeOutside(*outside, *field->Range)));
+    } else if (field->Read) {
         field->Read(address, value, *this);
     } else {
         field->ReadNotation(address, value, *this);

@@ -131,10 +131,16 @@ void TemplateBuilder::ApplyKey(SceneObject& object, const Node& entry, const Con
 }
 
 bool TemplateBuilder::ApplyProperty(SceneObject& object, const Node& entry) {
-    const auto read = [&]<class Value>(Value value) {
+    // A rotation is read from angles, and any angle gives a rotation.
+    const auto read = [&]<class Value>(Value value, const ValueRange& range = ranges::Default) {
         Reader reader(_file, &object);
         Codec<Value>::Read(value, entry, reader);
         if (!value.IsFinite()) entry.Fail("a pose must be finite");
+        if constexpr (detail::Ranged<Value>) {
+            if (const std::optional<double> outside = FindOutside(value, range)) {
+                entry.Fail(fmt::format("{}: {}", entry.Key(), DescribeOutside(*outside, range)));
+            }
+        }
         return value;
     };
     const std::string& key = entry.Key();
@@ -147,11 +153,11 @@ bool TemplateBuilder::ApplyProperty(SceneObject& object, const Node& entry) {
     } else if (key == "active") {
         object.SetActive(entry.AsBool());
     } else if (key == "position") {
-        object.GetTransform().SetLocalPosition(read(Vector3()));
+        object.GetTransform().SetLocalPosition(read(Vector3(), ranges::Positions));
     } else if (key == "rotation") {
         object.GetTransform().SetLocalRotation(read(Quaternion()));
     } else if (key == "scale") {
-        object.GetTransform().SetLocalScale(read(Vector3()));
+        object.GetTransform().SetLocalScale(read(Vector3(), ranges::Scales));
     } else {
         return false;
     }

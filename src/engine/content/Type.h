@@ -26,6 +26,16 @@ void ReadErased(void* field, const Node& node, Reader& reader) {
     Codec<T>::Read(*static_cast<T*>(field), node, reader);
 }
 
+/// Reads into a copy, so that a value outside the range leaves the field as it was.
+template <class T>
+std::optional<double> ReadWithinErased(void* field, const Node& node, Reader& reader, const ValueRange& range) {
+    T value = *static_cast<const T*>(field);
+    Codec<T>::Read(value, node, reader);
+    std::optional<double> outside = FindOutside(value, range);
+    if (!outside) *static_cast<T*>(field) = std::move(value);
+    return outside;
+}
+
 template <class T>
 void CopyErased(void* copy, const void* original, const Remap& remap) {
     Codec<T>::Copy(*static_cast<T*>(copy), *static_cast<const T*>(original), remap);
@@ -73,11 +83,27 @@ public:
         return *this;
     }
 
-    /// A value that content sets and instantiating copies.
+    /// A value that content sets and instantiating copies. Fractional numbers lie within `ranges::Default`.
     template <class Value, class Class>
     Type& Field(std::string_view name, Value Class::*member) {
+        if constexpr (detail::Ranged<Value>) {
+            if constexpr (detail::RangedNumbers<Value>::IsFloating) return Field(name, member, ranges::Default);
+        }
         static_assert(Readable<Value>, "this field's type needs a Describe, an ENGINE_ENUM or a Codec");
-        _info.AddField(name, OffsetOf(member), &detail::ReadErased<Value>, &detail::CopyErased<Value>);
+        _info.AddField({name, OffsetOf(member), &detail::ReadErased<Value>, &detail::CopyErased<Value>});
+        return *this;
+    }
+
+    /// A field of numbers that content may set only within `range`: `type.Field("Size", &Box::Size, ranges::Sizes)`.
+    template <class Value, class Class>
+    Type& Field(std::string_view name, Value Class::*member, const ValueRange& range) {
+        static_assert(Readable<Value> && detail::Ranged<Value>, "only a field of numbers has a range");
+        _info.AddField({.Name = name,
+                        .Offset = OffsetOf(member),
+                        .Read = &detail::ReadErased<Value>,
+                        .Copy = &detail::CopyErased<Value>,
+                        .Range = range,
+                        .ReadWithin = &detail::ReadWithinErased<Value>});
         return *this;
     }
 

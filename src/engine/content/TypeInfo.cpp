@@ -180,9 +180,8 @@ void TypeInfo::Inherit(const TypeInfo& base, std::ptrdiff_t offset) {
     if (_executionOrder == 0) _executionOrder = base._executionOrder;
 }
 
-void TypeInfo::AddField(std::string_view name, std::ptrdiff_t offset, decltype(FieldInfo::Read) read,
-                        decltype(FieldInfo::Copy) copy) {
-    _fields.push_back({name, offset, read, copy});
+void TypeInfo::AddField(FieldInfo field) {
+    _fields.push_back(std::move(field));
 }
 
 void TypeInfo::AddOperation(OperationInfo operation) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/content/Codec.h"
+#include "engine/content/Range.h"
 
 namespace engine {
 
@@ -34,6 +35,12 @@ struct FieldInfo {
     void (*Copy)(void* copy, const void* original, const Remap& remap) = nullptr;
     /// Set in place of the two above for a key that is only a notation.
     std::function<void(void* instance, const Node& node, Reader& reader)> ReadNotation;
+    /// For a field of numbers, the range they must lie in: declared beside the field, or else `ranges::Default` for
+    /// fractional numbers. Whole numbers without a declared range keep only the limits of their type.
+    std::optional<ValueRange> Range;
+    /// Reads as `Read` does, but leaves the field as it was and gives the first number outside `range`, if one is.
+    std::optional<double> (*ReadWithin)(void* field, const Node& node, Reader& reader,
+                                        const ValueRange& range) = nullptr;
 };
 
 /// A member function that wiring and look-up by name can call.
@@ -109,8 +116,7 @@ private:
     friend class TypeRegistry;
 
     void Inherit(const TypeInfo& base, std::ptrdiff_t offset);
-    void AddField(std::string_view name, std::ptrdiff_t offset, decltype(FieldInfo::Read) read,
-                  decltype(FieldInfo::Copy) copy);
+    void AddField(FieldInfo field);
     void AddOperation(OperationInfo operation);
     void AddProperty(OperationInfo getter, std::optional<OperationInfo> setter);
 

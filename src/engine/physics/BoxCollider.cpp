@@ -6,8 +6,8 @@ namespace engine {
 
 void BoxCollider::Describe(Type<BoxCollider>& type) {
     type.Extends<Collider>();
-    type.Field("Center", &BoxCollider::_center);
-    type.Field("Size", &BoxCollider::_size);
+    type.Field("Center", &BoxCollider::_center, ranges::Offsets);
+    type.Field("Size", &BoxCollider::_size, ranges::Sizes);
 }
 
 std::unique_ptr<simulation::Geometry> BoxCollider::BuildGeometry(Vector3 scale, bool) const {

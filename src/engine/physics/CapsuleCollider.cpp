@@ -8,9 +8,9 @@ namespace engine {
 
 void CapsuleCollider::Describe(Type<CapsuleCollider>& type) {
     type.Extends<Collider>();
-    type.Field("Center", &CapsuleCollider::_center);
-    type.Field("Radius", &CapsuleCollider::_radius);
-    type.Field("Height", &CapsuleCollider::_height);
+    type.Field("Center", &CapsuleCollider::_center, ranges::Offsets);
+    type.Field("Radius", &CapsuleCollider::_radius, ranges::Sizes);
+    type.Field("Height", &CapsuleCollider::_height, ranges::Sizes);
     type.Field("Direction", &CapsuleCollider::_direction);
 }
 

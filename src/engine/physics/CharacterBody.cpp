@@ -132,8 +132,8 @@ bool CharacterBody::Walk(Vector3 velocity) {
 
 void CharacterBody::Describe(Type<CharacterBody>& type) {
     type.Extends<CapsuleCollider>();
-    type.Field("StepHeight", &CharacterBody::StepHeight);
-    type.Field("SlopeLimit", &CharacterBody::SlopeLimit);
+    type.Field("StepHeight", &CharacterBody::StepHeight, ranges::Sizes);
+    type.Field("SlopeLimit", &CharacterBody::SlopeLimit, {0, 90});
 }
 
 ENGINE_REGISTER(CharacterBody);

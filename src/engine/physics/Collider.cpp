@@ -64,8 +64,8 @@ std::vector<Vector3> Collider::Triangulate() const {
 void Collider::Describe(Type<Collider>& type) {
     type.ExecutionOrder(ColliderOrder);
     type.Field("IsTrigger", &Collider::_isTrigger);
-    type.Field("Friction", &Collider::_friction);
-    type.Field("Bounciness", &Collider::_bounciness);
+    type.Field("Friction", &Collider::_friction, ranges::Factors);
+    type.Field("Bounciness", &Collider::_bounciness, ranges::Factors);
     type.Operation("SetTrigger", &Collider::SetTrigger);
 }
 
@@ -156,7 +156,11 @@ void Collider::RebuildIfNeeded(const RigidBody* body) {
     _builtDynamic = isDynamic;
 
     auto geometry = BuildGeometry(scale, isDynamic);
-    if (geometry && !AcceptFinite(*this, geometry->Bounds().Extents(), "size")) geometry.reset();
+    // A form larger than the world could be placed nowhere in it.
+    if (geometry && !geometry->Bounds().IsInWorld()) {
+        RefuseValue(*this, "size");
+        geometry.reset();
+    }
     if (!geometry) Service<PhysicsSystem>()._simulation.Remove(*_shape);
     _shape->Form = std::move(geometry);
 }

@@ -13,13 +13,13 @@ float HingeJoint::Angle() const {
 void HingeJoint::Describe(Type<HingeJoint>& type) {
     type.Extends<Joint>();
     type.Field("UseLimits", &HingeJoint::UseLimits);
-    type.Field("MinAngle", &HingeJoint::MinAngle);
-    type.Field("MaxAngle", &HingeJoint::MaxAngle);
-    type.Field("Bounciness", &HingeJoint::Bounciness);
+    type.Field("MinAngle", &HingeJoint::MinAngle, ranges::Angles);
+    type.Field("MaxAngle", &HingeJoint::MaxAngle, ranges::Angles);
+    type.Field("Bounciness", &HingeJoint::Bounciness, ranges::Factors);
     type.Field("UseSpring", &HingeJoint::UseSpring);
-    type.Field("Spring", &HingeJoint::Spring);
-    type.Field("Damper", &HingeJoint::Damper);
-    type.Field("TargetAngle", &HingeJoint::TargetAngle);
+    type.Field("Spring", &HingeJoint::Spring, ranges::Forces);
+    type.Field("Damper", &HingeJoint::Damper, ranges::Forces);
+    type.Field("TargetAngle", &HingeJoint::TargetAngle, ranges::Angles);
 }
 
 void HingeJoint::Configure(simulation::Link& link) const {

@@ -63,16 +63,16 @@ void Joint::SetSecondaryAxis(Vector3 axis) {
 void Joint::Describe(Type<Joint>& type) {
     type.ExecutionOrder(JointOrder);
     type.Field("ConnectedBody", &Joint::_connectedBody);
-    type.Field("Anchor", &Joint::_anchor);
-    type.Field("ConnectedAnchor", &Joint::_connectedAnchor);
+    type.Field("Anchor", &Joint::_anchor, ranges::Offsets);
+    type.Field("ConnectedAnchor", &Joint::_connectedAnchor, ranges::Positions);
     type.Field("Axis", &Joint::_axis);
     type.Field("SecondaryAxis", &Joint::_secondaryAxis);
-    type.Field("BreakForce", &Joint::BreakForce);
-    type.Field("BreakTorque", &Joint::BreakTorque);
+    type.Field("BreakForce", &Joint::BreakForce, ranges::Thresholds);
+    type.Field("BreakTorque", &Joint::BreakTorque, ranges::Thresholds);
     type.Field("EnableCollision", &Joint::EnableCollision);
     type.Field("IsExact", &Joint::IsExact);
-    type.Field("MassScale", &Joint::MassScale);
-    type.Field("ConnectedMassScale", &Joint::ConnectedMassScale);
+    type.Field("MassScale", &Joint::MassScale, ranges::Factors);
+    type.Field("ConnectedMassScale", &Joint::ConnectedMassScale, ranges::Factors);
 }
 
 void Joint::Enabled() {

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "engine/content/Content.h"
+#include "engine/core/Log.h"
 #include "engine/core/Phase.h"
 #include "engine/physics/ContactDispatcher.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
 
 namespace engine {
@@ -52,6 +54,19 @@ void PhysicsSystem::TakeInChanges() {
         _staleColliders.pop_back();
         collider->Refresh();
     }
+    ReportStrays();
+}
+
+void PhysicsSystem::ReportStrays() {
+    constexpr float Kilometre = 1000;
+    while (const simulation::Shape* shape = _simulation.TakeStrayShape()) {
+        Log::Error("{} on '{}' reaches beyond {} km from the origin, and takes no part in physics until it is back",
+                   shape->Owner->GetType().Name(), shape->Owner->ObjectName(), simulation::WorldLimit / Kilometre);
+    }
+    while (const simulation::Body* body = _simulation.TakeStrayBody()) {
+        Log::Error("RigidBody on '{}' would go beyond {} km from the origin, and is stopped", body->Owner->ObjectName(),
+                   simulation::WorldLimit / Kilometre);
+    }
 }
 
 void PhysicsSystem::Step() {
@@ -60,6 +75,7 @@ void PhysicsSystem::Step() {
     for (WheelCollider* wheel : _wheels) wheel->Prepare();
     for (Joint* joint : _joints) joint->Prepare();
     _simulation.Step(Time::PhysicsStep());
+    ReportStrays();
     ShowPoses(1);
 }
 

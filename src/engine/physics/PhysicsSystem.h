@@ -31,6 +31,8 @@ private:
 
     void LoadSettings();
     void TakeInChanges();
+    /// Names what has reached beyond the world's edge.
+    void ReportStrays();
     void Step();
     void ShowPoses(float fraction);
     void SortParentsFirst();

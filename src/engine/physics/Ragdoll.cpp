@@ -16,20 +16,20 @@ constexpr float MaxLimbSpin = 20;
 }  // namespace
 
 void RagdollConfig::Describe(Type<RagdollConfig>& type) {
-    type.Field("Strength", &RagdollConfig::Strength);
-    type.Field("Damping", &RagdollConfig::Damping);
-    type.Field("Drag", &RagdollConfig::Drag);
-    type.Field("AngularDrag", &RagdollConfig::AngularDrag);
-    type.Field("Friction", &RagdollConfig::Friction);
+    type.Field("Strength", &RagdollConfig::Strength, ranges::Forces);
+    type.Field("Damping", &RagdollConfig::Damping, ranges::Forces);
+    type.Field("Drag", &RagdollConfig::Drag, ranges::Factors);
+    type.Field("AngularDrag", &RagdollConfig::AngularDrag, ranges::Factors);
+    type.Field("Friction", &RagdollConfig::Friction, ranges::Factors);
 }
 
 void Ragdoll::Muscle::Describe(Type<Muscle>& type) {
     type.Field("Bone", &Muscle::Bone);
-    type.Field("Tip", &Muscle::Tip);
-    type.Field("Radius", &Muscle::Radius);
-    type.Field("Mass", &Muscle::Mass);
-    type.Field("Swing", &Muscle::Swing);
-    type.Field("Twist", &Muscle::Twist);
+    type.Field("Tip", &Muscle::Tip, ranges::Offsets);
+    type.Field("Radius", &Muscle::Radius, ranges::Sizes);
+    type.Field("Mass", &Muscle::Mass, ranges::Masses);
+    type.Field("Swing", &Muscle::Swing, ranges::Angles);
+    type.Field("Twist", &Muscle::Twist, ranges::Angles);
 }
 
 void Ragdoll::SetMode(Mode mode) {
@@ -75,7 +75,7 @@ void Ragdoll::Describe(Type<Ragdoll>& type) {
     type.ExecutionOrder(RagdollOrder);
     type.Field("Muscles", &Ragdoll::Muscles);
     type.Field("Config", &Ragdoll::Config);
-    type.Field("Lift", &Ragdoll::Lift);
+    type.Field("Lift", &Ragdoll::Lift, ranges::Factors);
     type.Operation("SetMode", &Ragdoll::SetMode);
     type.Operation("Apply", &Ragdoll::Apply);
 }

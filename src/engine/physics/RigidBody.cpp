@@ -207,16 +207,16 @@ std::string RigidBody::Validate() const {
 
 void RigidBody::Describe(Type<RigidBody>& type) {
     type.ExecutionOrder(BodyOrder);
-    type.Field("Mass", &RigidBody::_mass);
-    type.Field("Drag", &RigidBody::_drag);
-    type.Field("AngularDrag", &RigidBody::_angularDrag);
+    type.Field("Mass", &RigidBody::_mass, ranges::Masses);
+    type.Field("Drag", &RigidBody::_drag, ranges::Factors);
+    type.Field("AngularDrag", &RigidBody::_angularDrag, ranges::Factors);
     type.Field("UseGravity", &RigidBody::_useGravity);
     type.Field("IsKinematic", &RigidBody::_isKinematic);
     type.Field("DetectCollisions", &RigidBody::_detectCollisions);
     type.Field("Constraints", &RigidBody::_constraints);
-    type.Field("MaxAngularVelocity", &RigidBody::_maxAngularVelocity);
-    type.Field("SleepThreshold", &RigidBody::_sleepThreshold);
-    type.Field("CenterOfMass", &RigidBody::_centerOfMass);
+    type.Field("MaxAngularVelocity", &RigidBody::_maxAngularVelocity, ranges::Thresholds);
+    type.Field("SleepThreshold", &RigidBody::_sleepThreshold, ranges::Factors);
+    type.Field("CenterOfMass", &RigidBody::_centerOfMass, ranges::Offsets);
     type.Operation("SetKinematic", &RigidBody::SetKinematic);
     type.Operation("SetUseGravity", &RigidBody::SetUseGravity);
     type.Operation("SetVelocity", &RigidBody::SetVelocity);

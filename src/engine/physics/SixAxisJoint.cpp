@@ -26,16 +26,16 @@ void SixAxisJoint::Describe(Type<SixAxisJoint>& type) {
     type.Field("AngularXMotion", &SixAxisJoint::AngularXMotion);
     type.Field("AngularYMotion", &SixAxisJoint::AngularYMotion);
     type.Field("AngularZMotion", &SixAxisJoint::AngularZMotion);
-    type.Field("LinearLimit", &SixAxisJoint::LinearLimit);
-    type.Field("LinearLimitSpring", &SixAxisJoint::LinearLimitSpring);
-    type.Field("LinearLimitDamper", &SixAxisJoint::LinearLimitDamper);
-    type.Field("LowAngularXLimit", &SixAxisJoint::LowAngularXLimit);
-    type.Field("HighAngularXLimit", &SixAxisJoint::HighAngularXLimit);
-    type.Field("AngularYLimit", &SixAxisJoint::AngularYLimit);
-    type.Field("AngularZLimit", &SixAxisJoint::AngularZLimit);
+    type.Field("LinearLimit", &SixAxisJoint::LinearLimit, ranges::Sizes);
+    type.Field("LinearLimitSpring", &SixAxisJoint::LinearLimitSpring, ranges::Forces);
+    type.Field("LinearLimitDamper", &SixAxisJoint::LinearLimitDamper, ranges::Forces);
+    type.Field("LowAngularXLimit", &SixAxisJoint::LowAngularXLimit, ranges::Angles);
+    type.Field("HighAngularXLimit", &SixAxisJoint::HighAngularXLimit, ranges::Angles);
+    type.Field("AngularYLimit", &SixAxisJoint::AngularYLimit, ranges::Angles);
+    type.Field("AngularZLimit", &SixAxisJoint::AngularZLimit, ranges::Angles);
     type.Field("TargetRotation", &SixAxisJoint::TargetRotation);
-    type.Field("DriveSpring", &SixAxisJoint::DriveSpring);
-    type.Field("DriveDamper", &SixAxisJoint::DriveDamper);
+    type.Field("DriveSpring", &SixAxisJoint::DriveSpring, ranges::Forces);
+    type.Field("DriveDamper", &SixAxisJoint::DriveDamper, ranges::Forces);
 }
 
 void SixAxisJoint::Configure(simulation::Link& link) const {

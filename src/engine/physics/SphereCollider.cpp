@@ -8,8 +8,8 @@ namespace engine {
 
 void SphereCollider::Describe(Type<SphereCollider>& type) {
     type.Extends<Collider>();
-    type.Field("Center", &SphereCollider::_center);
-    type.Field("Radius", &SphereCollider::_radius);
+    type.Field("Center", &SphereCollider::_center, ranges::Offsets);
+    type.Field("Radius", &SphereCollider::_radius, ranges::Sizes);
 }
 
 std::unique_ptr<simulation::Geometry> SphereCollider::BuildGeometry(Vector3 scale, bool) const {

@@ -95,7 +95,7 @@ std::string TerrainData::Validate() const {
 }
 
 void TerrainData::Describe(Type<TerrainData>& type) {
-    type.Field("Size", &TerrainData::Size);
+    type.Field("Size", &TerrainData::Size, ranges::Sizes);
     type.Field("Heights", &TerrainData::Heights);
     type.Field("Layers", &TerrainData::Layers);
 }

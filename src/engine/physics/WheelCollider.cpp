@@ -92,15 +92,15 @@ void WheelCollider::SceneShifted(Vector3 offset) {
 
 void WheelCollider::Describe(Type<WheelCollider>& type) {
     type.ExecutionOrder(WheelOrder);
-    type.Field("Center", &WheelCollider::Center);
-    type.Field("Radius", &WheelCollider::Radius);
-    type.Field("Mass", &WheelCollider::Mass);
-    type.Field("SuspensionDistance", &WheelCollider::SuspensionDistance);
-    type.Field("Spring", &WheelCollider::Spring);
-    type.Field("Damper", &WheelCollider::Damper);
-    type.Field("SpinDamping", &WheelCollider::SpinDamping);
-    type.Field("RollingResistance", &WheelCollider::RollingResistance);
-    type.Field("GripHeight", &WheelCollider::GripHeight);
+    type.Field("Center", &WheelCollider::Center, ranges::Offsets);
+    type.Field("Radius", &WheelCollider::Radius, ranges::Sizes);
+    type.Field("Mass", &WheelCollider::Mass, ranges::Masses);
+    type.Field("SuspensionDistance", &WheelCollider::SuspensionDistance, ranges::Sizes);
+    type.Field("Spring", &WheelCollider::Spring, ranges::Forces);
+    type.Field("Damper", &WheelCollider::Damper, ranges::Forces);
+    type.Field("SpinDamping", &WheelCollider::SpinDamping, ranges::Forces);
+    type.Field("RollingResistance", &WheelCollider::RollingResistance, ranges::Factors);
+    type.Field("GripHeight", &WheelCollider::GripHeight, ranges::Offsets);
     type.Field("ForwardFriction", &WheelCollider::ForwardFriction);
     type.Field("SidewaysFriction", &WheelCollider::SidewaysFriction);
 }

@@ -19,13 +19,13 @@ constexpr float ClosestSpacing = 0.5f;  // m
 void RoadPlacement::Describe(Type<RoadPlacement>& type) {
     type.Extends<RoadFollower>();
     type.Field("from", &RoadPlacement::From);
-    type.Field("distance", &RoadPlacement::Distance);
-    type.Field("across", &RoadPlacement::Across);
-    type.Field("offset", &RoadPlacement::Offset);
-    type.Field("height", &RoadPlacement::Height);
-    type.Field("yaw", &RoadPlacement::Yaw);
+    type.Field("distance", &RoadPlacement::Distance, ranges::Positions);
+    type.Field("across", &RoadPlacement::Across, {-100, 100});
+    type.Field("offset", &RoadPlacement::Offset, ranges::Offsets);
+    type.Field("height", &RoadPlacement::Height, ranges::Offsets);
+    type.Field("yaw", &RoadPlacement::Yaw, ranges::Angles);
     type.Field("upright", &RoadPlacement::Upright);
-    type.Field("fit_width", &RoadPlacement::FitWidth);
+    type.Field("fit_width", &RoadPlacement::FitWidth, ranges::Sizes);
 }
 
 float RoadPlacement::StartDistance(const Road& road) const {
@@ -73,9 +73,9 @@ void OnRoad::Follow(const Road& road) {
 void AlongRoad::Describe(Type<AlongRoad>& type) {
     type.Extends<RoadPlacement>().ObjectKey("along_road");
     type.Field("template", &AlongRoad::Template);
-    type.Field("every", &AlongRoad::Every);
-    type.Field("count", &AlongRoad::Count);
-    type.Field("end_margin", &AlongRoad::EndMargin);
+    type.Field("every", &AlongRoad::Every, ranges::Sizes);
+    type.Field("count", &AlongRoad::Count, ranges::Counts);
+    type.Field("end_margin", &AlongRoad::EndMargin, ranges::Sizes);
     type.Field("alternate", &AlongRoad::Alternate);
     type.Field("both_sides", &AlongRoad::BothSides);
 }

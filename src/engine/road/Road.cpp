@@ -47,7 +47,7 @@ void Road::Describe(Type<Road>& type) {
     type.Field("segments", &Road::Segments);
     type.Field("style", &Road::Style);
     type.Field("closed", &Road::Closed);
-    type.Field("width", &Road::Width);
+    type.Field("width", &Road::Width, ranges::Sizes);
     type.Field("surface", &Road::Surface);
     type.Field("kerbs", &Road::Kerbs);
     type.Field("barriers", &Road::Barriers);

@@ -6,15 +6,15 @@
 namespace engine {
 
 void RoadSegment::Describe(Type<RoadSegment>& type) {
-    type.Field("length", &RoadSegment::Length);
-    type.Field("radius", &RoadSegment::Radius);
-    type.Field("turn", &RoadSegment::Turn);
-    type.Field("climb", &RoadSegment::Climb);
-    type.Field("bank", &RoadSegment::Bank);
-    type.Field("ramp", &RoadSegment::Ramp);
+    type.Field("length", &RoadSegment::Length, ranges::Sizes);
+    type.Field("radius", &RoadSegment::Radius, ranges::Sizes);
+    type.Field("turn", &RoadSegment::Turn, ranges::Angles);
+    type.Field("climb", &RoadSegment::Climb, ranges::Offsets);
+    type.Field("bank", &RoadSegment::Bank, {-90, 90});
+    type.Field("ramp", &RoadSegment::Ramp, {-90, 90});
     type.Field("gap", &RoadSegment::Gap);
     type.Field("tunnel", &RoadSegment::Tunnel);
-    type.Field("width", &RoadSegment::Width);
+    type.Field("width", &RoadSegment::Width, ranges::Sizes);
     type.Field("surface", &RoadSegment::Surface);
     type.Field("kerbs", &RoadSegment::Kerbs);
     type.Field("barriers", &RoadSegment::Barriers);

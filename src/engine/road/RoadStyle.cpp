@@ -14,8 +14,8 @@ void RoadSurface::Describe(Type<RoadSurface>& type) {
 
 void RoadFixture::Describe(Type<RoadFixture>& type) {
     type.Field("Model", &RoadFixture::Model);
-    type.Field("Every", &RoadFixture::Every);
-    type.Field("First", &RoadFixture::First);
+    type.Field("Every", &RoadFixture::Every, ranges::Sizes);
+    type.Field("First", &RoadFixture::First, ranges::Offsets);
     type.Field("BothSides", &RoadFixture::BothSides);
 }
 

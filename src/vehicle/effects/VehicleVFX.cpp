@@ -21,8 +21,8 @@ struct SharedEffects {
 void VehicleVFX::CollissionParticles::Describe(Type<CollissionParticles>& type) {
     type.Field("Particles", &CollissionParticles::Particles);
     type.Field("CollisionLayer", &CollissionParticles::CollisionLayer);
-    type.Field("MinMagnitudeCollision", &CollissionParticles::MinMagnitudeCollision);
-    type.Field("MaxMagnitudeCollision", &CollissionParticles::MaxMagnitudeCollision);
+    type.Field("MinMagnitudeCollision", &CollissionParticles::MinMagnitudeCollision, ranges::Thresholds);
+    type.Field("MaxMagnitudeCollision", &CollissionParticles::MaxMagnitudeCollision, ranges::Thresholds);
 }
 
 void VehicleVFX::Describe(Type<VehicleVFX>& type) {

@@ -43,8 +43,8 @@ void ChassisSounds::GroundSound::Describe(Type<GroundSound>& type) {
 void ChassisSounds::ColissionEvent::Describe(Type<ColissionEvent>& type) {
     type.Field("AudioClip", &ColissionEvent::AudioClip);
     type.Field("CollisionMask", &ColissionEvent::CollisionMask);
-    type.Field("MinMagnitudeCollision", &ColissionEvent::MinMagnitudeCollision);
-    type.Field("MaxMagnitudeCollision", &ColissionEvent::MaxMagnitudeCollision);
+    type.Field("MinMagnitudeCollision", &ColissionEvent::MinMagnitudeCollision, ranges::Thresholds);
+    type.Field("MaxMagnitudeCollision", &ColissionEvent::MaxMagnitudeCollision, ranges::Thresholds);
 }
 
 void ChassisSounds::Describe(Type<ChassisSounds>& type) {

@@ -57,8 +57,12 @@ void Body::UpdateMass() {
     float volume = 0;
     Vector3 moment;
     Core = nullptr;
+    // A shape whose place within the body lies beyond the world's edge is in no tree, and weighs nothing.
+    const auto weighs = [](const Shape* shape) {
+        return !shape->IsTrigger && shape->Form->Bounds().Placed(shape->Offset).IsInWorld();
+    };
     for (Shape* shape : Shapes) {
-        if (shape->IsTrigger) continue;
+        if (!weighs(shape)) continue;
         volume += shape->Form->Volume();
         moment += shape->Offset * shape->Form->Centroid() * shape->Form->Volume();
         if (!shape->Form->Mesh() && (!Core || shape->Form->Volume() > Core->Form->Volume())) Core = shape;
@@ -69,7 +73,7 @@ void Body::UpdateMass() {
     // Taken about the centroid, so that shifting the centre of mass does not make the body harder to turn.
     Vector3 perKilogram = volume > 0 ? Vector3::Zero : Vector3::One;
     for (const Shape* shape : Shapes) {
-        if (shape->IsTrigger || volume <= 0) continue;
+        if (!weighs(shape) || volume <= 0) continue;
         const Vector3 arm = shape->Offset * shape->Form->Centroid() - centroid;
         const Vector3 shift = Vector3::One * arm.LengthSquared() - Scale(arm, arm);
         perKilogram += (shape->Form->Inertia(shape->Offset.Rotation) + shift) * (shape->Form->Volume() / volume);

@@ -56,6 +56,7 @@ struct Body {
     float RestTime = 0;     ///< s spent below the sleep energy
     bool IsAsleep = false;
     bool IsInSolver = false;
+    bool IsOutside = false;              ///< was stopped at the world's edge, or placed beyond it
     std::unique_ptr<btRigidBody> Proxy;  ///< stands in for the body in Bullet's solver
 
     bool IsDynamic() const { return !IsKinematic; }

@@ -1,8 +1,19 @@
 #pragma once
 
+#include <cmath>
+
 #include "engine/math/Quaternion.h"
 
 namespace engine::simulation {
+
+/// m from the origin in every direction: the world's edge. Far beyond any level, yet near enough that sums and products
+/// of a few coordinates stay exact to a millimetre or so in single precision, as the trees of bounds need.
+inline constexpr float WorldLimit = 1'000'000;
+
+/// Whether a point is finite and within the world's edge.
+inline bool IsInWorld(Vector3 point) {
+    return std::abs(point.x) <= WorldLimit && std::abs(point.y) <= WorldLimit && std::abs(point.z) <= WorldLimit;
+}
 
 /// A position and a rotation: a space without scale.
 struct Frame {
@@ -31,6 +42,11 @@ struct Box {
     constexpr Box Grown(float margin) const { return {Low - Vector3::One * margin, High + Vector3::One * margin}; }
     constexpr Box Including(Vector3 point) const { return {Min(Low, point), Max(High, point)}; }
     constexpr Box Swept(Vector3 motion) const { return {Min(Low, Low + motion), Max(High, High + motion)}; }
+    /// Whether the box is finite, not inside out, and within the world's edge.
+    bool IsInWorld() const {
+        return simulation::IsInWorld(Low) && simulation::IsInWorld(High) && Low.x <= High.x && Low.y <= High.y &&
+               Low.z <= High.z;
+    }
     constexpr bool Overlaps(const Box& other) const {
         return Low.x <= other.High.x && other.Low.x <= High.x && Low.z <= other.High.z && other.Low.z <= High.z &&
                Low.y <= other.High.y && other.Low.y <= High.y;

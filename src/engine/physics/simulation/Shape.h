@@ -34,7 +34,8 @@ struct Shape {
     Box Bounds;
     btDbvtNode* Leaf = nullptr;
     bool IsInMovingTree = false;
-    bool HasMoved = false;  ///< since its pairs were last looked for
+    bool HasMoved = false;   ///< since its pairs were last looked for
+    bool IsOutside = false;  ///< its bounds reach beyond the world's edge, so it is in no tree and meets nothing
 };
 
 }  // namespace engine::simulation

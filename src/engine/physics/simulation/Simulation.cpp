@@ -49,6 +49,8 @@ void Simulation::Add(Body& body) {
 
 void Simulation::Remove(Body& body) {
     while (!body.Shapes.empty()) Remove(*body.Shapes.back());
+    std::erase(_strays.Bodies, &body);
+    body.IsOutside = false;
     for (Link* link : std::vector(_links)) {
         if (link->Own == &body || link->Connected == &body) Remove(*link);
     }
@@ -89,7 +91,20 @@ void Simulation::Shift(Shape& shape) {
 }
 
 void Simulation::Remove(Shape& shape) {
-    if (!shape.Leaf) return;
+    if (!shape.Leaf && !shape.IsOutside) return;
+    Forget(shape);
+    shape.IsOutside = false;
+    std::erase(_strays.Shapes, &shape);
+    Detach(shape);
+}
+
+void Simulation::Exclude(Shape& shape) {
+    if (std::exchange(shape.IsOutside, true)) return;
+    Forget(shape);
+    _strays.Shapes.push_back(&shape);
+}
+
+void Simulation::Forget(Shape& shape) {
     _pairs->RemoveOf(shape, [&](const Pair& pair) { WakeBoth(pair); });
     for (const Body* body : _wheeled) {
         for (Wheel* wheel : body->Wheels) {
@@ -98,7 +113,6 @@ void Simulation::Remove(Shape& shape) {
     }
     if (std::exchange(shape.HasMoved, false)) std::erase(_moved, &shape);
     _shapes.Remove(shape);
-    Detach(shape);
 }
 
 void Simulation::Add(Link& link, Body& own, Body* connected, bool keepApart) {
@@ -130,6 +144,8 @@ void Simulation::Detach(Shape& shape) {
 void Simulation::Place(Shape& shape) {
     shape.Pose = shape.Carrier ? shape.Carrier->Pose * shape.Offset : shape.Offset;
     shape.Bounds = shape.Form->Bounds().Placed(shape.Pose);
+    if (!shape.Bounds.IsInWorld()) return Exclude(shape);
+    shape.IsOutside = false;
     _shapes.Update(shape);
     if (!std::exchange(shape.HasMoved, true)) _moved.push_back(&shape);
 }
@@ -239,6 +255,7 @@ void Simulation::Advance(Body& body, float step) {
     if (body.IsAsleep) return body.Goal.reset();
 
     body.Advance(step);
+    HoldInWorld(body);
     if (body.IsDynamic()) {
         GuardAgainstTunnelling(body, _shapes, Rules, [&](const GuardImpact& impact) {
             _pairs->FindOrAdd(*body.Core, *impact.Where.Target).RecordImpact(*body.Core, impact.Where, impact.Impulse);
@@ -246,6 +263,17 @@ void Simulation::Advance(Body& body, float step) {
         body.CountRest(step);
     }
     for (Shape* shape : body.Shapes) Place(*shape);
+}
+
+void Simulation::HoldInWorld(Body& body) {
+    if (IsInWorld(body.Pose.Position) && body.Pose.Rotation.IsFinite()) {
+        body.IsOutside = false;
+        return;
+    }
+    // One placed beyond the edge stays there, at rest, until it is moved back.
+    if (IsInWorld(body.StartPose.Position) && body.StartPose.Rotation.IsFinite()) body.Pose = body.StartPose;
+    body.Velocity = body.AngularVelocity = {};
+    if (!std::exchange(body.IsOutside, true)) _strays.Bodies.push_back(&body);
 }
 
 void Simulation::PutToSleep() {

@@ -23,6 +23,13 @@ public:
     Simulation();
     ~Simulation();
 
+    /// What has reached beyond the world's edge since it was last taken. A shape out there is in no tree, and a body
+    /// that would move out stops where it was.
+    struct Strays {
+        std::vector<Shape*> Shapes;
+        std::vector<Body*> Bodies;
+    };
+
     Vector3 Gravity{0, -9.81f, 0};
     CollisionRules Rules;
 
@@ -46,10 +53,18 @@ public:
     void Step(float step);
     /// What the last step has to report, in an order that is the same in every run.
     const std::vector<ContactEvent>& Events() const { return _events; }
+    /// Each stray once, as it leaves the world, one at a time: whoever hears of it may change the world. Null when
+    /// there is none.
+    Shape* TakeStrayShape() { return TakeLast(_strays.Shapes); }
+    Body* TakeStrayBody() { return TakeLast(_strays.Bodies); }
 
 private:
     void Detach(Shape& shape);
     void Place(Shape& shape);
+    /// Takes a shape out of the trees and its pairs while its bounds lie beyond the world's edge.
+    void Exclude(Shape& shape);
+    void Forget(Shape& shape);
+    void HoldInWorld(Body& body);
     void BeginStep(Body& body, float step);
     void Accelerate(Body& body, float step);
     void FindPairs();
@@ -60,6 +75,13 @@ private:
     /// Visits the bodies of each contact and link; one of the two may be none.
     template <class Function>
     void ForEachCoupling(Function visit);
+    template <class T>
+    static T* TakeLast(std::vector<T*>& list) {
+        if (list.empty()) return nullptr;
+        T* last = list.back();
+        list.pop_back();
+        return last;
+    }
 
     ShapeIndex _shapes;
     WheelSolver _wheels{_shapes, Rules, Gravity};
@@ -70,6 +92,7 @@ private:
     std::vector<Link*> _links;
     std::vector<Shape*> _moved;
     std::vector<ContactEvent> _events;
+    Strays _strays;
 };
 
 }  // namespace engine::simulation
