@@ -101,14 +101,18 @@ TEST_P(ThemeTest, TrunksRocksBuildingsAndThePostsOfSignsAreSolid) {
 using BackdropTest = test::PlainRoadsTest;
 
 TEST_F(BackdropTest, RowsThatWouldTakeTooManyTrianglesAreRefusedAsTheyAreRead) {
+    constexpr const char* TooManyTriangles = "the rows up to row 1 could take";
+    const std::pair<const char*, const char*> rows[] = {
+        {"{Shape: Towers, Count: 90, Height: [1000, 2000], Spread: 0.2, Accent: \"#ffffff\"}", TooManyTriangles},
+        {"{Shape: Towers, Count: 1, Height: [1e30, 1e30], Accent: \"#ffffff\"}", "Height: 1e+30 is not within"},
+        {"{Shape: Peaks, Count: 2000000000}", TooManyTriangles},
+    };
     int file = 0;
-    for (const char* row : {"{Shape: Towers, Count: 90, Height: [1000, 2000], Spread: 0.2, Accent: \"#ffffff\"}",
-                            "{Shape: Towers, Count: 1, Height: [1e30, 1e30], Accent: \"#ffffff\"}",
-                            "{Shape: Peaks, Count: 2000000000}"}) {
+    for (const auto& [row, error] : rows) {
         const std::string path = fmt::format("test/sky{}", ++file);
         WriteContent(path + ".yaml", fmt::format("name: Sky\ncomponents: [Backdrop: {{Rows: [{}]}}]", row));
         EXPECT_FALSE(Content::Load<SceneObject>(path)) << row;
-        EXPECT_TRUE(TookError(path + ".yaml:2: the rows up to row 1 could take")) << row;
+        EXPECT_TRUE(TookError(fmt::format("{}.yaml:2: {}", path, error))) << row;
         EXPECT_TRUE(TookError("has faults")) << row;
     }
 }
