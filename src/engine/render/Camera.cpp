@@ -107,4 +107,10 @@ float Camera::VerticalAngle() const {
     return 2 * std::atan(std::tan(angle * Deg2Rad / 2) * NarrowestAspect / Aspect()) * Rad2Deg;
 }
 
+float Camera::FieldOfViewFor(float verticalAngle) const {
+    const float angle = Clamp(verticalAngle, 1, 179);
+    if (Aspect() >= NarrowestAspect) return angle;
+    return 2 * std::atan(std::tan(angle * Deg2Rad / 2) * Aspect() / NarrowestAspect) * Rad2Deg;
+}
+
 }  // namespace engine

@@ -49,6 +49,9 @@ public:
     /// Both start on the near plane.
     Ray ViewportRay(Vector2 point) const;
     Ray ScreenRay(Vector2 point) const { return ViewportRay(ScreenToViewport(point)); }
+    /// The `FieldOfView` that shows this vertical angle, in degrees, at the present aspect: a smaller one where a
+    /// narrow view grows taller.
+    float FieldOfViewFor(float verticalAngle) const;
 
     static void Describe(Type<Camera>& type);
 

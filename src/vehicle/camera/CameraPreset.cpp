@@ -28,6 +28,7 @@ void CameraPreset::Describe(engine::Type<CameraPreset>& type) {
     type.Field("StandardFOV", &CameraPreset::StandardFOV);
     type.Field("BoostFOV", &CameraPreset::BoostFOV);
     type.Field("SpeedFOVOffset", &CameraPreset::SpeedFOVOffset);
+    type.Field("MaxVerticalFOV", &CameraPreset::MaxVerticalFOV);
     type.Field("ChangeFovSpeed", &CameraPreset::ChangeFovSpeed);
     type.Field("SplitScreenFOVMultiplayer", &CameraPreset::SplitScreenFOVMultiplayer);
     type.Field("EnableShake", &CameraPreset::EnableShake);

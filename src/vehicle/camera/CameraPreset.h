@@ -35,6 +35,7 @@ struct CameraPreset {
     float StandardFOV = 60;
     float BoostFOV = 75;
     float SpeedFOVOffset = 30;  ///< added at 100 m/s
+    float MaxVerticalFOV = 0;   ///< the tallest the view grows, at speed or on a narrow screen; 0 for no limit
     float ChangeFovSpeed = 5;
     float SplitScreenFOVMultiplayer = 0.66f;
 

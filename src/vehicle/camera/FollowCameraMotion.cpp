@@ -133,6 +133,7 @@ void FollowCamera::UpdateFieldOfView() {
     const float boost = Car()->InBoost() ? Car()->CurrentAcceleration() : 0;
     float wanted = Lerp(preset.StandardFOV, preset.BoostFOV, boost) + SpeedFactor(*Car()) * preset.SpeedFOVOffset;
     if (SharesScreen()) wanted *= preset.SplitScreenFOVMultiplayer;
+    if (preset.MaxVerticalFOV > 0) wanted = std::min(wanted, MainCamera->FieldOfViewFor(preset.MaxVerticalFOV));
     MainCamera->FieldOfView = Lerp(MainCamera->FieldOfView, wanted, preset.ChangeFovSpeed * Time::Delta());
 }
 

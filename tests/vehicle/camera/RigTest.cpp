@@ -61,9 +61,15 @@ TEST_F(RigTest, TheCameraTrailsATurnLooksBackInReverseAndKeepsOutOfWalls) {
     Hold({});
     Car->ResetVehicle();
     Car->GetTransform().SetPose({}, {});
-    Spawn("{layer: Scenery, position: [0, 0, -4], components: [BoxCollider: {Size: [40, 40, 1]}]}");
-    RunSeconds(2);
-    EXPECT_GT(Eye().Position().z, -3.2f);
+    // Every layer that holds solid, unmoving things: scenery, tunnel and cliff walls, and the levels' obstacles.
+    for (const char* layer : {"Scenery", "Road", "Obstacle"}) {
+        const Ref<SceneObject> wall = Spawn(fmt::format(
+            "{{layer: {}, position: [0, 0, -4], components: [BoxCollider: {{Size: [40, 40, 1]}}]}}", layer));
+        RunSeconds(2);
+        EXPECT_GT(Eye().Position().z, -3.2f) << layer;
+        Destroy(wall);
+        RunFrames(2);
+    }
 }
 
 TEST_F(RigTest, TheCameraKeepsItsDistanceFromAWallThatItsLineToTheCarGrazes) {
