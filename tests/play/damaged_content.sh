@@ -23,6 +23,7 @@ garage/vehicles/hatchback.yaml|sed -i 's/^GameTemplate: .*/GameTemplate: ~/' gar
 garage/cars.yaml|sed -i 's#- garage/vehicles/hatchback#- ~#' garage/cars.yaml|garage/cars.yaml:1:
 DataLoader on 'GarageData' (garage/data.yaml:5)|sed -i 's#Cars: garage/cars#Cars: ~#' garage/data.yaml|
 levels/game_info.yaml|sed -i 's#levels/001,#~,#' levels/index.yaml|levels/game_info.yaml:1: level 1 has no template
+levels/game_info.yaml|sed -i '/^  - {type: LevelItemInfo/d; s/^_objects:$/_objects: []/' levels/index.yaml|levels/game_info.yaml:1: the list of levels 'levels/index' holds none
 levels/001.yaml|sed -i 's#^template: .*#template: themes/nowhere#' levels/001.yaml|levels/001.yaml:[0-9]+:
 project.yaml|sed -i 's/Level,/Nowhere,/' project.yaml|project.yaml:2: there is no scene 'Nowhere'"
 
@@ -46,6 +47,10 @@ while IFS='|' read -r named damage where; do
 
     status=0
     "$build/playtest" run --content "$work/content" - <<< "$drive" > /dev/null 2> "$work/log" || status=$?
+    # A fault is told in the game's own words, not in those of the library that met it.
+    if grep -E "_M_range_check|map::at|what\(\)" "$work/faults" "$work/log"; then
+        echo "a library's text stands in for the fault" && false
+    fi
     if [[ $status -gt 1 ]] || grep -qE "Sanitizer|runtime error" "$work/log" || ! grep -qF "$named" "$work/log"; then
         echo "the game ended with $status, and its log should name $named:" && tail -20 "$work/log" && false
     fi

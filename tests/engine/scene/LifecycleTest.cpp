@@ -128,12 +128,20 @@ TEST_F(LifecycleTest, ALoadDestroysTheOldSceneFirstAndQuitEndsWhatWasKept) {
     EXPECT_FALSE(kept) << "a handle from an earlier run stays none";
 }
 
-TEST_F(LifecycleTest, AnExceptionEndsOnlyItsOwnHook) {
+TEST_F(LifecycleTest, AnExceptionEndsOnlyItsOwnHookAndIsLoggedOnce) {
     Spawn("{name: Bad, components: [HookTracer: {Throws: true}]}");
     Spawn("{name: Good, components: [HookTracer: {Steps: true}]}");
-    RunFrames();
+    RunFrames(30);
     EXPECT_THAT(Take(), testing::IsSupersetOf({"Good physics", "Good frame", "Good late"}));
-    EXPECT_TRUE(TookError("HookTracer on 'Bad' (spawned/1.yaml:1): a none reference to engine::Component was used"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("HookTracer on 'Bad' (spawned/1.yaml:1): a none reference to "
+                                          "engine::Component was used"));
+
+    Log::Error("another fault");
+    Log::Error("another fault");
+    EXPECT_THAT(TakeErrors(), ElementsAre("another fault"));
+    Log::Clear();
+    Log::Error("another fault");
+    EXPECT_THAT(TakeErrors(), ElementsAre("another fault"));
 }
 
 TEST_F(LifecycleTest, ReparentingKeepsTheChosenPoseAndRefusesLoopsAndBadNumbers) {
