@@ -78,6 +78,16 @@ public:
     Type& Field(std::string_view name, Value Class::*member) {
         static_assert(Readable<Value>, "this field's type needs a Describe, an ENGINE_ENUM or a Codec");
         _info.AddField(name, OffsetOf(member), &detail::ReadErased<Value>, &detail::CopyErased<Value>);
+        if constexpr (Boxing<Value>::IsReference) {
+            _info._fields.back().IsNone = [](const void* field) { return !*static_cast<const Value*>(field); };
+        }
+        return *this;
+    }
+
+    /// Makes the reference just declared one that content must give: an object or asset that leaves it none is
+    /// refused as its file loads, rather than failing on every frame that uses it.
+    Type& Needed() {
+        _info.MarkLastFieldNeeded();
         return *this;
     }
 

@@ -34,6 +34,10 @@ struct FieldInfo {
     void (*Copy)(void* copy, const void* original, const Remap& remap) = nullptr;
     /// Set in place of the two above for a key that is only a notation.
     std::function<void(void* instance, const Node& node, Reader& reader)> ReadNotation;
+    /// For a reference: whether it names nothing.
+    bool (*IsNone)(const void* field) = nullptr;
+    /// A reference that content must give.
+    bool Needed = false;
 };
 
 /// A member function that wiring and look-up by name can call.
@@ -102,6 +106,9 @@ public:
     /// Null for an abstract class or a plain record.
     std::unique_ptr<Object> Create() const;
     void CopyFields(void* copy, const void* original, const Remap& remap) const;
+    /// The fault of an instance that content has just filled in: a needed reference left none, or else what its own
+    /// `Validate` finds.
+    std::string FaultOf(const Object& object) const;
 
 private:
     template <class T>
@@ -111,6 +118,7 @@ private:
     void Inherit(const TypeInfo& base, std::ptrdiff_t offset);
     void AddField(std::string_view name, std::ptrdiff_t offset, decltype(FieldInfo::Read) read,
                   decltype(FieldInfo::Copy) copy);
+    void MarkLastFieldNeeded();
     void AddOperation(OperationInfo operation);
     void AddProperty(OperationInfo getter, std::optional<OperationInfo> setter);
 

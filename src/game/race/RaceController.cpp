@@ -28,7 +28,7 @@ std::string Capitalized(std::string name) {
 }  // namespace
 
 void RaceController::Describe(Type<RaceController>& type) {
-    type.Field("LeaderboardText", &RaceController::LeaderboardText);
+    type.Field("LeaderboardText", &RaceController::LeaderboardText).Needed();
 }
 ENGINE_REGISTER(RaceController);
 
