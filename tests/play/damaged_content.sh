@@ -25,6 +25,7 @@ garage/data.yaml:5: DataLoader needs a Cars|sed -i 's#Cars: garage/cars#Cars: ~#
 levels/game_info.yaml|sed -i 's#levels/001,#~,#' levels/index.yaml|levels/game_info.yaml:1: level 1 has no template
 levels/game_info.yaml|sed -i '/^  - {type: LevelItemInfo/d; s/^_objects:$/_objects: []/' levels/index.yaml|levels/game_info.yaml:1: the list of levels 'levels/index' holds none
 levels/001.yaml|sed -i 's#^template: .*#template: themes/nowhere#' levels/001.yaml|levels/001.yaml:[0-9]+:
+vehicles/base/window.yaml|sed -i 's/WindowMaterialIndex: 0/WindowMaterialIndex: -5/' vehicles/base/window.yaml|vehicles/base/window.yaml:4: a material index
 menu/play_buttons.yaml|sed -i 's#{_gameInfo: levels/game_info, #{#' menu/play_buttons.yaml|menu/play_buttons.yaml:52: CurrentLevelDrawer needs a _gameInfo
 project.yaml|sed -i 's/Level,/Nowhere,/' project.yaml|project.yaml:2: there is no scene 'Nowhere'"
 
