@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <deque>
+#include <unordered_set>
 
 #include "engine/core/CallbackList.h"
 #include "engine/core/Clock.h"
@@ -11,10 +12,12 @@ namespace engine {
 namespace {
 
 constexpr std::size_t LongestLine = 4096;
+constexpr std::size_t RepeatsKept = 1000;  ///< distinct warnings and errors remembered; later ones are all written
 
 struct LogState {
     std::deque<LogEntry> Entries;
-    CallbackList<const LogEntry&> Written;
+    std::unordered_set<std::string> Written;
+    CallbackList<const LogEntry&> Listeners;
     std::optional<LogLevel> EchoLevel = LogLevel::Info;
     bool Notifying = false;
 };
@@ -34,6 +37,11 @@ const char* Prefix(LogLevel level) {
 void Log::Write(LogLevel level, std::string text) {
     LogState& state = State();
     if (text.size() > LongestLine) text.resize(LongestLine);
+    // A fault met on every frame says nothing new after its first line, and would bury every other line.
+    if (level >= LogLevel::Warning) {
+        if (state.Written.contains(text)) return;
+        if (state.Written.size() < RepeatsKept) state.Written.insert(text);
+    }
     if (state.EchoLevel && level >= *state.EchoLevel) std::fprintf(stderr, "%s%s\n", Prefix(level), text.c_str());
 
     const Clock* clock = FindService<Clock>();
@@ -43,7 +51,7 @@ void Log::Write(LogLevel level, std::string text) {
 
     // A listener that logs does not hear itself.
     if (std::exchange(state.Notifying, true)) return;
-    state.Written.Invoke(entry);
+    state.Listeners.Invoke(entry);
     state.Notifying = false;
 }
 
@@ -64,10 +72,11 @@ std::vector<LogEntry> Log::Entries() {
 
 void Log::Clear() {
     State().Entries.clear();
+    State().Written.clear();
 }
 
 CallbackList<const LogEntry&>& Log::Written() {
-    return State().Written;
+    return State().Listeners;
 }
 
 void Log::SetEchoLevel(std::optional<LogLevel> level) {

@@ -20,7 +20,8 @@ struct LogEntry {
     double Time = 0;  ///< real seconds since the engine started
 };
 
-/// The game's log: the latest lines in memory, echoed to standard error. For the game thread only.
+/// The game's log: the latest lines in memory, echoed to standard error. For the game thread only. A warning or error
+/// that repeats one written since the last `Clear` is left out, so that a fault met on every frame is written once.
 class Log {
 public:
     static constexpr std::size_t Capacity = 2000;  ///< lines kept
@@ -49,6 +50,7 @@ public:
 
     /// The kept lines, oldest first.
     static std::vector<LogEntry> Entries();
+    /// Forgets the kept lines, and the warnings and errors already written.
     static void Clear();
 
     /// Raised for every line. It outlives an engine run, so that a tool also hears the shutdown.
