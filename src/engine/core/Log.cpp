@@ -12,11 +12,11 @@ namespace engine {
 namespace {
 
 constexpr std::size_t LongestLine = 4096;
-constexpr std::size_t RepeatsKept = 1000;  ///< distinct warnings and errors remembered; later ones are all written
+constexpr std::size_t RepeatsKept = 1000;  ///< distinct failures remembered; later ones are all written
 
 struct LogState {
     std::deque<LogEntry> Entries;
-    std::unordered_set<std::string> Written;
+    std::unordered_set<std::string> Failures;  ///< what work that failed has logged since the last `Clear`
     CallbackList<const LogEntry&> Listeners;
     std::optional<LogLevel> EchoLevel = LogLevel::Info;
     bool Notifying = false;
@@ -37,11 +37,6 @@ const char* Prefix(LogLevel level) {
 void Log::Write(LogLevel level, std::string text) {
     LogState& state = State();
     if (text.size() > LongestLine) text.resize(LongestLine);
-    // A fault met on every frame says nothing new after its first line, and would bury every other line.
-    if (level >= LogLevel::Warning) {
-        if (state.Written.contains(text)) return;
-        if (state.Written.size() < RepeatsKept) state.Written.insert(text);
-    }
     if (state.EchoLevel && level >= *state.EchoLevel) std::fprintf(stderr, "%s%s\n", Prefix(level), text.c_str());
 
     const Clock* clock = FindService<Clock>();
@@ -57,13 +52,19 @@ void Log::Write(LogLevel level, std::string text) {
 
 void Log::CurrentException(std::string_view context) {
     const std::string_view separator = context.empty() ? "" : ": ";
+    std::string text;
     try {
         throw;
     } catch (const std::exception& exception) {
-        Error("{}{}{}", context, separator, exception.what());
+        text = fmt::format("{}{}{}", context, separator, exception.what());
     } catch (...) {
-        Error("{}{}unknown exception", context, separator);
+        text = fmt::format("{}{}unknown exception", context, separator);
     }
+    // Work that fails the same way on every frame says nothing new after its first line, and would bury the others.
+    LogState& state = State();
+    if (state.Failures.contains(text)) return;
+    if (state.Failures.size() < RepeatsKept) state.Failures.insert(text);
+    Write(LogLevel::Error, std::move(text));
 }
 
 std::vector<LogEntry> Log::Entries() {
@@ -72,7 +73,7 @@ std::vector<LogEntry> Log::Entries() {
 
 void Log::Clear() {
     State().Entries.clear();
-    State().Written.clear();
+    State().Failures.clear();
 }
 
 CallbackList<const LogEntry&>& Log::Written() {

@@ -20,8 +20,7 @@ struct LogEntry {
     double Time = 0;  ///< real seconds since the engine started
 };
 
-/// The game's log: the latest lines in memory, echoed to standard error. For the game thread only. A warning or error
-/// that repeats one written since the last `Clear` is left out, so that a fault met on every frame is written once.
+/// The game's log: the latest lines in memory, echoed to standard error. For the game thread only.
 class Log {
 public:
     static constexpr std::size_t Capacity = 2000;  ///< lines kept
@@ -45,12 +44,12 @@ public:
 
     static void Write(LogLevel level, std::string text);
 
-    /// Logs the exception being handled as an error. Call it from a catch block.
+    /// Logs the exception being handled as an error, once until `Clear` for each text. Call it from a catch block.
     static void CurrentException(std::string_view context = {});
 
     /// The kept lines, oldest first.
     static std::vector<LogEntry> Entries();
-    /// Forgets the kept lines, and the warnings and errors already written.
+    /// Forgets the kept lines, and the failures already written.
     static void Clear();
 
     /// Raised for every line. It outlives an engine run, so that a tool also hears the shutdown.

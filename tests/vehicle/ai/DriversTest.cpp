@@ -71,10 +71,9 @@ TEST_F(Drivers, APathWithoutLengthAnswersItsFirstPointAndIsNotDriven) {
 
         const auto driver = Drive(Racer);
         RunFrames(2);
+        EXPECT_TRUE(TookError("AIPath not found"));
         EXPECT_FALSE(driver->IsEnabled());
     }
-    // The same line again says nothing new, so it is logged once.
-    EXPECT_TRUE(TookError("AIPath not found"));
     AIPath::SetFirstPath(MakePath({{}, place}, false));
     Drive("DriftAIControl");
     RunFrames(2);
