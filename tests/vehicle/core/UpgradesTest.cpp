@@ -34,7 +34,13 @@ struct Bar {
 class UpgradesTest : public test::VehicleTest {
 protected:
     UpgradesTest() {
-        Spawn("{name: Strip, layer: Road, position: [0, -1, 0], components: [BoxCollider: {Size: [60, 2, 12000]}]}");
+        // Two halves, as one collider may be at most 10 km long.
+        for (const int z : {-5000, 5000}) {
+            Spawn(
+                fmt::format("{{name: Strip, layer: Road, position: [0, -1, {}], "
+                            "components: [BoxCollider: {{Size: [60, 2, 10000]}}]}}",
+                            z));
+        }
         WriteContent("test/upgraded_car.yaml", R"(
             template: vehicles/cars/hatchback
             with: {record: garage/vehicles/hatchback}
@@ -50,7 +56,7 @@ protected:
         RunFrames();
         for (const auto line : EnumValues<UpgradeType>()) Record->LineOf(line)->SetLevel(line == type ? level : 1);
         SpawnCar(type == UpgradeType::Handling ? "{template: test/upgraded_car}"
-                                               : "{template: test/upgraded_car, position: [0, 0, -5800]}");
+                                               : "{template: test/upgraded_car, position: [0, 0, -9800]}");
         switch (type) {
             case UpgradeType::Acceleration: return HundredKmh / SecondsTo(HundredKmh);
             case UpgradeType::Speed: return TopSpeed();
