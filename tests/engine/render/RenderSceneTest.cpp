@@ -91,7 +91,7 @@ TEST_F(RenderSceneTest, AModelThatCannotBeReadIsToldOnceAndLeftOutUnlessItIsNeed
     EXPECT_FALSE(Content::Load<Mesh>("short"));
     WriteContent("parts.yaml", "components: [ModelParts: short]");
     EXPECT_FALSE(Content::Load<SceneObject>("parts"));
-    EXPECT_TRUE(TookError("parts.yaml:1: the parts need a model"));
+    EXPECT_TRUE(TookError("parts.yaml:1: ModelParts needs a Model"));
     EXPECT_THAT(TakeErrors(), testing::Each(testing::Not(testing::HasSubstr("short.glb"))));
 }
 
