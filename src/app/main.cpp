@@ -5,6 +5,7 @@
 #include <CLI/Formatter.hpp>
 #include <random>
 
+#include "app/CommandLine.h"
 #include "app/Launch.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Service.h"
@@ -58,7 +59,13 @@ int main(int argc, char** argv) {
     command.add_flag("--offline", options.Offline, "Make no use of the network");
     command.set_version_flag("--version", "Hairpin " + engine::Engine::Version());
     command.failure_message(CLI::FailureMessage::help);
+    app::RefuseOptionsAsValues(command);
 
+    // The version is answered first, so that a mistake elsewhere on the line does not hide it.
+    if (app::AsksForVersion(argc, argv)) {
+        fmt::print("{}\n", command.version());
+        return 0;
+    }
     try {
         command.parse(argc, argv);
         Play(options);

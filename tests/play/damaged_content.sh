@@ -9,8 +9,8 @@ rubbish=$'\x89PNG\r\n\x1a\n\x00\xff\xfe{[: -\t\x01'
 cut_in_half() { truncate -s $(($(stat -c %s "$1") / 2)) "$1"; }
 
 # what the game's log must name | what is done in the content folder | where the check must point. Settings are read by
-# name when they are used, and a reference may be none, so only the game can tell a setting of the wrong kind or a
-# reference left out that a component needs.
+# name when they are used, so only the game can tell a setting of the wrong kind. A reference that a component needs is
+# declared so, and its absence is a fault of the file.
 cases="levels/parts/finish.yaml|cut_in_half levels/parts/finish.yaml|levels/parts/finish.yaml:[0-9]+:
 garage/wheels.yaml|cut_in_half garage/wheels.yaml|garage/wheels.yaml:[0-9]+:
 vehicles/player/hatchback.yaml|printf %s \"\$rubbish\" > vehicles/player/hatchback.yaml|vehicles/player/hatchback.yaml:1:
@@ -21,13 +21,16 @@ vehicles/base/car.yaml|sed -i 's/Mass: [0-9]*/Mass: heavy/' vehicles/base/car.ya
 scenes/Level.yaml|sed -i 's/_losesCountToSuggestLevelSkip: 3/_losesCountToSuggestLevelSkip: [3]/' scenes/Level.yaml|scenes/Level.yaml:[0-9]+:
 garage/vehicles/hatchback.yaml|sed -i 's/^GameTemplate: .*/GameTemplate: ~/' garage/vehicles/hatchback.yaml|garage/vehicles/hatchback.yaml:1:
 garage/cars.yaml|sed -i 's#- garage/vehicles/hatchback#- ~#' garage/cars.yaml|garage/cars.yaml:1:
-DataLoader on 'GarageData' (garage/data.yaml:5)|sed -i 's#Cars: garage/cars#Cars: ~#' garage/data.yaml|
+garage/data.yaml:5: DataLoader needs a Cars|sed -i 's#Cars: garage/cars#Cars: ~#' garage/data.yaml|garage/data.yaml:5: DataLoader needs a Cars
 levels/game_info.yaml|sed -i 's#levels/001,#~,#' levels/index.yaml|levels/game_info.yaml:1: level 1 has no template
+levels/game_info.yaml|sed -i '/^  - {type: LevelItemInfo/d; s/^_objects:$/_objects: []/' levels/index.yaml|levels/game_info.yaml:1: the list of levels 'levels/index' holds none
 levels/001.yaml|sed -i 's#^template: .*#template: themes/nowhere#' levels/001.yaml|levels/001.yaml:[0-9]+:
-project.yaml|sed -i 's/Level,/Nowhere,/' project.yaml|project.yaml:2: there is no scene 'Nowhere'
+vehicles/base/window.yaml|sed -i 's/WindowMaterialIndex: 0/WindowMaterialIndex: -5/' vehicles/base/window.yaml|vehicles/base/window.yaml:4: a material index
+menu/play_buttons.yaml|sed -i 's#{_gameInfo: levels/game_info, #{#' menu/play_buttons.yaml|menu/play_buttons.yaml:52: CurrentLevelDrawer needs a _gameInfo
 levels/001.yaml|echo '  - {template: play/kill_zone, with: {size: [1e38, 1, 1]}}' >> levels/001.yaml|levels/001.yaml:[0-9]+: Size: 1e\\+38 is not within
 levels/001.yaml|sed -i 's/^road:/scale: 1e37\nroad:/' levels/001.yaml|levels/001.yaml:[0-9]+: scale: 1e\\+37 is not within
-vehicles/base/car.yaml|sed -i 's/Mass: [0-9]*/Mass: -5/' vehicles/base/car.yaml|vehicles/base/car.yaml:[0-9]+: Mass: -5 is not within"
+vehicles/base/car.yaml|sed -i 's/Mass: [0-9]*/Mass: -5/' vehicles/base/car.yaml|vehicles/base/car.yaml:[0-9]+: Mass: -5 is not within
+project.yaml|sed -i 's/Level,/Nowhere,/' project.yaml|project.yaml:2: there is no scene 'Nowhere'"
 
 drive='until #PlayLevels 10
 tap #PlayLevels
@@ -49,6 +52,10 @@ while IFS='|' read -r named damage where; do
 
     status=0
     "$build/playtest" run --content "$work/content" - <<< "$drive" > /dev/null 2> "$work/log" || status=$?
+    # A fault is told in the game's own words, not in those of the library that met it.
+    if grep -E "_M_range_check|map::at|what\(\)" "$work/faults" "$work/log"; then
+        echo "a library's text stands in for the fault" && false
+    fi
     if [[ $status -gt 1 ]] || grep -qE "Sanitizer|runtime error" "$work/log" || ! grep -qF "$named" "$work/log"; then
         echo "the game ended with $status, and its log should name $named:" && tail -20 "$work/log" && false
     fi

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <iterator>
 
+#include "app/CommandLine.h"
 #include "playtest/ContentCheck.h"
 #include "playtest/Script.h"
 #include "playtest/levels/LevelsCommand.h"
@@ -21,8 +22,8 @@ constexpr int BadUsage = 2;
 CLI::App& AddCommand(CLI::App& tool, const std::string& name, const std::string& help, RunOptions& options) {
     CLI::App& command = *tool.add_subcommand(name, help);
     options.Launch.AddOptionsTo(command);
-    command.add_option("--seed", options.Seed, "The random seed (1)");
-    command.add_option("--fps", options.FramesPerSecond, "The simulated frame rate (60)")->check(CLI::Range(5, 1000));
+    app::AddWholeNumber(command, "--seed", options.Seed, std::uint64_t{0}, UINT64_MAX, "The random seed (1)");
+    app::AddWholeNumber(command, "--fps", options.FramesPerSecond, 5, 1000, "The simulated frame rate (60)");
     const auto readDate = [&options](const std::string& text) {
         options.Date = engine::DateTime::Parse(text);
         if (!options.Date) throw CLI::ValidationError("--date", "expected YYYY-MM-DDTHH:MM:SS");
@@ -30,6 +31,7 @@ CLI::App& AddCommand(CLI::App& tool, const std::string& name, const std::string&
     command.add_option_function<std::string>("--date", readDate, "The device clock at launch")
         ->type_name("YYYY-MM-DDTHH:MM:SS");
     command.add_flag("--draw", options.Draw, "Draw every frame off screen, for measuring");
+    app::RefuseOptionsAsValues(command);
     return command;
 }
 

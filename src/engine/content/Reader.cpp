@@ -110,7 +110,7 @@ void Reader::ReadField(const TypeInfo& type, void* instance, std::string_view ke
 void Reader::ReadObject(Object& object, const Node& node) {
     ReadFields(object.GetType(), dynamic_cast<void*>(&object), node);
     if (_file.Faulty) return;
-    if (const std::string fault = object.Validate(); !fault.empty()) node.Fail(fault);
+    if (const std::string fault = object.GetType().FaultOf(object); !fault.empty()) node.Fail(fault);
 }
 
 Object* Remap::operator()(Object* original) const {

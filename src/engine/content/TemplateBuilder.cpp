@@ -252,7 +252,7 @@ void TemplateBuilder::ReadAssignments() {
     std::set<int> validated;
     for (const Assignment& assignment : _assignments) {
         if (!validated.insert(assignment.Target->InstanceId()).second) continue;
-        const std::string fault = assignment.Target->Validate();
+        const std::string fault = assignment.Target->GetType().FaultOf(*assignment.Target);
         if (!fault.empty()) _file.Attempt([&] { assignment.Value->Fail(fault); });
     }
 }

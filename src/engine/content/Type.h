@@ -90,7 +90,11 @@ public:
             if constexpr (detail::RangedNumbers<Value>::IsFloating) return Field(name, member, ranges::Default);
         }
         static_assert(Readable<Value>, "this field's type needs a Describe, an ENGINE_ENUM or a Codec");
-        _info.AddField({name, OffsetOf(member), &detail::ReadErased<Value>, &detail::CopyErased<Value>});
+        FieldInfo field{name, OffsetOf(member), &detail::ReadErased<Value>, &detail::CopyErased<Value>};
+        if constexpr (Boxing<Value>::IsReference) {
+            field.IsNone = [](const void* value) { return !*static_cast<const Value*>(value); };
+        }
+        _info.AddField(std::move(field));
         return *this;
     }
 
@@ -104,6 +108,13 @@ public:
                         .Copy = &detail::CopyErased<Value>,
                         .Range = range,
                         .ReadWithin = &detail::ReadWithinErased<Value>});
+        return *this;
+    }
+
+    /// Makes the reference just declared one that content must give: an object or asset that leaves it none is
+    /// refused as its file loads, rather than failing on every frame that uses it.
+    Type& Needed() {
+        _info.MarkLastFieldNeeded();
         return *this;
     }
 

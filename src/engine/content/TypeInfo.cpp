@@ -184,6 +184,20 @@ void TypeInfo::AddField(FieldInfo field) {
     _fields.push_back(std::move(field));
 }
 
+void TypeInfo::MarkLastFieldNeeded() {
+    if (_fields.empty() || !_fields.back().IsNone) throw std::logic_error(_name + ": only a reference can be needed");
+    _fields.back().Needed = true;
+}
+
+std::string TypeInfo::FaultOf(const Object& object) const {
+    const auto* instance = static_cast<const char*>(dynamic_cast<const void*>(&object));
+    for (const FieldInfo& field : _fields) {
+        if (field.Needed && field.IsNone(instance + field.Offset))
+            return fmt::format("{} needs a {}", Name(), field.Name);
+    }
+    return object.Validate();
+}
+
 void TypeInfo::AddOperation(OperationInfo operation) {
     operation.DeclaringType = this;
     _operations.push_back(operation);

@@ -41,6 +41,10 @@ struct FieldInfo {
     /// Reads as `Read` does, but leaves the field as it was and gives the first number outside `range`, if one is.
     std::optional<double> (*ReadWithin)(void* field, const Node& node, Reader& reader,
                                         const ValueRange& range) = nullptr;
+    /// For a reference: whether it names nothing.
+    bool (*IsNone)(const void* field) = nullptr;
+    /// A reference that content must give.
+    bool Needed = false;
 };
 
 /// A member function that wiring and look-up by name can call.
@@ -109,6 +113,9 @@ public:
     /// Null for an abstract class or a plain record.
     std::unique_ptr<Object> Create() const;
     void CopyFields(void* copy, const void* original, const Remap& remap) const;
+    /// The fault of an instance that content has just filled in: a needed reference left none, or else what its own
+    /// `Validate` finds.
+    std::string FaultOf(const Object& object) const;
 
 private:
     template <class T>
@@ -117,6 +124,7 @@ private:
 
     void Inherit(const TypeInfo& base, std::ptrdiff_t offset);
     void AddField(FieldInfo field);
+    void MarkLastFieldNeeded();
     void AddOperation(OperationInfo operation);
     void AddProperty(OperationInfo getter, std::optional<OperationInfo> setter);
 

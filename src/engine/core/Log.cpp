@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <deque>
+#include <unordered_set>
 
 #include "engine/core/CallbackList.h"
 #include "engine/core/Clock.h"
@@ -11,10 +12,12 @@ namespace engine {
 namespace {
 
 constexpr std::size_t LongestLine = 4096;
+constexpr std::size_t RepeatsKept = 1000;  ///< distinct failures remembered; later ones are all written
 
 struct LogState {
     std::deque<LogEntry> Entries;
-    CallbackList<const LogEntry&> Written;
+    std::unordered_set<std::string> Failures;  ///< what work that failed has logged since the last `Clear`
+    CallbackList<const LogEntry&> Listeners;
     std::optional<LogLevel> EchoLevel = LogLevel::Info;
     bool Notifying = false;
 };
@@ -43,19 +46,25 @@ void Log::Write(LogLevel level, std::string text) {
 
     // A listener that logs does not hear itself.
     if (std::exchange(state.Notifying, true)) return;
-    state.Written.Invoke(entry);
+    state.Listeners.Invoke(entry);
     state.Notifying = false;
 }
 
 void Log::CurrentException(std::string_view context) {
     const std::string_view separator = context.empty() ? "" : ": ";
+    std::string text;
     try {
         throw;
     } catch (const std::exception& exception) {
-        Error("{}{}{}", context, separator, exception.what());
+        text = fmt::format("{}{}{}", context, separator, exception.what());
     } catch (...) {
-        Error("{}{}unknown exception", context, separator);
+        text = fmt::format("{}{}unknown exception", context, separator);
     }
+    // Work that fails the same way on every frame says nothing new after its first line, and would bury the others.
+    LogState& state = State();
+    if (state.Failures.contains(text)) return;
+    if (state.Failures.size() < RepeatsKept) state.Failures.insert(text);
+    Write(LogLevel::Error, std::move(text));
 }
 
 std::vector<LogEntry> Log::Entries() {
@@ -64,10 +73,11 @@ std::vector<LogEntry> Log::Entries() {
 
 void Log::Clear() {
     State().Entries.clear();
+    State().Failures.clear();
 }
 
 CallbackList<const LogEntry&>& Log::Written() {
-    return State().Written;
+    return State().Listeners;
 }
 
 void Log::SetEchoLevel(std::optional<LogLevel> level) {

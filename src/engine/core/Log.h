@@ -44,11 +44,12 @@ public:
 
     static void Write(LogLevel level, std::string text);
 
-    /// Logs the exception being handled as an error. Call it from a catch block.
+    /// Logs the exception being handled as an error, once until `Clear` for each text. Call it from a catch block.
     static void CurrentException(std::string_view context = {});
 
     /// The kept lines, oldest first.
     static std::vector<LogEntry> Entries();
+    /// Forgets the kept lines, and the failures already written.
     static void Clear();
 
     /// Raised for every line. It outlives an engine run, so that a tool also hears the shutdown.

@@ -10,7 +10,7 @@ namespace engine {
 void ModelParts::Describe(Type<ModelParts>& type) {
     const int beforeBodiesAndColliders = -2000;
     type.ExecutionOrder(beforeBodiesAndColliders);
-    type.Field("Model", &ModelParts::Model);
+    type.Field("Model", &ModelParts::Model).Needed();
     type.Bare("Model");
 }
 ENGINE_REGISTER(ModelParts);

@@ -10,10 +10,8 @@ class Model;
 /// named like a node takes that node's local pose, and its empty mesh renderer or collider takes the node's mesh.
 class ModelParts : public Component {
 public:
-    Ref<engine::Model> Model;
+    Ref<engine::Model> Model;  ///< needed: the parts are the object's body and its collision shapes
 
-    /// The parts are the object's body and its collision shapes, so it cannot go without them.
-    std::string Validate() const override { return Model ? "" : "the parts need a model"; }
     static void Describe(Type<ModelParts>& type);
 
 protected:

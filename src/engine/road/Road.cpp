@@ -45,7 +45,7 @@ void AddLooks(MeshBatch& batch, const RoadLayout& layout, const RoadStyle& style
 void Road::Describe(Type<Road>& type) {
     type.ObjectKey("road").ExecutionOrder(ExecutionOrder);
     type.Field("segments", &Road::Segments);
-    type.Field("style", &Road::Style);
+    type.Field("style", &Road::Style).Needed();
     type.Field("closed", &Road::Closed);
     type.Field("width", &Road::Width, ranges::Sizes);
     type.Field("surface", &Road::Surface);

@@ -83,6 +83,7 @@ private:
     bool _enabled = true;
     bool _created = false;
     bool _started = false;
+    bool _broken = false;  ///< its creation or start failed, so it is half made and takes no steps
     bool _live = false;
     bool _finished = false;  ///< its destruction has begun: no hook but the last two runs again
     unsigned _enableCount = 0;

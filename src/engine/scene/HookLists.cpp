@@ -21,8 +21,11 @@ void HookLists::StartPending() {
                 doomed.push_back(entry);
                 continue;
             }
-            if (!std::exchange(entry.Target->_started, true)) Call(*entry.Target, &Component::Started);
-            List(entry);
+            Component& component = *entry.Target;
+            if (!std::exchange(component._started, true) && !Call(component, &Component::Started))
+                component._broken = true;
+            // Steps would only meet what the failed hook left undone, on every frame.
+            if (!component._broken) List(entry);
         }
     }
     // What is about to be destroyed does not start, but it can still be moved to safety before the frame ends.

@@ -18,13 +18,16 @@ public:
     /// Starts what is pending, then calls the hook of this moment.
     void Run(Stream moment);
 
-    /// Calls a hook so that an exception is logged with the component's name and goes no further.
+    /// Calls a hook so that an exception is logged with the component's name and goes no further. Says whether the
+    /// hook ran to its end.
     template <class... Parameters>
-    static void Call(Component& component, void (Component::*hook)(Parameters...), Parameters... arguments) {
+    static bool Call(Component& component, void (Component::*hook)(Parameters...), Parameters... arguments) {
         try {
             (component.*hook)(arguments...);
+            return true;
         } catch (...) {
             ReportFailure(component);
+            return false;
         }
     }
 

@@ -188,7 +188,7 @@ void World::Settle(Components components) {
 void World::Create(Component& component) {
     if (component._created || component._finished || !component.GetSceneObject()._active) return;
     component._created = true;
-    HookLists::Call(component, &Component::Created);
+    if (!HookLists::Call(component, &Component::Created)) component._broken = true;
 }
 
 void World::UpdateEnabled(Component& component) {

@@ -1,7 +1,10 @@
 #include "engine/storage/SaveFile.h"
 
+#include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <cstring>
+#include <filesystem>
 #include <string_view>
 
 namespace engine {
@@ -9,11 +12,30 @@ namespace {
 
 constexpr int LockWaitMilliseconds = 250;
 
+/// The library says only "disk I/O error" or "unable to open database file" when the file, or the journal beside it
+/// that each write makes, cannot be had; this says which file and why.
+std::string FileFault(sqlite3* database) {
+    const char* name = sqlite3_db_filename(database, "main");
+    if (!name || !*name) return {};
+    for (const std::string& path : {std::string(name), std::string(name) + "-journal"}) {
+        std::error_code ignored;
+        const std::filesystem::file_status status = std::filesystem::symlink_status(path, ignored);
+        if (std::filesystem::is_directory(status)) return path + " is a folder, not a file";
+        if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+            return path + " is not a plain file";
+    }
+    const int system = sqlite3_system_errno(database);
+    return system ? fmt::format("{}: {}", name, std::strerror(system)) : "";
+}
+
 [[noreturn]] void Fail(sqlite3* database) {
     const int code = sqlite3_errcode(database);
+    std::string message = sqlite3_errmsg(database);
+    if (code == SQLITE_IOERR || code == SQLITE_CANTOPEN || code == SQLITE_READONLY) {
+        if (const std::string fault = FileFault(database); !fault.empty()) message = fault + " (" + message + ")";
+    }
     // Our statements are fixed, so a plain SQL error means that the table is not the one we made.
-    throw SaveFileError(sqlite3_errmsg(database),
-                        code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR);
+    throw SaveFileError(message, code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR);
 }
 
 /// A prepared statement. Bound texts must outlive the step that uses them.

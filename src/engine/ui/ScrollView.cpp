@@ -114,7 +114,7 @@ std::string ScrollView::Validate() const {
 }
 
 void ScrollView::Describe(Type<ScrollView>& type) {
-    type.Field("Content", &ScrollView::Content).Field("Horizontal", &ScrollView::Horizontal);
+    type.Field("Content", &ScrollView::Content).Needed().Field("Horizontal", &ScrollView::Horizontal);
     type.Field("Bar", &ScrollView::Bar).Operation("SetOffset", &ScrollView::SetOffset);
 }
 ENGINE_REGISTER(ScrollView);

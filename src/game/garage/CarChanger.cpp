@@ -19,7 +19,7 @@ void CarChanger::Describe(Type<CarChanger>& type) {
     type.Field("WheelLibrary", &CarChanger::WheelLibrary);
     type.Field("ActiveVehicleHolder", &CarChanger::ActiveVehicleHolder);
     type.Field("DeactiveVehicleHolder", &CarChanger::DeactiveVehicleHolder);
-    type.Field("CarBuyButton", &CarChanger::CarBuyButton);
+    type.Field("CarBuyButton", &CarChanger::CarBuyButton).Needed();
     type.Field("VIPBadge", &CarChanger::VIPBadge);
     type.Field("MenuBar", &CarChanger::MenuBar);
     type.Field("LeftButton", &CarChanger::LeftButton);

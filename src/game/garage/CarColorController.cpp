@@ -15,6 +15,15 @@ void CarColorController::Describe(Type<CarColorController>& type) {
 }
 ENGINE_REGISTER(CarColorController);
 
+std::string CarColorController::Validate() const {
+    for (const int index : {BodyMaterialIndex, WheelsMaterialIndex, WindowMaterialIndex}) {
+        if (index < -1 || index >= MostSlots)
+            return fmt::format("a material index is -1 for none, or a slot from 0 to {}; {} is neither", MostSlots - 1,
+                               index);
+    }
+    return {};
+}
+
 void CarColorController::Created() {
     _meshRenderer = Find<MeshRenderer>();
     _carData = CarDataHolder::RecordOf(*this);

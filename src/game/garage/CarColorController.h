@@ -16,7 +16,9 @@ namespace CarManagement {
 /// system on or below that object is a neon light.
 class CarColorController : public PaintListener {
 public:
-    // Places in the renderer's material list; -1 for none.
+    static constexpr int MostSlots = 64;  ///< of the renderer's material list
+
+    // Places in the renderer's material list, from 0 to MostSlots - 1; -1 for none.
     int BodyMaterialIndex = -1;
     int WheelsMaterialIndex = -1;
     int WindowMaterialIndex = -1;
@@ -27,6 +29,7 @@ public:
     void SetActiveAllNeonLights(bool flag);
 
     static void Describe(engine::Type<CarColorController>& type);
+    std::string Validate() const override;
 
 protected:
     void Created() override;

@@ -6,7 +6,7 @@ using namespace engine;
 
 void CarDataHolder::Describe(Type<CarDataHolder>& type) {
     type.Field("Data", &CarDataHolder::Data);
-    type.Field("Library", &CarDataHolder::Library);
+    type.Field("Library", &CarDataHolder::Library).Needed();
 }
 ENGINE_REGISTER(CarDataHolder);
 

@@ -4,9 +4,9 @@ namespace Data {
 
 void DataLoader::Describe(engine::Type<DataLoader>& type) {
     type.ExecutionOrder(-300);  // before whatever spawns a vehicle
-    type.Field("Cars", &DataLoader::Cars);
+    type.Field("Cars", &DataLoader::Cars).Needed();
     type.Field("Wheels", &DataLoader::Wheels);
-    type.Field("ColorLibrary", &DataLoader::ColorLibrary);
+    type.Field("ColorLibrary", &DataLoader::ColorLibrary).Needed();
 }
 ENGINE_REGISTER(DataLoader);
 

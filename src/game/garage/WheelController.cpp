@@ -5,7 +5,7 @@
 namespace CarManagement {
 
 void WheelController::Describe(engine::Type<WheelController>& type) {
-    type.Field("Library", &WheelController::Library).Bare("Library");
+    type.Field("Library", &WheelController::Library).Needed().Bare("Library");
 }
 ENGINE_REGISTER(WheelController);
 

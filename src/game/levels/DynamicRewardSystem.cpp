@@ -19,7 +19,7 @@ void DynamicRewardSystem::Reward::Describe(Type<Reward>& type) {
 
 void DynamicRewardSystem::Describe(Type<DynamicRewardSystem>& type) {
     type.Field("Earning", &DynamicRewardSystem::Earning);
-    type.Field("TriangleParent", &DynamicRewardSystem::TriangleParent);
+    type.Field("TriangleParent", &DynamicRewardSystem::TriangleParent).Needed();
     type.Field("TriangleSpeed", &DynamicRewardSystem::TriangleSpeed);
     type.Field("MaxAngle", &DynamicRewardSystem::MaxAngle);
     type.Field("Rewards", &DynamicRewardSystem::Rewards);

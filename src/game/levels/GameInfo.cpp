@@ -13,6 +13,7 @@ ENGINE_REGISTER(GameInfo);
 std::string GameInfo::Validate() const {
     if (!_levelsInfoList) return "the game needs its list of levels";
     const auto& levels = _levelsInfoList->Objects();
+    if (levels.empty()) return fmt::format("the list of levels '{}' holds none", _levelsInfoList->AssetPath());
     for (std::size_t index = 0; index < levels.size(); ++index) {
         const auto level = levels[index].As<helpful::LevelItemInfo>();
         if (!level || !level->LevelTemplate().IsExist()) return fmt::format("level {} has no template", index + 1);

@@ -12,7 +12,7 @@ void LevelsPopup::Describe(Type<LevelsPopup>& type) {
     type.Extends<PopupUI>();
     DescribeCollection(type);
     type.Field("_gameInfo", &LevelsPopup::_gameInfo);
-    type.Field("_levelsListCreator", &LevelsPopup::_levelsListCreator);
+    type.Field("_levelsListCreator", &LevelsPopup::_levelsListCreator).Needed();
     type.Field("InitializerComplete", &LevelsPopup::InitializerComplete);
     type.Field("Scroller", &LevelsPopup::Scroller);
 }

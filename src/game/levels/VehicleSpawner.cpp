@@ -23,7 +23,7 @@ void DestroyObjectOf(Ref<SceneMember> member) {
 }  // namespace
 
 void VehicleSpawner::Describe(Type<VehicleSpawner>& type) {
-    type.Field("Library", &VehicleSpawner::Library);
+    type.Field("Library", &VehicleSpawner::Library).Needed();
     type.Field("IsMotorcycleLevel", &VehicleSpawner::IsMotorcycleLevel);
     type.Field("IsEndlessLevel", &VehicleSpawner::IsEndlessLevel);
     type.Field("AddRaceOrderCalculator", &VehicleSpawner::AddRaceOrderCalculator);

@@ -9,7 +9,7 @@ using namespace engine;
 void ColorButtonGenerator::Describe(Type<ColorButtonGenerator>& type) {
     type.Field("ButtonTemplate", &ColorButtonGenerator::ButtonTemplate);
     type.Field("ColorType", &ColorButtonGenerator::ColorType);
-    type.Field("ColorData", &ColorButtonGenerator::ColorData);
+    type.Field("ColorData", &ColorButtonGenerator::ColorData).Needed();
     type.Field("Parent", &ColorButtonGenerator::Parent);
 }
 ENGINE_REGISTER(ColorButtonGenerator);

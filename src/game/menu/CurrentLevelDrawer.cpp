@@ -7,7 +7,7 @@ namespace MainMenu::UI {
 using namespace engine;
 
 void CurrentLevelDrawer::Describe(Type<CurrentLevelDrawer>& type) {
-    type.Field("_gameInfo", &CurrentLevelDrawer::_gameInfo);
+    type.Field("_gameInfo", &CurrentLevelDrawer::_gameInfo).Needed();
     type.Field("_levelTextField", &CurrentLevelDrawer::_levelTextField);
 }
 ENGINE_REGISTER(CurrentLevelDrawer);

@@ -10,7 +10,7 @@ using namespace engine;
 using helpful::SaveController;
 
 void HighScoreDrawer::Describe(Type<HighScoreDrawer>& type) {
-    type.Field("ScoreText", &HighScoreDrawer::ScoreText);
+    type.Field("ScoreText", &HighScoreDrawer::ScoreText).Needed();
 }
 ENGINE_REGISTER(HighScoreDrawer);
 

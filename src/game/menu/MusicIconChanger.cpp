@@ -8,7 +8,7 @@ using namespace engine;
 
 void MusicIconChanger::Describe(Type<MusicIconChanger>& type) {
     type.ExecutionOrder(10);  // after the slider has been given the saved volume
-    type.Field("VolumeSlider", &MusicIconChanger::VolumeSlider);
+    type.Field("VolumeSlider", &MusicIconChanger::VolumeSlider).Needed();
     type.Field("MusicOnSprite", &MusicIconChanger::MusicOnSprite);
     type.Field("MusicOffSprite", &MusicIconChanger::MusicOffSprite);
     type.Field("MusicIconImage", &MusicIconChanger::MusicIconImage);

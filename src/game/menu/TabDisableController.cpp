@@ -11,7 +11,7 @@ void TabDisableController::Describe(Type<TabDisableController>& type) {
     type.Field("ActiveOnVIPCars", &TabDisableController::ActiveOnVIPCars);
     type.Field("ActiveOnNonVIPCars", &TabDisableController::ActiveOnNonVIPCars);
     type.Field("ActiveOnMotorcycles", &TabDisableController::ActiveOnMotorcycles);
-    type.Field("Text", &TabDisableController::Text);
+    type.Field("Text", &TabDisableController::Text).Needed();
     type.Field("ColorDisableColor", &TabDisableController::ColorDisableColor);
 }
 ENGINE_REGISTER(TabDisableController);

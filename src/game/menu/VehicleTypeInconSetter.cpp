@@ -10,7 +10,7 @@ void VehicleTypeInconSetter::Describe(Type<VehicleTypeInconSetter>& type) {
     type.Field("CarSprite", &VehicleTypeInconSetter::CarSprite);
     type.Field("MotorcycleSprite", &VehicleTypeInconSetter::MotorcycleSprite);
     type.Field("VehicleTypeIcon", &VehicleTypeInconSetter::VehicleTypeIcon);
-    type.Field("GameInfo", &VehicleTypeInconSetter::GameInfo);
+    type.Field("GameInfo", &VehicleTypeInconSetter::GameInfo).Needed();
     type.Field("Reverse", &VehicleTypeInconSetter::Reverse);
 }
 ENGINE_REGISTER(VehicleTypeInconSetter);

@@ -8,7 +8,7 @@ using namespace engine;
 
 void WheelButtonGenerator::Describe(Type<WheelButtonGenerator>& type) {
     type.Field("ButtonTemplate", &WheelButtonGenerator::ButtonTemplate);
-    type.Field("Library", &WheelButtonGenerator::Library);
+    type.Field("Library", &WheelButtonGenerator::Library).Needed();
     type.Field("Parent", &WheelButtonGenerator::Parent);
 }
 ENGINE_REGISTER(WheelButtonGenerator);

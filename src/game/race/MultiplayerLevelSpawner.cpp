@@ -16,7 +16,7 @@ using Morvane::Scripts::Utilities::MoneyFormat;
 namespace RunFlow = Game::RunFlow;
 
 void MultiplayerLevelSpawner::Describe(Type<MultiplayerLevelSpawner>& type) {
-    type.Field("LevelLibrary", &MultiplayerLevelSpawner::LevelLibrary);
+    type.Field("LevelLibrary", &MultiplayerLevelSpawner::LevelLibrary).Needed();
     type.Field("WinPanel", &MultiplayerLevelSpawner::WinPanel);
     type.Field("LosePanel", &MultiplayerLevelSpawner::LosePanel);
     type.Field("LosePlaceText", &MultiplayerLevelSpawner::LosePlaceText);

@@ -43,7 +43,7 @@ std::string Line(std::size_t place, const Racer& racer) {
 }  // namespace
 
 void RaceController::Describe(Type<RaceController>& type) {
-    type.Field("LeaderboardText", &RaceController::LeaderboardText);
+    type.Field("LeaderboardText", &RaceController::LeaderboardText).Needed();
 }
 ENGINE_REGISTER(RaceController);
 

@@ -9,7 +9,7 @@ using namespace engine;
 using helpful::AttributeNames;
 
 void AttributesReadout::Describe(Type<AttributesReadout>& type) {
-    type.Field("Source", &AttributesReadout::Source);
+    type.Field("Source", &AttributesReadout::Source).Needed();
     type.Field("Caption", &AttributesReadout::Caption);
     type.Field("Show", &AttributesReadout::Show);
 }

@@ -102,7 +102,7 @@ DateTime DailyRewardSystem::GetServerTime() {
 
 void DailyRewardSystem::Describe(Type<DailyRewardSystem>& type) {
     type.Field("Libraries", &DailyRewardSystem::Libraries);
-    type.Field("Notification", &DailyRewardSystem::Notification);
+    type.Field("Notification", &DailyRewardSystem::Notification).Needed();
 }
 ENGINE_REGISTER(DailyRewardSystem);
 

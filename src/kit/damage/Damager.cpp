@@ -9,7 +9,7 @@ using namespace engine;
 
 void Damager::Describe(Type<Damager>& type) {
     type.Field("_damagerInfo", &Damager::_damagerInfo);
-    type.Field("_triggerEnterExitEvents", &Damager::_triggerEnterExitEvents);
+    type.Field("_triggerEnterExitEvents", &Damager::_triggerEnterExitEvents).Needed();
     type.Field("_damageWhileInsideTrigger", &Damager::_damageWhileInsideTrigger);
     type.Field("_timeBetweenDamages", &Damager::_timeBetweenDamages);
     type.Field("_damageOriginType", &Damager::_damageOriginType);

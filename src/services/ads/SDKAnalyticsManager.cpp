@@ -9,7 +9,7 @@
 using namespace engine;
 
 void SDKAnalyticsManager::Describe(Type<SDKAnalyticsManager>& type) {
-    type.Field("adNetworkObject", &SDKAnalyticsManager::adNetworkObject);
+    type.Field("adNetworkObject", &SDKAnalyticsManager::adNetworkObject).Needed();
 }
 ENGINE_REGISTER(SDKAnalyticsManager);
 

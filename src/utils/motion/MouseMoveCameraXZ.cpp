@@ -10,7 +10,7 @@ using namespace engine;
 
 void MouseMoveCameraXZ::Describe(Type<MouseMoveCameraXZ>& type) {
     type.Field("_cameraTransform", &MouseMoveCameraXZ::_cameraTransform);
-    type.Field("_camera", &MouseMoveCameraXZ::_camera);
+    type.Field("_camera", &MouseMoveCameraXZ::_camera).Needed();
     type.Field("_moveSpeed", &MouseMoveCameraXZ::_moveSpeed);
 }
 ENGINE_REGISTER(MouseMoveCameraXZ);

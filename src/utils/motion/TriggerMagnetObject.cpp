@@ -17,7 +17,7 @@ constexpr float RampSeconds = 1;
 
 void TriggerMagnetObject::Describe(Type<TriggerMagnetObject>& type) {
     type.Field("_magnetToTags", &TriggerMagnetObject::_magnetToTags);
-    type.Field("_triggerCollider", &TriggerMagnetObject::_triggerCollider);
+    type.Field("_triggerCollider", &TriggerMagnetObject::_triggerCollider).Needed();
     type.Field("_magnetType", &TriggerMagnetObject::_magnetType);
     type.Field("_magnetTranform", &TriggerMagnetObject::_magnetTranform);
     type.Field("_magnetRigidbody", &TriggerMagnetObject::_magnetRigidbody);

@@ -11,7 +11,7 @@ void TimelineEvent::Describe(Type<TimelineEvent>& type) {
 }
 
 void PlayableDirectionEvents::Describe(Type<PlayableDirectionEvents>& type) {
-    type.Field("_playableDirector", &PlayableDirectionEvents::_playableDirector);
+    type.Field("_playableDirector", &PlayableDirectionEvents::_playableDirector).Needed();
     type.Field("_timelineEvents", &PlayableDirectionEvents::_timelineEvents);
     type.Field("OnPlayablePlayed", &PlayableDirectionEvents::OnPlayablePlayed);
     type.Field("OnPlayablePaused", &PlayableDirectionEvents::OnPlayablePaused);

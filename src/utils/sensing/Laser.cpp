@@ -6,7 +6,7 @@ using namespace engine;
 
 void Laser::Describe(Type<Laser>& type) {
     type.Field("_laserType", &Laser::_laserType);
-    type.Field("_lineRenderer", &Laser::_lineRenderer);
+    type.Field("_lineRenderer", &Laser::_lineRenderer).Needed();
     type.Field("_raycaster", &Laser::_raycaster);
     type.Field("_colliderChecker", &Laser::_colliderChecker);
     type.Field("_framesToPass", &Laser::_framesToPass);

@@ -15,7 +15,7 @@ constexpr float MinDecibels = -80;
 }  // namespace
 
 void SettingsAudioSlider::Describe(Type<SettingsAudioSlider>& type) {
-    type.Field("SliderController", &SettingsAudioSlider::SliderController);
+    type.Field("SliderController", &SettingsAudioSlider::SliderController).Needed();
     type.Field("AudioGroup", &SettingsAudioSlider::AudioGroup);
     type.Field("VolumeParameterName", &SettingsAudioSlider::VolumeParameterName);
     type.Field("SaveKey", &SettingsAudioSlider::SaveKey);

@@ -22,7 +22,7 @@ void BikeCharacter::Describe(Type<BikeCharacter>& type) {
                   [](BikeCharacter& rider, const Node& node, Reader&) { rider._layerOnFall = Layers::Read(node); });
     type.Field("_restartTimerAfterFall", &BikeCharacter::_restartTimerAfterFall);
     type.Field("_startFallingInputInfo", &BikeCharacter::_startFallingInputInfo);
-    type.Field("_animator", &BikeCharacter::_animator);
+    type.Field("_animator", &BikeCharacter::_animator).Needed();
     type.Field("_motionTransition2D", &BikeCharacter::_motionTransition2D);
     type.Field("_fallingInAirAnimation", &BikeCharacter::_fallingInAirAnimation);
     type.Field("_fallingOnLandAnimation", &BikeCharacter::_fallingOnLandAnimation);

@@ -7,7 +7,7 @@ using namespace engine;
 ENGINE_REGISTER(LookAtTransform);
 
 void LookAtTransform::Describe(engine::Type<LookAtTransform>& type) {
-    type.Field("TargetTransform", &LookAtTransform::TargetTransform);
+    type.Field("TargetTransform", &LookAtTransform::TargetTransform).Needed();
     type.Field("LocalPositionOffset", &LookAtTransform::LocalPositionOffset);
     type.Field("RotationOffset", &LookAtTransform::RotationOffset);
 }

@@ -12,7 +12,7 @@ using namespace engine;
 ENGINE_REGISTER(TargetFrameSwitch);
 
 void TargetFrameSwitch::Describe(engine::Type<TargetFrameSwitch>& type) {
-    type.Field("CurrentFpsText", &TargetFrameSwitch::CurrentFpsText);
+    type.Field("CurrentFpsText", &TargetFrameSwitch::CurrentFpsText).Needed();
 }
 
 void TargetFrameSwitch::Started() {

@@ -16,7 +16,7 @@ constexpr std::string_view SaveKey = "Quality";
 }  // namespace
 
 void QualitySwitch::Describe(Type<QualitySwitch>& type) {
-    type.Field("CurrentFpsText", &QualitySwitch::CurrentFpsText);
+    type.Field("CurrentFpsText", &QualitySwitch::CurrentFpsText).Needed();
 }
 ENGINE_REGISTER(QualitySwitch);
 

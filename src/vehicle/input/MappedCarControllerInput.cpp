@@ -13,7 +13,7 @@ void MappedCarControllerInput::Describe(engine::Type<MappedCarControllerInput>& 
     type.Extends<PlayerCarInput>();
     type.Field("CanPitchOnlyInAir", &MappedCarControllerInput::CanPitchOnlyInAir);
     type.Field("StopCarOnDeactivate", &MappedCarControllerInput::StopCarOnDeactivate);
-    type.Field("InputPlayer", &MappedCarControllerInput::InputPlayer);
+    type.Field("InputPlayer", &MappedCarControllerInput::InputPlayer).Needed();
     type.Field("SteerAxis", &MappedCarControllerInput::SteerAxis);
     type.Field("AccelerationAxis", &MappedCarControllerInput::AccelerationAxis);
     type.Field("BrakeReverseAxis", &MappedCarControllerInput::BrakeReverseAxis);

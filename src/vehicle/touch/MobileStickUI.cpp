@@ -7,7 +7,7 @@ using namespace engine;
 ENGINE_REGISTER(MobileStickUI);
 
 void MobileStickUI::Describe(Type<MobileStickUI>& type) {
-    type.Field("StickIcon", &MobileStickUI::StickIcon);
+    type.Field("StickIcon", &MobileStickUI::StickIcon).Needed();
     type.Field("MaxRadius", &MobileStickUI::MaxRadius);
     type.Field("DeadZone", &MobileStickUI::DeadZone);
 }

@@ -66,12 +66,17 @@ TEST_F(RenderSceneTest, DamagedFilesGiveAnErrorThatNamesThem) {
         {"index.glb", TriangleModel(R"("count": 3)", R"("count": 2)")},
         {"loop.glb", TriangleModel(R"("mesh": 0)", R"("children": [0])")},
         {"slot.glb", TriangleModel(R"("material": 0)", R"("material": 7)")},
+        {"texture.glb", TriangleModel(R"("baseColorFactor": [0.214, 0, 1, 1]}}],)",
+                                      R"("baseColorTexture": {"index": 0}}}], "textures": [{"source": -1}],)")},
         {"text.png", "not a picture"},
         {"cut.png", picture.substr(0, picture.size() / 2)}};
     for (const auto& [name, bytes] : files) {
         WriteContent(name, bytes);
         EXPECT_FALSE(Content::Load<Asset>(name)) << name;
-        EXPECT_TRUE(TookError(name)) << name;
+        const std::vector<std::string> errors = TakeErrors();
+        EXPECT_THAT(errors, testing::Contains(testing::HasSubstr(name))) << name;
+        // in words of its own, not those of the library that found it
+        EXPECT_THAT(errors, testing::Each(testing::Not(testing::ContainsRegex("_M_|::at|std::")))) << name;
     }
 }
 
@@ -86,7 +91,7 @@ TEST_F(RenderSceneTest, AModelThatCannotBeReadIsToldOnceAndLeftOutUnlessItIsNeed
     EXPECT_FALSE(Content::Load<Mesh>("short"));
     WriteContent("parts.yaml", "components: [ModelParts: short]");
     EXPECT_FALSE(Content::Load<SceneObject>("parts"));
-    EXPECT_TRUE(TookError("parts.yaml:1: the parts need a model"));
+    EXPECT_TRUE(TookError("parts.yaml:1: ModelParts needs a Model"));
     EXPECT_THAT(TakeErrors(), testing::Each(testing::Not(testing::HasSubstr("short.glb"))));
 }
 

@@ -22,16 +22,21 @@ class HookTracer : public Component, public Marked {
 public:
     bool Steps = false;
     bool Throws = false;
+    bool StartThrows = false;
     std::vector<std::string>* Lines = &Service<Trace>().Lines;
 
     static void Describe(Type<HookTracer>& type) {
         type.Field("Steps", &HookTracer::Steps).Field("Throws", &HookTracer::Throws);
+        type.Field("StartThrows", &HookTracer::StartThrows);
     }
 
 protected:
     void Created() override { Note("created"); }
     void Enabled() override { Note("enabled"); }
-    void Started() override { Note("started"); }
+    void Started() override {
+        Note("started");
+        if (StartThrows) throw std::runtime_error("not ready");
+    }
     void PhysicsStep() override { NoteStep("physics"); }
     void FrameStep() override { NoteStep("frame"); }
     void LateFrameStep() override { NoteStep("late"); }
@@ -128,12 +133,24 @@ TEST_F(LifecycleTest, ALoadDestroysTheOldSceneFirstAndQuitEndsWhatWasKept) {
     EXPECT_FALSE(kept) << "a handle from an earlier run stays none";
 }
 
-TEST_F(LifecycleTest, AnExceptionEndsOnlyItsOwnHook) {
+TEST_F(LifecycleTest, AnExceptionEndsOnlyItsOwnHookAndIsLoggedOnce) {
     Spawn("{name: Bad, components: [HookTracer: {Throws: true}]}");
     Spawn("{name: Good, components: [HookTracer: {Steps: true}]}");
-    RunFrames();
+    RunFrames(30);
     EXPECT_THAT(Take(), testing::IsSupersetOf({"Good physics", "Good frame", "Good late"}));
-    EXPECT_TRUE(TookError("HookTracer on 'Bad' (spawned/1.yaml:1): a none reference to engine::Component was used"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("HookTracer on 'Bad' (spawned/1.yaml:1): a none reference to "
+                                          "engine::Component was used"));
+
+    Spawn("{name: Half, components: [HookTracer: {Steps: true, StartThrows: true}]}");
+    RunFrames(3);
+    const std::vector<std::string> lines = Take();
+    EXPECT_THAT(lines, testing::Contains("Half started"));
+    EXPECT_THAT(lines, testing::Not(testing::Contains("Half frame"))) << "what failed to start takes no steps";
+    EXPECT_TRUE(TookError("HookTracer on 'Half' (spawned/3.yaml:1): not ready"));
+
+    Log::Error("another fault");
+    Log::Error("another fault");
+    EXPECT_THAT(TakeErrors(), ElementsAre("another fault", "another fault")) << "only failed work is told once";
 }
 
 TEST_F(LifecycleTest, ReparentingKeepsTheChosenPoseAndRefusesLoopsAndBadNumbers) {

@@ -157,6 +157,15 @@ TEST_F(StorageTest, ASaveThatCouldNotBeReadIsNeverWrittenOver) {
     EXPECT_EQ(Store().GetInt("coins"), 100);
 }
 
+TEST_F(StorageTest, ASaveThatCannotBeWrittenNamesTheFileInTheWay) {
+    Store().SetInt("coins", 100);
+    Relaunch();
+    std::filesystem::create_directory(SavePath() + "-journal");
+    Store().SetInt("coins", 200);
+    RunFrames();
+    EXPECT_TRUE(TookError(SavePath() + "-journal is a folder, not a file (disk I/O error)"));
+}
+
 constexpr int KeysPerFrame = 40;
 
 std::string FramePayload(int frame) {

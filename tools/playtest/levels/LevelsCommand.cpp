@@ -6,7 +6,9 @@
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
 #include <cstdio>
+#include <limits>
 
+#include "app/CommandLine.h"
 #include "playtest/ScriptLine.h"
 #include "playtest/levels/Catalogue.h"
 
@@ -47,16 +49,19 @@ TrialResult PlayAndPrint(const RunOptions& run, const TrialOptions& options, int
 }  // namespace
 
 void LevelsCommand::AddOptionsTo(CLI::App& command) {
-    command.add_option("FIRST", First, "The first level's id (0)")->check(CLI::NonNegativeNumber);
-    command.add_option("LAST", Last, "The last level's id (the end of the list)");
+    constexpr int Most = std::numeric_limits<int>::max();
+    app::AddWholeNumber(command, "FIRST", First, 0, Most, "The first level's id (0)");
+    app::AddWholeNumber<int>(
+        command, "LAST", [this](int id) { Last = id; }, 0, Most, "The last level's id (the end of the list)");
     command.add_option("--vehicle", Trial.Vehicle, "Drive this vehicle, in the levels of its kind")->type_name("NAME");
-    command.add_option("--upgrades", Trial.UpgradeLevel, "The level of every upgrade, up to its highest (1)")
-        ->check(CLI::PositiveNumber);
+    app::AddWholeNumber(command, "--upgrades", Trial.UpgradeLevel, 1, Most,
+                        "The level of every upgrade, up to its highest (1)");
     command.add_flag("--throttle-only", Trial.ThrottleOnly, "Hold the throttle, and never steer");
     command.add_flag("--revives", FromRevivePoints, "Also drive from each revive point after the start");
     command.add_option("--shots", Trial.ShotFolder, "Save screenshots of each drive from the start here")
         ->type_name("DIR")
         ->check(CLI::ExistingDirectory);
+    app::RefuseOptionsAsValues(command);
 }
 
 bool LevelsCommand::Play(const RunOptions& options) const {

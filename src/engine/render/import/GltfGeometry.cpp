@@ -18,18 +18,12 @@ void Require(bool condition, const char* fault) {
     if (!condition) throw std::runtime_error(fault);
 }
 
-template <class T>
-const T& Element(const std::vector<T>& list, int index) {
-    Require(index >= 0 && static_cast<size_t>(index) < list.size(), "it refers to something it does not hold");
-    return list[static_cast<size_t>(index)];
-}
-
 /// A checked view of the numbers behind an accessor.
 class Numbers {
 public:
-    Numbers(const tinygltf::Model& model, int index) : _accessor(Element(model.accessors, index)) {
-        const tinygltf::BufferView& view = Element(model.bufferViews, _accessor.bufferView);
-        const std::vector<unsigned char>& buffer = Element(model.buffers, view.buffer).data;
+    Numbers(const tinygltf::Model& model, int index) : _accessor(GltfElement(model.accessors, index)) {
+        const tinygltf::BufferView& view = GltfElement(model.bufferViews, _accessor.bufferView);
+        const std::vector<unsigned char>& buffer = GltfElement(model.buffers, view.buffer).data;
         _componentSize = tinygltf::GetComponentSizeInBytes(static_cast<uint32_t>(_accessor.componentType));
         _components = tinygltf::GetNumComponentsInType(static_cast<uint32_t>(_accessor.type));
         _stride = _accessor.ByteStride(view);
@@ -134,14 +128,14 @@ void AppendMesh(MeshBuilder& builder, const tinygltf::Model& model, const tinygl
 }
 
 void ReadSkin(MeshData& mesh, const tinygltf::Model& model, const tinygltf::Node& node) {
-    const tinygltf::Skin& skin = Element(model.skins, node.skin);
+    const tinygltf::Skin& skin = GltfElement(model.skins, node.skin);
     mesh.BindPoses.resize(skin.joints.size());
     for (size_t bone = 0; skin.inverseBindMatrices >= 0 && bone < skin.joints.size(); ++bone) {
         const Numbers matrices(model, skin.inverseBindMatrices);
         for (int column = 0; column < 4; ++column) mesh.BindPoses[bone][column] = matrices.Vector(bone, column * 4);
         mesh.BindPoses[bone] = MirrorX * mesh.BindPoses[bone] * MirrorX;
     }
-    for (const tinygltf::Primitive& primitive : Element(model.meshes, node.mesh).primitives) {
+    for (const tinygltf::Primitive& primitive : GltfElement(model.meshes, node.mesh).primitives) {
         Require(primitive.attributes.contains("JOINTS_0") && primitive.attributes.contains("WEIGHTS_0"),
                 "a skinned mesh has no bone weights");
         const Numbers bones(model, primitive.attributes.at("JOINTS_0"));
@@ -182,7 +176,7 @@ Color ColorFromLinear(float r, float g, float b, float a) {
 
 std::string GltfSlotName(const tinygltf::Model& model, int material) {
     if (material < 0) return "Default";
-    const std::string& name = Element(model.materials, material).name;
+    const std::string& name = GltfElement(model.materials, material).name;
     return name.empty() ? std::to_string(material) : name;
 }
 
@@ -192,15 +186,15 @@ MeshData ReadGltfScene(const tinygltf::Model& model) {
         Matrix4 Parent;
     };
     std::vector<Visit> visits;
-    for (const int root : Element(model.scenes, std::max(model.defaultScene, 0)).nodes)
+    for (const int root : GltfElement(model.scenes, std::max(model.defaultScene, 0)).nodes)
         visits.push_back({root, MirrorX});
 
     MeshBuilder builder;
     for (size_t next = 0; next < visits.size(); ++next) {
         Require(visits.size() <= model.nodes.size(), "its nodes do not form a tree");
-        const tinygltf::Node& node = Element(model.nodes, visits[next].Node);
+        const tinygltf::Node& node = GltfElement(model.nodes, visits[next].Node);
         const Matrix4 place = visits[next].Parent * LocalMatrix(node);
-        if (node.mesh >= 0) AppendMesh(builder, model, Element(model.meshes, node.mesh), place);
+        if (node.mesh >= 0) AppendMesh(builder, model, GltfElement(model.meshes, node.mesh), place);
         for (const int child : node.children) visits.push_back({child, place});
     }
     return builder.Build();
@@ -218,7 +212,7 @@ std::optional<MeshData> ReadGltfMesh(const tinygltf::Model& model, std::string_v
     if (!isNode && named == model.meshes.end()) return std::nullopt;
 
     MeshBuilder builder;
-    AppendMesh(builder, model, isNode ? Element(model.meshes, node->mesh) : *named, MirrorX);
+    AppendMesh(builder, model, isNode ? GltfElement(model.meshes, node->mesh) : *named, MirrorX);
     MeshData mesh = builder.Build();
     if (isNode && node->skin >= 0) ReadSkin(mesh, model, *node);
     return mesh;

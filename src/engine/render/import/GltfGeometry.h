@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/Model.h"
 
@@ -12,6 +14,14 @@ class Node;
 }  // namespace tinygltf
 
 namespace engine {
+
+/// The element that a file refers to by its place in a list; throws if the file refers outside the list.
+template <class T>
+const T& GltfElement(const std::vector<T>& list, int index) {
+    if (index < 0 || static_cast<size_t>(index) >= list.size())
+        throw std::runtime_error("it refers to something it does not hold");
+    return list[static_cast<size_t>(index)];
+}
 
 /// glTF stores colours linearly.
 Color ColorFromLinear(float r, float g, float b, float a = 1);

@@ -93,7 +93,7 @@ private:
 
     Ref<Texture> TextureOf(const tinygltf::Model& model, int index) {
         if (index < 0) return nullptr;
-        const tinygltf::Image& image = model.images.at(model.textures.at(index).source);
+        const tinygltf::Image& image = GltfElement(model.images, GltfElement(model.textures, index).source);
         if (image.image.empty()) {
             const std::filesystem::path beside = std::filesystem::path(AssetPath()).parent_path() / image.uri;
             const Ref<Texture> shared = Content::Load<Texture>(beside.lexically_normal().string());
