@@ -56,3 +56,9 @@ foreach(script IN LISTS scripts)
     set_tests_properties(${name} PROPERTIES LABELS play WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
                          ENVIRONMENT HAIRPIN_SANITIZE=${HAIRPIN_SANITIZE})
 endforeach()
+
+# Damaged content: a few hundred cases under the sanitizers, where a fault shows whatever it does to memory.
+if(HAIRPIN_SANITIZE)
+    add_test(NAME content_fuzz COMMAND python3 tools/fuzz/fuzz.py ${PROJECT_BINARY_DIR} --cases 300 --quiet)
+    set_tests_properties(content_fuzz PROPERTIES LABELS play WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} TIMEOUT 600)
+endif()
