@@ -16,6 +16,10 @@ state
 PLAY
 }
 
+begin "the tiles of the days that grant a vehicle name it"
+launch <<< $'until #PlayLevels\ntap #DailyRewards\nuntil #Day14 2\nstate'
+expect states '"Day 7", "VIP", "Comet RR", "Day 8".*"Day 14", "VIP", "Scarlet GT"'
+
 begin "each visit on a new day pays the next tile, and a second one nothing"
 rewards=(250 375 500 750 1000 1250 1250 2000 2500 3125 3750 5000 6250 7500 250)
 total=0

@@ -36,8 +36,18 @@ tap "325"
 PLAY
 launch <<< $'until #PlayLevels\nstate\ntap #UpgradesTab\nuntil "Lv 2" 1'
 expect states '"Larkspur"'
+expect states '"Level 2 · Larkspur"'
 expect states "\"$((30000 - 19000 - 850 - 2125 - 2250 - 325))\""
 grep -q '"850"' "$work/states" && { echo "the paint is for sale again" && false; }
+
+echo "Play names what drives the level: not a locked car on the stand, nor a vehicle of the other kind"
+restore
+launch <<< $'until #PlayLevels\ntap #NextVehicle\nwait 0.1\nstate'
+expect states '"Larkspur".*"Level 2 · Pip"'
+sed -i 's/ID: 1,/ID: 1, IsMotorLevel: true,/' "$work/content/levels/index.yaml"
+launch <<< $'until #PlayLevels\nstate'
+expect states '"Pip".*"Level 2 · Burr"'
+sed -i 's/ID: 1, IsMotorLevel: true,/ID: 1,/' "$work/content/levels/index.yaml"
 
 begin "the upgrades" "[{length: 4000, width: 60}]"
 # Buys levels of the card at that share of the screen's width, and drives. Prints the states as

@@ -10,6 +10,7 @@ begin "a crash slows time and loses the run; revived, the rider takes a jump and
 sed -i 's/reward: 100/&, motorcycle: true/' "$work/content/small.yaml"
 launch --scene Level <<'PLAY'
 until "GO!"
+state
 key Up down
 wait 5.2
 state
@@ -22,3 +23,11 @@ autopilot on
 until #TakeReward 45
 PLAY
 expect states '"time_scale": 0\.1'
+# The key hints are the motorcycle's, before the first key hides them.
+expect states '"Space", "Rear brake", "Q E", "Lean"\]'
+grep -qE '"(Drift|Boost)"' "$work/states" && { echo "a car's or a boost's key is shown on the motorcycle" && false; }
+
+echo "a motorcycle with a boost shows its key"
+sed -i 's/MaxMotorTorque: 46, SpeedLimit: 54/&, EnableBoost: true/' "$work/content/vehicles/bikes/scrambler.yaml"
+launch --scene Level <<< $'until "GO!"\nstate'
+expect states '"Lean", "Shift", "Boost"\]'

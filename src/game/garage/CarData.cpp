@@ -22,6 +22,7 @@ constexpr int NoChoice = -1;
 
 void CarData::Describe(engine::Type<CarData>& type) {
     type.Field("Name", &CarData::Name);
+    type.Field("Title", &CarData::Title);
     type.Field("Icon", &CarData::Icon);
     type.Field("VisualTemplate", &CarData::VisualTemplate);
     type.Field("GameTemplate", &CarData::GameTemplate);

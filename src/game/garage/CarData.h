@@ -18,7 +18,8 @@ public:
     using ColorUIData = ColorManagement::ColorUIData;
     using UpgradeLine = engine::Ref<Morvane_Upgradables::Scripts::UpgradableSo>;
 
-    std::string Name;
+    std::string Name;   ///< also the end of its save keys
+    std::string Title;  ///< what the player reads; the name while there is none
     engine::Ref<engine::Sprite> Icon;
     engine::Ref<engine::SceneObject> VisualTemplate;  ///< shown in the garage
     engine::Ref<engine::SceneObject> GameTemplate;    ///< driven
@@ -38,6 +39,8 @@ public:
     std::map<CarColorType, int> SelectedMaterialsIndexes;  ///< 0 is the vehicle's own material
 
     /// A saved index that names no choice reads as that key's default.
+    const std::string& ShownName() const { return Title.empty() ? Name : Title; }
+
     void Load();
     void OnBought();
     void SetSelected(bool flag);

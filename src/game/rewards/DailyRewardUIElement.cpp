@@ -13,6 +13,7 @@ void DailyRewardUIElement::Describe(Type<DailyRewardUIElement>& type) {
     type.Field("RewardImage", &DailyRewardUIElement::RewardImage);
     type.Field("RewardText", &DailyRewardUIElement::RewardText);
     type.Field("DayText", &DailyRewardUIElement::DayText);
+    type.Field("VehicleText", &DailyRewardUIElement::VehicleText);
     type.Field("CollectedState", &DailyRewardUIElement::CollectedState);
     type.Field("CanCollectState", &DailyRewardUIElement::CanCollectState);
     type.Field("TomorrowState", &DailyRewardUIElement::TomorrowState);
@@ -55,6 +56,7 @@ void DailyRewardUIElement::ShowRewards() {
     _rewardContainer.GenerateRewards(coins, vehicle);
     if (coins) RewardText->SetText(Morvane::Scripts::Utilities::MoneyFormat::DefaultWithoutIcon(coins->Amount));
     RewardText->GetSceneObject().SetActive(coins && !vehicle);
+    if (VehicleText) VehicleText->SetText(vehicle && vehicle->Vehicle() ? vehicle->Vehicle()->ShownName() : "");
 
     _lootRewards.clear();
     if (coins) _lootRewards.push_back(std::move(coins));

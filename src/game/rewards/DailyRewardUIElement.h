@@ -17,6 +17,7 @@ public:
     engine::Ref<engine::Image> RewardImage;
     engine::Ref<engine::Text> RewardText;
     engine::Ref<engine::Text> DayText;
+    engine::Ref<engine::Text> VehicleText;  ///< the name of the vehicle that the day grants, if it has room for one
     engine::Ref<engine::SceneObject> CollectedState;
     engine::Ref<engine::SceneObject> CanCollectState;
     engine::Ref<engine::SceneObject> TomorrowState;

@@ -60,6 +60,7 @@ public:
 
     void Pay(float multiplier) override;
     Core::LootRewards GetRewardType() const override { return Core::LootRewards::Vehicle; }
+    const engine::Ref<Data::CarData>& Vehicle() const { return _vehicle; }
 
 private:
     engine::Ref<Data::CarData> _vehicle;

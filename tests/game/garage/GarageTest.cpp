@@ -301,7 +301,7 @@ TEST_F(GarageTest, EveryVehiclesLinesStartAtItsOwnTuning) {
 TEST_F(GarageTest, TheBestScoreIsRoundedAndTheSettingsLastIntoTheNextVisit) {
     Saves::Save("endless_highScore", 12.5f);
     OpenMenuWith(0);
-    EXPECT_THAT(Sight::Texts(), testing::IsSupersetOf({"12", "Level 1"}));
+    EXPECT_THAT(Sight::Texts(), testing::IsSupersetOf({"12", "Level 1 · Pip"}));
     Press("Settings");
     Press("LowQuality");
     Press("MusicSwitch");
