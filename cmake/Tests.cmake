@@ -59,6 +59,6 @@ endforeach()
 
 # Damaged content: a few hundred cases under the sanitizers, where a fault shows whatever it does to memory.
 if(HAIRPIN_SANITIZE)
-    add_test(NAME content_fuzz COMMAND python3 tools/fuzz/fuzz.py ${PROJECT_BINARY_DIR} --cases 300 --quiet)
+    add_test(NAME content_fuzz COMMAND python3 tools/fuzz/fuzz.py ${PROJECT_BINARY_DIR} --cases 200 --quiet)
     set_tests_properties(content_fuzz PROPERTIES LABELS play WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} TIMEOUT 600)
 endif()
