@@ -4,9 +4,12 @@
 #include "engine/audio/SoundManager.h"
 #include "engine/content/Content.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Navigator.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Sight.h"
 #include "engine/ui/Slider.h"
 #include "foundation/events/EventController.h"
@@ -140,6 +143,52 @@ TEST_F(LevelSceneTest, OnlyTheLevelsModeOffersALevelFromThePauseMenu) {
         RunSeconds(0.5);
         EXPECT_THAT(Sight::Texts(), Contains("Give up")) << scene;
         EXPECT_EQ(IsShown("Levels"), offered) << scene;
+    }
+}
+
+TEST_F(LevelSceneTest, UpAndDownInThePauseMenusFollowTheOrderOnScreen) {
+    StartUp();
+    const auto focus = [] {
+        const Ref<Selectable> selected = Service<Navigator>().Selected();
+        return selected ? selected->ObjectName() : "";
+    };
+    // From the top to the bottom; the steering chooser shows only on a touch device.
+    using Column = std::vector<std::string>;
+    const Column plain{"Resume", "Restart", "GiveUp"};
+    const Column touch{"Resume", "Restart", "UseButtons", "GiveUp"};
+    for (const auto& [scene, onTouch, column, width, height] : {std::tuple{"Level", false, plain, 1280, 720},
+                                                                {"Level", true, touch, 800, 480},
+                                                                {"Level", false, plain, 2520, 1080},
+                                                                {"Level", true, touch, 3840, 2160},
+                                                                {"Endless", false, plain, 800, 480},
+                                                                {"Race", true, touch, 2520, 1080}}) {
+        Service<Input>().SetTouchDevice(onTouch);
+        Service<Screen>().SetSize(width, height);
+        Scenes::Load(scene);
+        RunSeconds(1);
+        Game::RunFlow::ShowPopup(PopupNames::PausePopup);
+        RunSeconds(0.5);
+        Column down{focus()}, up;
+        for (std::size_t step = 1; step < column.size(); ++step) {
+            Type(Key::Down);
+            down.push_back(focus());
+        }
+        for (std::size_t step = 1; step < column.size(); ++step) {
+            Type(Key::Up);
+            up.insert(up.begin(), focus());
+        }
+        up.push_back(down.back());
+        EXPECT_EQ(down, column) << scene << (onTouch ? " on touch at " : " at ") << height;
+        EXPECT_EQ(up, column) << scene << (onTouch ? " on touch at " : " at ") << height;
+        if (std::string_view(scene) == "Level") {
+            Type(Key::Down);
+            Type(Key::Right);
+            EXPECT_EQ(focus(), "Levels");
+            Type(Key::Down);
+            EXPECT_EQ(focus(), onTouch ? "UseTilt" : "GiveUp");
+            Type(Key::Up);
+            EXPECT_EQ(focus(), onTouch ? "Levels" : "Restart");
+        }
     }
 }
 
