@@ -204,15 +204,26 @@ TEST_F(LevelSceneTest, TheCameraStaysWithTheVehicleUnlessAnotherHasFinished) {
     EXPECT_FALSE(camera.Parent());
 }
 
-TEST_F(LevelSceneTest, TheLevelsListOpensNearTheLatestLevel) {
+// The menu makes the latest open level the current one; a level picked from the list stays current while it is
+// replayed.
+TEST_F(LevelSceneTest, TheLevelsListOpensOnTheCurrentLevelScrolledToAndFocused) {
     StartUp();
-    for (const int completed : {0, 40}) {
+    for (const auto& [completed, replayed] : {std::pair{0, -1}, {40, -1}, {40, 2}}) {
         for (int level = 0; level < completed; ++level) LevelItemHelper::LevelCompleted(level);
+        Scenes::Load("Menu");
+        RunFrames(4);
+        if (replayed >= 0)
+            Content::Load<Tavrolin::Scripts::DataAssets::GameInfo>("levels/game_info")->SelectLevel(replayed);
         EnterLevel();
         Game::RunFlow::ShowPopup(PopupNames::LevelsPopup);
         RunSeconds(0.5);
+        const int current = replayed >= 0 ? replayed : completed;
         EXPECT_LE(FindInScene<Scrollbar>()->Value(), 1);
-        EXPECT_THAT(Sight::Texts(), Contains(std::to_string(completed + 1)));
+        const SightedWidget label = Sight::FindByText(std::to_string(current + 1));
+        EXPECT_EQ(label.State, Reach::Reachable) << current;
+        const Ref<Selectable> focused = Service<Navigator>().Selected();
+        ASSERT_TRUE(focused) << current;
+        EXPECT_TRUE(focused->Find<RectTransform>()->ScreenBounds().Contains(label.Centre)) << current;
     }
 }
 
