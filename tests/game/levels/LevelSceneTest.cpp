@@ -185,9 +185,9 @@ TEST_F(LevelSceneTest, UpAndDownInThePauseMenusFollowTheOrderOnScreen) {
             Type(Key::Right);
             EXPECT_EQ(focus(), "Levels");
             Type(Key::Down);
-            EXPECT_EQ(focus(), onTouch ? "UseTilt" : "GiveUp");
+            EXPECT_EQ(focus(), onTouch ? "UseButtons" : "GiveUp");
             Type(Key::Up);
-            EXPECT_EQ(focus(), onTouch ? "Levels" : "Restart");
+            EXPECT_EQ(focus(), "Levels") << "back the way it came";
         }
     }
 }
@@ -271,6 +271,28 @@ TEST_F(LevelSceneTest, TheMobileControlPopupDrivesTheVehicle) {
     RunSeconds(0.4);
     EXPECT_GT(Vehicle()->CurrentSpeed(), 5);
     EXPECT_GT(Vehicle()->CurrentSteerAngle(), 3);
+}
+
+// A saved tilt layout steers only where an accelerometer has reported; elsewhere the buttons stand in, Tilt is not
+// offered, and the saved choice is kept for a device that tilts.
+TEST_F(LevelSceneTest, TiltIsOfferedAndUsedOnlyWhereTheDeviceTilts) {
+    Service<Input>().SetTouchDevice(true);
+    StartUp();
+    SaveController::Save(GameValues::TouchLayout, 1);
+    for (const bool tilts : {false, true}) {
+        if (tilts) Feed().SetTilt({0, -1, 0});
+        EnterLevel();
+        const auto shown = [](std::string_view layout) {
+            return Named("TouchControls")->GetTransform().FindChild(layout)->GetSceneObject().IsActive();
+        };
+        EXPECT_EQ(shown("Tilt"), tilts);
+        EXPECT_EQ(shown("Buttons"), !tilts);
+        Game::RunFlow::ShowPopup(PopupNames::PausePopup);
+        RunSeconds(0.5);
+        EXPECT_TRUE(IsShown("UseButtons"));
+        EXPECT_EQ(IsShown("UseTilt"), tilts);
+        EXPECT_EQ(SaveController::Load(GameValues::TouchLayout, 0), 1);
+    }
 }
 
 }  // namespace
