@@ -9,8 +9,9 @@ expect_turned_right() {
         awk '{ print "  at x, z:", $0; exit !($1 > 0.7 && $2 > 15) }'
 }
 
-drive() { # the layout's button in the pause menu, how to steer
+drive() { # the layout's button in the pause menu, how to steer[, what the device reports first]
     launch --touch --scene Level <<PLAY
+${3:-}
 until "GO!"
 until #Pause
 tap #Pause
@@ -32,13 +33,14 @@ begin "buttons"
 drive UseButtons "finger 2 0.22 0.15"
 
 begin "tilt"
-drive UseTilt $'finger 2 0.5 0.6\ntilt 0.3 -0.9 0'
+drive UseTilt $'finger 2 0.5 0.6\ntilt 0.3 -0.9 0' "tilt 0 -1 0"
 
 begin "steering wheel"
 drive UseWheel $'finger 2 0.132 0.41\nwait 0.05\nfinger 2 0.23 0.24'
 
 echo "the layout is remembered, and lets go of the throttle when another takes its place"
 launch --touch --scene Level <<PLAY
+tilt 0 -1 0
 until "GO!"
 until #SteeringWheel
 finger 1 0.92 0.15

@@ -51,6 +51,8 @@ public:
 
     /// The direction of gravity in g (x to the right of the screen); zero without an accelerometer.
     Vector3 Tilt() const { return _tilt.value_or(Vector3{}); }
+    /// Whether an accelerometer has reported, so that tilting can steer.
+    bool HasTilt() const { return _tilt.has_value(); }
 
     const std::vector<Pad>& Pads() const { return _pads; }
     const Pad* FindPad(int padId) const;

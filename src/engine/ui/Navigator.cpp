@@ -10,6 +10,7 @@
 #include "engine/ui/paint/RoundedPanel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 namespace engine {
@@ -123,26 +124,43 @@ void Navigator::Navigate(const NavigationRequest& request) {
         const auto next = (current - stops.data() + request.Cycle + std::ssize(stops)) % std::ssize(stops);
         MoveTo(*stops[static_cast<std::size_t>(next)].Control);
     } else if (!current->Control->OnMove(request.Step)) {
-        if (const Stop* next = Neighbour(stops, *current, request.Step)) MoveTo(*next->Control);
+        // A step straight back returns to the control that the last step left.
+        const bool back = _lastStep.To == current->Control && request.Step == -_lastStep.Direction;
+        if (const Stop* next = Neighbour(stops, *current, request.Step, back ? _lastStep.From : nullptr)) {
+            _lastStep = {current->Control, next->Control, request.Step};
+            MoveTo(*next->Control);
+        }
     }
 }
 
-const Navigator::Stop* Navigator::Neighbour(const std::vector<Stop>& stops, const Stop& from, Vector2 direction) {
+const Navigator::Stop* Navigator::Neighbour(const std::vector<Stop>& stops, const Stop& from, Vector2 direction,
+                                            const Ref<Selectable>& back) {
     constexpr float SidewaysCost = 3;
-    constexpr float CentreCost = 0.05f;
     const int along = direction.x != 0 ? 0 : 1;
+    const int sideways = 1 - along;
     const Stop* best = nullptr;
-    std::tuple<bool, float> bestCost;
+    std::tuple<bool, float, bool, bool, float, float> bestCost;
     for (const Stop& stop : stops) {
         const Vector2 offset = stop.Bounds.Center() - from.Bounds.Center();
         const float larger = std::max(from.Bounds.Size()[along], stop.Bounds.Size()[along]);
         const bool inSameList = from.List && stop.List == from.List;
         if (Dot(offset, direction) <= larger / 2 || (!stop.InView && !inSameList)) continue;
 
-        // A list is left only at its end; otherwise straight ahead beats near.
+        // A list is left only at its end; otherwise straight ahead beats near. Whole pixels, so that controls in one
+        // row or column are equally near.
         const float distance =
-            Gap(from.Bounds, stop.Bounds, along) + SidewaysCost * Gap(from.Bounds, stop.Bounds, 1 - along);
-        const std::tuple cost(!inSameList, distance + CentreCost * offset.Length());
+            std::round(Gap(from.Bounds, stop.Bounds, along) + SidewaysCost * Gap(from.Bounds, stop.Bounds, sideways));
+        // Of equally near ones, the one that the last step left; then the one across from the leading edge (the left,
+        // or the top), so that Up and Down keep to a column; then the one most in line; then the first in reading
+        // order.
+        const float lead = along == 1 ? from.Bounds.Min().x + 1 : from.Bounds.Max().y - 1;
+        const bool acrossLead = stop.Bounds.Min()[sideways] <= lead && lead < stop.Bounds.Max()[sideways];
+        const float overlap = std::min(from.Bounds.Max()[sideways], stop.Bounds.Max()[sideways]) -
+                              std::max(from.Bounds.Min()[sideways], stop.Bounds.Min()[sideways]);
+        const float inLine = std::round(
+            100 * overlap / std::max(std::min(from.Bounds.Size()[sideways], stop.Bounds.Size()[sideways]), 1.0f));
+        const float order = along == 1 ? stop.Bounds.Min().x : -stop.Bounds.Max().y;
+        const std::tuple cost(!inSameList, distance, stop.Control != back, !acrossLead, -inLine, order);
         if (best && cost >= bestCost) continue;
         best = &stop;
         bestCost = cost;

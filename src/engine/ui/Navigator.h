@@ -40,10 +40,19 @@ private:
     std::vector<Stop> Stops() const;
     const Stop* Current(const std::vector<Stop>& stops) const;
     void Navigate(const NavigationRequest& request);
-    static const Stop* Neighbour(const std::vector<Stop>& stops, const Stop& from, Vector2 direction);
+    static const Stop* Neighbour(const std::vector<Stop>& stops, const Stop& from, Vector2 direction,
+                                 const Ref<Selectable>& back);
     void MoveTo(Selectable& control);
 
+    /// The last move by a direction key, so that the opposite key goes back.
+    struct Step {
+        Ref<Selectable> From;
+        Ref<Selectable> To;
+        Vector2 Direction;
+    };
+
     NavigationKeys _keys;
+    Step _lastStep;
     Ref<FocusScope> _scope;
     int _enabledScopes = 0;
     bool _ringShown = false;

@@ -34,7 +34,7 @@ public:
     engine::WiredEvent<T> OnSaveLoad;
 
     void Load() {
-        const T value = SaveController::Load(_saveName, _defaultValue);
+        const T value = Usable(SaveController::Load(_saveName, _defaultValue));
         OnSaveLoad.Invoke(value);
         for (const LoaderConditionEvent<T>& condition : _loaderConditionEvents) {
             if (condition.Value() == value) condition.Event().Invoke();
@@ -51,6 +51,9 @@ public:
     }
 
 protected:
+    /// What a saved value stands for here; the value itself unless a loader knows better.
+    virtual T Usable(T saved) const { return saved; }
+
     void Started() override {
         if (_loadOnStart) Load();
     }

@@ -1,7 +1,11 @@
 #include "game/levels/LevelsPopup.h"
 
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Navigator.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
+
+#include <algorithm>
 
 namespace Tavrolin::Scripts::UI::Popups {
 
@@ -28,10 +32,26 @@ void LevelsPopup::Enabled() {
 }
 
 void LevelsPopup::OnLevelsCreated() {
-    for (const auto& view : _levelsListCreator->ItemViews()) {
+    const int current = CurrentIndex();
+    const auto& views = _levelsListCreator->ItemViews();
+    for (const auto& view : views) {
         view.As<LevelItemView>()->OnLevelSelected.Add({this, &LevelsPopup::OnLevelSelected});
     }
+    // Keys and pads start on the current level, as the list is scrolled to it.
+    if (current < std::ssize(views) && views[static_cast<std::size_t>(current)]) {
+        if (const Ref<Selectable> button = views[static_cast<std::size_t>(current)]->Find<Selectable>()) {
+            Service<Navigator>().Select(*button);
+        }
+    }
     ScrollToLatest();
+}
+
+int LevelsPopup::CurrentIndex() const {
+    const auto& levels = ItemInfoList()->Objects();
+    const Ref<helpful::LevelItemInfo> current = _gameInfo->LevelItemInfo;
+    const auto found = std::find(levels.begin(), levels.end(), current);
+    return current && found != levels.end() ? static_cast<int>(found - levels.begin())
+                                            : helpful::LevelItemHelper::GetLastCompletedLevelID(*ItemInfoList());
 }
 
 void LevelsPopup::ClosePopup() {
@@ -42,8 +62,7 @@ void LevelsPopup::ClosePopup() {
 
 void LevelsPopup::ScrollToLatest() {
     constexpr float PerRow = 6;
-    const float row =
-        std::ceil(static_cast<float>(helpful::LevelItemHelper::GetLastCompletedLevelID(*ItemInfoList())) / PerRow);
+    const float row = std::ceil(static_cast<float>(CurrentIndex()) / PerRow);
     const float rows = std::ceil(static_cast<float>(ItemInfoList()->Objects().size()) / PerRow);
     Scroller->SetValue(rows > 0 ? Clamp01(1 - (row - 1) / rows) : 1);
 }

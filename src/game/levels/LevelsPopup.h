@@ -23,6 +23,7 @@ public:
 
     void OnLevelsCreated();
     void OnLevelSelected(engine::Ref<helpful::LevelItemView> view);
+    /// Scrolls to the current level's row.
     void ScrollToLatest();
 
     static void Describe(engine::Type<LevelsPopup>& type);
@@ -31,6 +32,9 @@ protected:
     void Enabled() override;
 
 private:
+    /// Of the level being played or chosen; otherwise of the latest one open.
+    int CurrentIndex() const;
+
     engine::Ref<DataAssets::GameInfo> _gameInfo;
     engine::Ref<helpful::ItemViewsListCreator> _levelsListCreator;
     bool _levelSelected = false;

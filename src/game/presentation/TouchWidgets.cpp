@@ -9,11 +9,21 @@ namespace UI {
 using namespace engine;
 
 ENGINE_REGISTER(ShownOnTouchDevices);
+ENGINE_REGISTER(ShownWithTilt);
+ENGINE_REGISTER(TouchLayoutLoader);
 ENGINE_REGISTER(ShownWithBoost);
 ENGINE_REGISTER(OnScreenButton);
 
 void ShownOnTouchDevices::Enabled() {
     GetSceneObject().SetActive(Service<Input>().IsTouchDevice());
+}
+
+void ShownWithTilt::Enabled() {
+    GetSceneObject().SetActive(Service<Input>().HasTilt());
+}
+
+int TouchLayoutLoader::Usable(int saved) const {
+    return saved == Tilt && !Service<Input>().HasTilt() ? Buttons : saved;
 }
 
 void ShownWithBoost::Started() {

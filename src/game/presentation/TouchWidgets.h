@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Selectable.h"
+#include "foundation/saving/Loaders.h"
 
 namespace UI {
 
@@ -8,6 +9,23 @@ namespace UI {
 class ShownOnTouchDevices : public engine::Component {
 protected:
     void Enabled() override;  // not at start, by when a dialog has been laid out with the object in it
+};
+
+/// Keeps its object only where an accelerometer has reported.
+class ShownWithTilt : public engine::Component {
+protected:
+    void Enabled() override;
+};
+
+/// The saved layout of the on-screen controls, which are the buttons where a saved tilt layout could not steer. The
+/// saved choice itself is kept for a device that tilts.
+class TouchLayoutLoader : public Tavrolin::Scripts::HelpfulScripts::Utils::SaveLoadEvents::Loaders::LoaderInt {
+public:
+    static constexpr int Buttons = 0;
+    static constexpr int Tilt = 1;
+
+protected:
+    int Usable(int saved) const override;
 };
 
 /// Keeps its object only below a car that has a boost.

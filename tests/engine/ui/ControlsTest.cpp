@@ -230,6 +230,28 @@ TEST_F(ControlsTest, ADialogKeepsTheFocusAndHandsItBack) {
     EXPECT_EQ(Focus(), "Music") << "a dialog that is fading out has let go";
 }
 
+// The row above the wide button sits off centre, so that its second control is nearer to the wide one's middle.
+TEST_F(ControlsTest, UpAndDownGoToTheFirstOfAnEquallyNearRow) {
+    Spawn(R"(
+        components: [Canvas]
+        children:
+          - name: Column
+            components: [FocusScope: {Default: Top}]
+            children:
+              - {name: Top, rect: {anchor: center, at: [0, 150], size: [500, 80]}, components: [Button]}
+              - {name: First, rect: {anchor: center, at: [-140, 0], size: [200, 80]}, components: [Button]}
+              - {name: Second, rect: {anchor: center, at: [80, 0], size: [200, 80]}, components: [Button]}
+              - {name: Bottom, rect: {anchor: center, at: [0, -150], size: [500, 80]}, components: [Button]}
+    )");
+    RunFrames();
+    std::vector<std::string> walk;
+    for (const Key key : {Key::Down, Key::Down, Key::Up, Key::Up, Key::Down, Key::Right, Key::Up}) {
+        Type(key);
+        walk.push_back(Focus());
+    }
+    EXPECT_THAT(walk, ElementsAre("First", "Bottom", "First", "Top", "First", "Second", "Top"));
+}
+
 TEST_F(ControlsTest, DrivingKeysPressNothing) {
     Tap("Gas");
     TakeEvents();

@@ -4,9 +4,12 @@
 #include "engine/audio/SoundManager.h"
 #include "engine/content/Content.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Navigator.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Sight.h"
 #include "engine/ui/Slider.h"
 #include "foundation/events/EventController.h"
@@ -143,6 +146,52 @@ TEST_F(LevelSceneTest, OnlyTheLevelsModeOffersALevelFromThePauseMenu) {
     }
 }
 
+TEST_F(LevelSceneTest, UpAndDownInThePauseMenusFollowTheOrderOnScreen) {
+    StartUp();
+    const auto focus = [] {
+        const Ref<Selectable> selected = Service<Navigator>().Selected();
+        return selected ? selected->ObjectName() : "";
+    };
+    // From the top to the bottom; the steering chooser shows only on a touch device.
+    using Column = std::vector<std::string>;
+    const Column plain{"Resume", "Restart", "GiveUp"};
+    const Column touch{"Resume", "Restart", "UseButtons", "GiveUp"};
+    for (const auto& [scene, onTouch, column, width, height] : {std::tuple{"Level", false, plain, 1280, 720},
+                                                                {"Level", true, touch, 800, 480},
+                                                                {"Level", false, plain, 2520, 1080},
+                                                                {"Level", true, touch, 3840, 2160},
+                                                                {"Endless", false, plain, 800, 480},
+                                                                {"Race", true, touch, 2520, 1080}}) {
+        Service<Input>().SetTouchDevice(onTouch);
+        Service<Screen>().SetSize(width, height);
+        Scenes::Load(scene);
+        RunSeconds(1);
+        Game::RunFlow::ShowPopup(PopupNames::PausePopup);
+        RunSeconds(0.5);
+        Column down{focus()}, up;
+        for (std::size_t step = 1; step < column.size(); ++step) {
+            Type(Key::Down);
+            down.push_back(focus());
+        }
+        for (std::size_t step = 1; step < column.size(); ++step) {
+            Type(Key::Up);
+            up.insert(up.begin(), focus());
+        }
+        up.push_back(down.back());
+        EXPECT_EQ(down, column) << scene << (onTouch ? " on touch at " : " at ") << height;
+        EXPECT_EQ(up, column) << scene << (onTouch ? " on touch at " : " at ") << height;
+        if (std::string_view(scene) == "Level") {
+            Type(Key::Down);
+            Type(Key::Right);
+            EXPECT_EQ(focus(), "Levels");
+            Type(Key::Down);
+            EXPECT_EQ(focus(), onTouch ? "UseButtons" : "GiveUp");
+            Type(Key::Up);
+            EXPECT_EQ(focus(), "Levels") << "back the way it came";
+        }
+    }
+}
+
 TEST_F(LevelSceneTest, TheCameraStaysWithTheVehicleUnlessAnotherHasFinished) {
     StartUp();
     EnterLevel();
@@ -155,15 +204,26 @@ TEST_F(LevelSceneTest, TheCameraStaysWithTheVehicleUnlessAnotherHasFinished) {
     EXPECT_FALSE(camera.Parent());
 }
 
-TEST_F(LevelSceneTest, TheLevelsListOpensNearTheLatestLevel) {
+// The menu makes the latest open level the current one; a level picked from the list stays current while it is
+// replayed.
+TEST_F(LevelSceneTest, TheLevelsListOpensOnTheCurrentLevelScrolledToAndFocused) {
     StartUp();
-    for (const int completed : {0, 40}) {
+    for (const auto& [completed, replayed] : {std::pair{0, -1}, {40, -1}, {40, 2}}) {
         for (int level = 0; level < completed; ++level) LevelItemHelper::LevelCompleted(level);
+        Scenes::Load("Menu");
+        RunFrames(4);
+        if (replayed >= 0)
+            Content::Load<Tavrolin::Scripts::DataAssets::GameInfo>("levels/game_info")->SelectLevel(replayed);
         EnterLevel();
         Game::RunFlow::ShowPopup(PopupNames::LevelsPopup);
         RunSeconds(0.5);
+        const int current = replayed >= 0 ? replayed : completed;
         EXPECT_LE(FindInScene<Scrollbar>()->Value(), 1);
-        EXPECT_THAT(Sight::Texts(), Contains(std::to_string(completed + 1)));
+        const SightedWidget label = Sight::FindByText(std::to_string(current + 1));
+        EXPECT_EQ(label.State, Reach::Reachable) << current;
+        const Ref<Selectable> focused = Service<Navigator>().Selected();
+        ASSERT_TRUE(focused) << current;
+        EXPECT_TRUE(focused->Find<RectTransform>()->ScreenBounds().Contains(label.Centre)) << current;
     }
 }
 
@@ -211,6 +271,28 @@ TEST_F(LevelSceneTest, TheMobileControlPopupDrivesTheVehicle) {
     RunSeconds(0.4);
     EXPECT_GT(Vehicle()->CurrentSpeed(), 5);
     EXPECT_GT(Vehicle()->CurrentSteerAngle(), 3);
+}
+
+// A saved tilt layout steers only where an accelerometer has reported; elsewhere the buttons stand in, Tilt is not
+// offered, and the saved choice is kept for a device that tilts.
+TEST_F(LevelSceneTest, TiltIsOfferedAndUsedOnlyWhereTheDeviceTilts) {
+    Service<Input>().SetTouchDevice(true);
+    StartUp();
+    SaveController::Save(GameValues::TouchLayout, 1);
+    for (const bool tilts : {false, true}) {
+        if (tilts) Feed().SetTilt({0, -1, 0});
+        EnterLevel();
+        const auto shown = [](std::string_view layout) {
+            return Named("TouchControls")->GetTransform().FindChild(layout)->GetSceneObject().IsActive();
+        };
+        EXPECT_EQ(shown("Tilt"), tilts);
+        EXPECT_EQ(shown("Buttons"), !tilts);
+        Game::RunFlow::ShowPopup(PopupNames::PausePopup);
+        RunSeconds(0.5);
+        EXPECT_TRUE(IsShown("UseButtons"));
+        EXPECT_EQ(IsShown("UseTilt"), tilts);
+        EXPECT_EQ(SaveController::Load(GameValues::TouchLayout, 0), 1);
+    }
 }
 
 }  // namespace
