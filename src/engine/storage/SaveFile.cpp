@@ -7,8 +7,6 @@
 namespace engine {
 namespace {
 
-constexpr int LockWaitMilliseconds = 250;
-
 [[noreturn]] void Fail(sqlite3* database) {
     const int code = sqlite3_errcode(database);
     // Our statements are fixed, so a plain SQL error means that the table is not the one we made.
@@ -73,9 +71,12 @@ SaveFile::SaveFile(const std::string& path) : _database(nullptr, sqlite3_close) 
     _database.reset(database);
     if (code != SQLITE_OK) Fail(database);
 
-    sqlite3_busy_timeout(database, LockWaitMilliseconds);
     // A rollback journal keeps the whole save in one file; EXTRA also syncs the journal's removal, which is the commit.
     Execute("PRAGMA synchronous = EXTRA");
+}
+
+void SaveFile::SetLockWait(int milliseconds) {
+    sqlite3_busy_timeout(_database.get(), milliseconds);
 }
 
 SavedEntries SaveFile::ReadAll() {
