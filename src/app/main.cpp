@@ -81,8 +81,13 @@ int main(int argc, char** argv) {
         return command.exit(error) == 0 ? 0 : BadUsage;
     } catch (const engine::DataFolderInUse& error) {
         fmt::print(stderr, "hairpin: {}\n", error.what());
+        // A box is as wide as its longest line, and a folder's path can be long.
         std::string text = error.what();
         text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+        for (const std::string_view from : {" on the data folder ", "; "}) {
+            if (const std::size_t at = text.find(from); at != std::string::npos)
+                text.replace(at, from.size(), std::string(from.substr(0, from.size() - 1)) + "\n");
+        }
         engine::ShowErrorBox("Hairpin", text);
         return Failed;
     } catch (const std::exception& error) {

@@ -83,17 +83,19 @@ void KeyValueStore::DeleteAll() {
 bool KeyValueStore::Commit(int lockWaitMilliseconds) {
     if (_path.empty()) return _changes.empty();
     if (!_file && !TryOpen(lockWaitMilliseconds)) return false;
-    if (_changes.empty()) return true;
-    try {
-        _file->SetLockWait(lockWaitMilliseconds);
-        _file->Write(_changes);
-        _file->SetLockWait(0);
-    } catch (const SaveFileError& error) {
-        _file->SetLockWait(0);
-        ReportFailure(error.what());
-        return false;
+    if (!_changes.empty()) {
+        try {
+            _file->SetLockWait(lockWaitMilliseconds);
+            _file->Write(_changes);
+            _file->SetLockWait(0);
+        } catch (const SaveFileError& error) {
+            _file->SetLockWait(0);
+            ReportFailure(error.what());
+            return false;
+        }
+        _changes.clear();
     }
-    _changes.clear();
+    // Also when a late open found nothing left to write: the save works again.
     if (std::exchange(_isFailing, false)) Log::Info("{}: progress is saved again", _path);
     return true;
 }
