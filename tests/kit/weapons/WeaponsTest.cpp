@@ -204,6 +204,13 @@ TEST_F(WeaponsTest, ANumberOfADefinitionOutsideItsRangeIsRefusedInEveryNotation)
     }
 }
 
+TEST_F(WeaponsTest, AShortPauseKeepsABoundedPool) {
+    const auto gun = Gun(R"(_infinityAmmo: true, _damageRegisterType: Projectile, _shotPauseTime: 1e-9,
+            _projectileInfo: {_template: bolt, _lifeTime: 100})");
+    EXPECT_EQ(gun->Projectiles().size(), 1000u);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("would keep 1001 projectiles ready")));
+}
+
 TEST_F(WeaponsTest, AShotBeforeThePoolHasLoadedFiresNothing) {
     const auto gun = Gun(R"(_infinityAmmo: true, _damageRegisterType: Projectile, _precacheProjectilesCount: 3,
             _projectileInfo: {_template: bolt, _lifeTime: 1})");
