@@ -32,10 +32,9 @@ void VisitLeaves(const Node& map, const std::string& prefix, int depth, const Vi
     if (depth > MaxDepth) map.Fail("nested too deeply");
     for (const Node& entry : map.AsMap()) {
         const std::string name = prefix + entry.Key();
-        if (entry.IsMap())
-            VisitLeaves(entry, name + ".", depth + 1, visit);
-        else
-            visit(name, entry);
+        // A section is visited too, so that names with values where one value is looked for can be told.
+        visit(name, entry);
+        if (entry.IsMap()) VisitLeaves(entry, name + ".", depth + 1, visit);
     }
 }
 
@@ -80,7 +79,10 @@ void Settings::Overlay(const std::string& file) {
         if (root.IsNull()) return;
         Values values = _values;
         VisitLeaves(root, "", 0, [&](const std::string& name, const Node& node) {
-            values[name].push_back({ReadTexts(node), node.Where()});
+            if (node.IsMap())
+                values[name].push_back({{}, node.Where(), true});
+            else
+                values[name].push_back({ReadTexts(node), node.Where()});
         });
         _values = std::move(values);
     } catch (const ContentError& error) {
@@ -89,9 +91,14 @@ void Settings::Overlay(const std::string& file) {
 }
 
 std::string Settings::Text(std::string_view name, std::string_view fallback) const {
-    if (!Has(name)) return std::string(fallback);
-    const std::vector<std::string> texts = List(name);
-    return texts.empty() ? "" : texts.front();
+    const auto found = _values.find(name);
+    if (found == _values.end()) return std::string(fallback);
+    for (auto value = found->second.rbegin(); value != found->second.rend(); ++value) {
+        // A null is an empty text.
+        if (!value->IsSection && value->Texts.size() <= 1) return value->Texts.empty() ? "" : value->Texts.front();
+        Log::Error("{}: {} must be a single text", value->Origin, name);
+    }
+    return std::string(fallback);
 }
 
 template <class T, class Read>
@@ -99,7 +106,7 @@ T Settings::Parse(std::string_view name, T fallback, const std::string& kind, co
     const auto found = _values.find(name);
     if (found == _values.end()) return fallback;
     for (auto value = found->second.rbegin(); value != found->second.rend(); ++value) {
-        if (value->Texts.size() == 1) {
+        if (!value->IsSection && value->Texts.size() == 1) {
             if (const std::optional<T> valid = read(value->Texts.front())) return *valid;
         }
         Log::Error("{}: {} must be {}", value->Origin, name, kind);
@@ -121,14 +128,19 @@ bool Settings::Flag(std::string_view name, bool fallback) const {
 
 std::vector<std::string> Settings::List(std::string_view name) const {
     const auto found = _values.find(name);
-    return found == _values.end() ? std::vector<std::string>() : found->second.back().Texts;
+    if (found == _values.end()) return {};
+    for (auto value = found->second.rbegin(); value != found->second.rend(); ++value) {
+        if (!value->IsSection) return value->Texts;
+        Log::Error("{}: {} must be a list of texts", value->Origin, name);
+    }
+    return {};
 }
 
 std::map<std::string, std::string> Settings::Section(std::string_view name) const {
     const std::string prefix = std::string(name) + ".";
     std::map<std::string, std::string> section;
     for (const auto& [key, value] : _values)
-        if (key.starts_with(prefix)) section[key.substr(prefix.size())] = Text(key);
+        if (key.starts_with(prefix) && !value.back().IsSection) section[key.substr(prefix.size())] = Text(key);
     return section;
 }
 

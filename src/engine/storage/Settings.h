@@ -25,6 +25,7 @@ public:
     /// Later files win. A missing file is skipped, and a malformed one is logged and left out whole.
     explicit Settings(const std::vector<std::string>& files);
 
+    /// Whether a file gives the name a value or a section.
     bool Has(std::string_view name) const { return _values.contains(name); }
 
     std::string Text(std::string_view name, std::string_view fallback = {}) const;
@@ -44,7 +45,8 @@ public:
 private:
     struct Value {
         std::vector<std::string> Texts;
-        std::string Origin;  ///< file:line
+        std::string Origin;      ///< file:line
+        bool IsSection = false;  ///< names with values stood here, which are no value of this name
     };
     /// What each file gave a name, the latest last.
     using Values = std::map<std::string, std::vector<Value>, std::less<>>;

@@ -65,3 +65,22 @@ extern template class ConfigurableValue<engine::Vector2>;
 extern template class ConfigurableValue<engine::Vector3>;
 
 }  // namespace Tavrolin::Scripts::HelpfulScripts::Utils
+
+namespace engine::detail {
+
+/// A configurable value's numbers are held to the range of its field, whichever notation content writes it in: the
+/// fixed value and the bounds of a draw. A fractional one lies within `ranges::Default` unless the field says more.
+template <class T, class Bound>
+struct RangedNumbers<Tavrolin::Scripts::HelpfulScripts::Utils::ConfigurableValue<T, Bound>> {
+    using Value = Tavrolin::Scripts::HelpfulScripts::Utils::ConfigurableValue<T, Bound>;
+    static constexpr bool IsFloating = RangedNumbers<T>::IsFloating;
+    template <class Test>
+    static std::optional<double> Find(const Value& value, const Test& outside) {
+        if (auto found = RangedNumbers<T>::Find(value._normalValue, outside)) return found;
+        if (auto found = RangedNumbers<Bound>::Find(value._minValue, outside)) return found;
+        if (auto found = RangedNumbers<Bound>::Find(value._maxValue, outside)) return found;
+        return std::nullopt;
+    }
+};
+
+}  // namespace engine::detail

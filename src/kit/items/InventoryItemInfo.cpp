@@ -7,7 +7,7 @@ using namespace engine;
 void InventoryItemInfo::Describe(Type<InventoryItemInfo>& type) {
     type.Extends<TemplateItemInfo>();
     type.Field("_stackable", &InventoryItemInfo::_stackable);
-    type.Field("_maxStackSize", &InventoryItemInfo::_maxStackSize);
+    type.Field("_maxStackSize", &InventoryItemInfo::_maxStackSize, ranges::Counts);
     type.Field("_pickupItemMass", &InventoryItemInfo::_pickupItemMass);
 }
 ENGINE_REGISTER(InventoryItemInfo);

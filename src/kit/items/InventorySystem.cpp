@@ -62,7 +62,7 @@ void ItemInventory::Describe(Type<ItemInventory>& type) {
 
 void InventoryInfo::Describe(Type<InventoryInfo>& type) {
     type.Field("InventoryType", &InventoryInfo::InventoryType);
-    type.Field("Size", &InventoryInfo::Size);
+    type.Field("Size", &InventoryInfo::Size, ranges::Counts);
     type.Field("CanHaveSameEquipmentSlotItems", &InventoryInfo::CanHaveSameEquipmentSlotItems);
 }
 

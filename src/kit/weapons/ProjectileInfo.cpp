@@ -16,7 +16,7 @@ ENGINE_REGISTER(ProjectileInfo);
 
 void ExplodableProjectileInfo::Describe(Type<ExplodableProjectileInfo>& type) {
     type.Extends<ProjectileInfo>();
-    type.Field("_explosionRadius", &ExplodableProjectileInfo::_explosionRadius);
+    type.Field("_explosionRadius", &ExplodableProjectileInfo::_explosionRadius, ranges::Sizes);
     type.Field("_explosionDelay", &ExplodableProjectileInfo::_explosionDelay);
     type.Field("_startCountingOnStart", &ExplodableProjectileInfo::_startCountingOnStart);
 }

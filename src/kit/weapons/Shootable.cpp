@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "foundation/tags/TagExtensions.h"
 #include "utils/helpers/NearestHelpers.h"
@@ -11,6 +12,11 @@ namespace Tavrolin::Scripts::HelpfulScripts::Inventory::Items::Weapons {
 using namespace engine;
 
 using namespace helpful;
+
+namespace {
+/// Projectiles that a weapon keeps ready: far more than a scene shows in flight, and few enough to load in a moment.
+constexpr int MostProjectiles = 1'000;
+}  // namespace
 
 void Shootable::Describe(Type<Shootable>& type) {
     type.Extends<Weapon>();
@@ -76,6 +82,11 @@ void Shootable::OnStartReload() {
 
 void Shootable::InitializeProjectiles(int projectilesCount) {
     DestroyPool();
+    if (projectilesCount > MostProjectiles) {
+        Log::Error("'{}' would keep {} projectiles ready; it keeps at most {}", ObjectName(), projectilesCount,
+                   MostProjectiles);
+        projectilesCount = MostProjectiles;
+    }
     _projectiles.resize(std::max(0, projectilesCount));
     _allProjectilesSpawned = _projectiles.empty();
 
@@ -174,7 +185,10 @@ void Shootable::AimWithController() {
 int Shootable::PoolSize() const {
     const double pause = Definition().ShotPauseTime().Time.Value();
     if (pause == 0) return Definition().PrecacheProjectilesCount();
-    return RoundToInt(static_cast<float>(Definition().ProjectileInfo()->LifeTime().Time.Value() / pause) + 1);
+    // As many as one shot per pause keeps in flight, held in doubles until it is bounded, as a short pause makes a
+    // large number.
+    const double inFlight = Definition().ProjectileInfo()->LifeTime().Time.Value() / pause;
+    return RoundToInt(static_cast<float>(std::clamp(inFlight, -1.0, double(MostProjectiles))) + 1);
 }
 
 void Shootable::AddToPool(int index, Ref<SceneObject> instance) {

@@ -4,6 +4,11 @@ namespace Tavrolin::Scripts::HelpfulScripts::Inventory::ItemInfos::Weapons {
 
 using namespace engine;
 
+namespace {
+/// Rays or projectiles of one shot, each a query or a pooled object.
+constexpr ValueRange Fractions{0, 1'000};
+}  // namespace
+
 void WeaponInfo::Describe(Type<WeaponInfo>& type) {
     type.Extends<EquippableInfo>();
     type.Field("_damagerInfo", &WeaponInfo::_damagerInfo);
@@ -22,11 +27,11 @@ void ShootableInfo::Describe(Type<ShootableInfo>& type) {
     type.Field("_damageRegisterType", &ShootableInfo::_damageRegisterType);
     type.Field("_raycaster", &ShootableInfo::_raycaster);
     type.Field("_projectileInfo", &ShootableInfo::_projectileInfo);
-    type.Field("_projectileSpeed", &ShootableInfo::_projectileSpeed);
-    type.Field("_precacheProjectilesCount", &ShootableInfo::_precacheProjectilesCount);
-    type.Field("_ammoClipSize", &ShootableInfo::_ammoClipSize);
+    type.Field("_projectileSpeed", &ShootableInfo::_projectileSpeed, ranges::Speeds);
+    type.Field("_precacheProjectilesCount", &ShootableInfo::_precacheProjectilesCount, Fractions);
+    type.Field("_ammoClipSize", &ShootableInfo::_ammoClipSize, ranges::Counts);
     type.Field("_giveDefaultAmmoCount", &ShootableInfo::_giveDefaultAmmoCount);
-    type.Field("_defaultAmmoCount", &ShootableInfo::_defaultAmmoCount);
+    type.Field("_defaultAmmoCount", &ShootableInfo::_defaultAmmoCount, ranges::Counts);
     type.Field("_infinityAmmo", &ShootableInfo::_infinityAmmo);
 }
 ENGINE_REGISTER(ShootableInfo);
@@ -44,7 +49,7 @@ std::string ShootableInfo::Validate() const {
 
 void FractionShootableInfo::Describe(Type<FractionShootableInfo>& type) {
     type.Extends<ShootableInfo>();
-    type.Field("_fractionsCount", &FractionShootableInfo::_fractionsCount);
+    type.Field("_fractionsCount", &FractionShootableInfo::_fractionsCount, Fractions);
 }
 ENGINE_REGISTER(FractionShootableInfo);
 

@@ -294,7 +294,7 @@ TEST_F(StorageTest, AHostileSettingsFileFallsBackToTheContentsValuesAndNamesTheK
         const std::string below = fmt::format("*a{}", level - 1);
         bomb += fmt::format("a{}: &a{} [{}]\n", level, level, fmt::join(std::vector(9, below), ", "));
     }
-    WriteContent("settings.yaml", "wait: 2\non: true\nname: first");
+    WriteContent("settings.yaml", "wait: 2\non: true\nname: first\nsites: [a]");
     struct Case {
         std::string Text;
         std::string Error;
@@ -307,7 +307,7 @@ TEST_F(StorageTest, AHostileSettingsFileFallsBackToTheContentsValuesAndNamesTheK
         {"name: second\nwait: 1e300", "settings.yaml:2: wait must be a number from 0.1 to 10"},
         {"name: second\nwait: [1, 2]", "settings.yaml:2: wait must be a number from 0.1 to 10"},
         {"name: second\non: maybe", "settings.yaml:2: on must be true or false"},
-        {"name: second\nwait: {deeper: 1}", ""},
+        {"name: second\nwait: {deeper: 1}", "settings.yaml:2: wait must be a number from 0.1 to 10"},
     };
     for (const auto& [text, error] : cases) {
         WriteData("settings.yaml", text);
@@ -320,6 +320,13 @@ TEST_F(StorageTest, AHostileSettingsFileFallsBackToTheContentsValuesAndNamesTheK
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1)) << text;
         EXPECT_TRUE(error.empty() || TookError(error)) << text;
     }
+    WriteData("settings.yaml", "name: [second, third]\nsites: {b: c}");
+    const Settings settings;
+    EXPECT_EQ(settings.Text("name"), "first");
+    EXPECT_THAT(settings.List("sites"), ElementsAre("a"));
+    EXPECT_TRUE(TookError("settings.yaml:1: name must be a single text"));
+    EXPECT_TRUE(TookError("settings.yaml:2: sites must be a list of texts"));
+
     WriteData("settings.yaml", "wait: 0.1");
     EXPECT_EQ(Settings().Number("wait", 7, {.Least = 0.1f, .Most = 10}), 0.1f) << "the ends are in the range";
 }

@@ -181,6 +181,36 @@ TEST_F(WeaponsTest, APoolCopiedFromASceneObjectCanBeBuiltAgainForAnotherDefiniti
     EXPECT_EQ(FindAllInScene<Projectile>(Inactive::Include).size(), 4u);  // the hidden original and the pool
 }
 
+TEST_F(WeaponsTest, ANumberOfADefinitionOutsideItsRangeIsRefusedInEveryNotation) {
+    struct Case {
+        std::string_view Kind, Field, Fault;
+    };
+    const Case cases[] = {
+        {"FractionShootableInfo", "_fractionsCount: 2000000000", "_fractionsCount: 2000000000 is not within"},
+        {"ShootableInfo", "_ammoClipSize: {random: [1, 1000000]}", "_ammoClipSize: 1000000 is not within"},
+        {"ShootableInfo", "_projectileSpeed: 1e30", "_projectileSpeed: 1e+30 is not within"},
+        {"ShootableInfo", "_recoilForce: {random: [0, .inf]}", "_recoilForce: inf is not within"},
+        {"ExplodableProjectileInfo", "_explosionRadius: -3", "_explosionRadius: -3 is not within"},
+    };
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        const auto& [kind, field, fault] = cases[index];
+        // A file that failed once is not read again, so each case has its own.
+        const std::string name = fmt::format("bad_{}", index);
+        WriteContent(name + ".yaml", fmt::format("type: {}\n{}", kind, field));
+        EXPECT_FALSE(Content::Load<ItemInfo>(name)) << field;
+        EXPECT_THAT(TakeErrors(), testing::Contains(testing::AllOf(testing::StartsWith(name + ".yaml:2: "),
+                                                                   testing::HasSubstr(fault))))
+            << field;
+    }
+}
+
+TEST_F(WeaponsTest, AShortPauseKeepsABoundedPool) {
+    const auto gun = Gun(R"(_infinityAmmo: true, _damageRegisterType: Projectile, _shotPauseTime: 1e-9,
+            _projectileInfo: {_template: bolt, _lifeTime: 100})");
+    EXPECT_EQ(gun->Projectiles().size(), 1000u);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("would keep 1001 projectiles ready")));
+}
+
 TEST_F(WeaponsTest, AShotBeforeThePoolHasLoadedFiresNothing) {
     const auto gun = Gun(R"(_infinityAmmo: true, _damageRegisterType: Projectile, _precacheProjectilesCount: 3,
             _projectileInfo: {_template: bolt, _lifeTime: 1})");
