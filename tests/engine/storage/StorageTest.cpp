@@ -219,6 +219,7 @@ TEST_F(StorageTest, ASaveThatCannotBeWrittenNamesTheFileInTheWay) {
     Store().SetInt("coins", 200);
     RunFrames();
     EXPECT_TRUE(TookError(SavePath() + "-journal is a folder, not a file (disk I/O error)"));
+    std::filesystem::remove(SavePath() + "-journal");  // so that quitting saves what changed
 }
 
 constexpr int KeysPerFrame = 40;
