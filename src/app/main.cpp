@@ -3,6 +3,8 @@
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
+#include <cctype>
+#include <csignal>
 #include <random>
 
 #include "app/CommandLine.h"
@@ -12,6 +14,7 @@
 #include "engine/platform/Desktop.h"
 #include "engine/platform/GlSurface.h"
 #include "engine/platform/Window.h"
+#include "engine/storage/DataFolderLock.h"
 
 namespace {
 
@@ -27,10 +30,12 @@ struct Options {
 void Play(const Options& options) {
     using namespace engine;
     const app::Launch& launch = options.Launch;
-    const auto surface = GlSurface::OpenWindow("Hairpin", launch.Width, launch.Height, options.Fullscreen);
-
     EngineOptions engineOptions = launch.EngineOptions();
     if (engineOptions.DataFolder.empty()) engineOptions.DataFolder = UserDataFolder("hairpin");
+    // Taken before anything opens, so that a second copy shows no window of its own and writes nothing.
+    const DataFolderLock lock(engineOptions.DataFolder);
+
+    const auto surface = GlSurface::OpenWindow("Hairpin", launch.Width, launch.Height, options.Fullscreen);
     engineOptions.Seed = std::random_device()();
     engineOptions.Offline = options.Offline;
 
@@ -52,6 +57,8 @@ void Play(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Over a file-size limit a write fails as it does on a full disk, and the save copes with that.
+    std::signal(SIGXFSZ, SIG_IGN);
     Options options;
     CLI::App command("Hairpin, a driving game.", "hairpin");
     options.Launch.AddOptionsTo(command);
@@ -72,6 +79,17 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const CLI::ParseError& error) {
         return command.exit(error) == 0 ? 0 : BadUsage;
+    } catch (const engine::DataFolderInUse& error) {
+        fmt::print(stderr, "hairpin: {}\n", error.what());
+        // A box is as wide as its longest line, and a folder's path can be long.
+        std::string text = error.what();
+        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+        for (const std::string_view from : {" on the data folder ", "; "}) {
+            if (const std::size_t at = text.find(from); at != std::string::npos)
+                text.replace(at, from.size(), std::string(from.substr(0, from.size() - 1)) + "\n");
+        }
+        engine::ShowErrorBox("Hairpin", text);
+        return Failed;
     } catch (const std::exception& error) {
         fmt::print(stderr, "hairpin: {}\n", error.what());
         return Failed;

@@ -80,6 +80,7 @@ rm -rf "$work/damaged"
 
 # What cannot be read at all is left alone: play goes on without saving.
 case_of "a save.db that cannot be opened" "rm save.db && mkdir save.db && echo mine > save.db/keep" \
-    'allow "progress will not be saved"
+    'allow "progress cannot be saved for now"
+allow "could not be saved and is lost"
 '
 diff -r "$work/damaged/save.db" "$work/data/save.db"

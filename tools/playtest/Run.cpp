@@ -35,6 +35,7 @@ Run::Run(const RunOptions& options)
     engineOptions.Seed = options.Seed;
     engineOptions.Offline = true;
     engineOptions.StartDate = options.Date.value_or(DateTime::FromUnixSeconds(static_cast<double>(std::time(nullptr))));
+    _lock.emplace(engineOptions.DataFolder);
     _engine = std::make_unique<Engine>(std::move(engineOptions));
     if (options.Draw) Service<OffscreenDisplay>().DrawEveryFrame();
 }

@@ -8,6 +8,7 @@
 
 #include "app/Launch.h"
 #include "engine/runtime/Engine.h"
+#include "engine/storage/DataFolderLock.h"
 
 namespace playtest {
 
@@ -22,7 +23,7 @@ struct RunOptions {
 /// One launch of the real game: offline, silent, without a window, on a simulated clock.
 class Run {
 public:
-    /// Starts the engine. `RunOptions::Launch` then begins the game.
+    /// Starts the engine. `RunOptions::Launch` then begins the game. Throws DataFolderInUse as the game does.
     explicit Run(const RunOptions& options);
     ~Run();
 
@@ -44,6 +45,7 @@ private:
     std::vector<std::string> _errors;
     std::vector<std::string> _allowed;
     engine::Lifeline _lifeline;
+    std::optional<engine::DataFolderLock> _lock;  ///< outlives the engine, which saves as it ends
     std::unique_ptr<engine::Engine> _engine;
 };
 

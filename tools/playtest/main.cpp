@@ -3,6 +3,7 @@
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
+#include <csignal>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -53,6 +54,8 @@ bool RunScript(const RunOptions& options, const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Over a file-size limit a write fails as it does on a full disk, and the save copes with that.
+    std::signal(SIGXFSZ, SIG_IGN);
     CLI::App tool("Plays Hairpin from a script, without a window and as fast as the machine allows.", "playtest");
     tool.require_subcommand(1)->failure_message(CLI::FailureMessage::help);
 

@@ -14,6 +14,10 @@ std::string UserDataFolder(const std::string& application) {
     return path.get();
 }
 
+void ShowErrorBox(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 bool IsOpenableAddress(std::string_view address) {
     const bool knownScheme =
         address.starts_with("https://") || address.starts_with("http://") || address.starts_with("mailto:");

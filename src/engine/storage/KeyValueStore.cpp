@@ -1,6 +1,9 @@
 #include "engine/storage/KeyValueStore.h"
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <utility>
 
 #include "engine/core/Phase.h"
@@ -11,8 +14,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A failing disk can be slow to say so; asking it every frame would stall play.
-constexpr int FramesBetweenRetries = 120;
+/// A failing disk can be slow to say so; asking it every frame would stall play. The wait doubles from the first to
+/// the last while the trouble lasts.
+constexpr int FirstFramesBetweenRetries = 30;
+constexpr int LastFramesBetweenRetries = 600;
+/// A launch can spare a moment for another process to finish with the file; a frame cannot.
+constexpr int LaunchLockWaitMilliseconds = 250;
+/// How long quitting goes on trying to save what is left.
+constexpr std::chrono::milliseconds QuittingWait(2000);
+constexpr std::chrono::milliseconds QuittingRetry(100);
 
 std::string SavePath() {
     const std::string& folder = Engine::Options().DataFolder;
@@ -26,11 +36,11 @@ KeyValueStore::KeyValueStore() : KeyValueStore(SavePath()) {
 }
 
 KeyValueStore::KeyValueStore(std::string path) : _path(std::move(path)) {
-    if (!_path.empty()) Load();
+    if (!_path.empty()) TryOpen(LaunchLockWaitMilliseconds);
 }
 
 KeyValueStore::~KeyValueStore() {
-    Commit();
+    CommitBeforeQuitting();
 }
 
 template <class T>
@@ -70,50 +80,100 @@ void KeyValueStore::DeleteAll() {
     for (const auto& [key, value] : std::exchange(_entries, {})) _changes[key].reset();
 }
 
-bool KeyValueStore::Commit() {
-    if (_changes.empty()) return true;
-    if (!_file) return false;
-    try {
-        _file->Write(_changes);
-    } catch (const SaveFileError& error) {
-        if (!std::exchange(_isFailing, true))
-            Log::Error("{}: progress cannot be saved for now: {}", _path, error.what());
-        return false;
+bool KeyValueStore::Commit(int lockWaitMilliseconds) {
+    if (_path.empty()) return _changes.empty();
+    if (!_file && !TryOpen(lockWaitMilliseconds)) return false;
+    if (!_changes.empty()) {
+        try {
+            _file->SetLockWait(lockWaitMilliseconds);
+            _file->Write(_changes);
+            _file->SetLockWait(0);
+        } catch (const SaveFileError& error) {
+            _file->SetLockWait(0);
+            ReportFailure(error.what());
+            return false;
+        }
+        _changes.clear();
     }
-    _changes.clear();
-    _isFailing = false;
+    // Also when a late open found nothing left to write: the save works again.
+    if (std::exchange(_isFailing, false)) Log::Info("{}: progress is saved again", _path);
     return true;
 }
 
 void KeyValueStore::CommitFrame() {
-    if (_framesUntilRetry > 0)
+    if (_framesUntilRetry > 0) {
         --_framesUntilRetry;
-    else if (!Commit())
-        _framesUntilRetry = FramesBetweenRetries;
-}
-
-void KeyValueStore::Load() {
-    try {
-        try {
-            Open();
-        } catch (const SaveFileError& error) {
-            if (!error.IsDamage) throw;
-            SetDamagedFileAside(error.what());
-            Open();
-        }
-    } catch (const std::runtime_error& error) {
-        // The file stays closed for good: a game begun from nothing must not be written over one we could not read.
-        Log::Error("{}: progress will not be saved: {}", _path, error.what());
+    } else if (Commit()) {
+        _framesBetweenRetries = 0;
+    } else {
+        _framesBetweenRetries =
+            std::clamp(2 * _framesBetweenRetries, FirstFramesBetweenRetries, LastFramesBetweenRetries);
+        _framesUntilRetry = _framesBetweenRetries;
     }
 }
 
-void KeyValueStore::Open() {
+void KeyValueStore::CommitBeforeQuitting() {
+    if (_path.empty() || _changes.empty()) return;
+    const auto deadline = std::chrono::steady_clock::now() + QuittingWait;
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (Commit(static_cast<int>(std::max<std::int64_t>(left.count(), 0)))) return;
+        if (left <= QuittingRetry) break;
+        std::this_thread::sleep_for(QuittingRetry);
+    }
+    Log::Error("{}: what changed since the last save could not be saved and is lost ({} entries)", _path,
+               _changes.size());
+}
+
+bool KeyValueStore::TryOpen(int lockWaitMilliseconds) {
+    try {
+        try {
+            Open(lockWaitMilliseconds);
+        } catch (const SaveFileError& error) {
+            if (!error.IsDamage) throw;
+            SetDamagedFileAside(error.what());
+            Open(lockWaitMilliseconds);
+        }
+    } catch (const std::runtime_error& error) {
+        ReportFailure(error.what());
+        return false;
+    }
+    return true;
+}
+
+void KeyValueStore::Open(int lockWaitMilliseconds) {
     std::error_code reportedByOpening;
     fs::create_directories(fs::path(_path).parent_path(), reportedByOpening);
 
     auto file = std::make_unique<SaveFile>(_path);
-    _entries = file->ReadAll();
+    file->SetLockWait(lockWaitMilliseconds);
+    SavedEntries saved = file->ReadAll();
+    file->SetLockWait(0);
     _file = std::move(file);
+    Adopt(std::move(saved));
+}
+
+/// Changes made before the file could first be read belong to a game begun from nothing, so they must not write over
+/// the progress it holds: they give way to every value saved, and only add what the save lacks.
+void KeyValueStore::Adopt(SavedEntries saved) {
+    std::size_t givenWay = 0;
+    for (auto change = _changes.begin(); change != _changes.end();) {
+        if (saved.contains(change->first)) {
+            change = _changes.erase(change);
+            ++givenWay;
+            continue;
+        }
+        if (change->second) saved.insert_or_assign(change->first, *change->second);
+        ++change;
+    }
+    if (givenWay > 0)
+        Log::Warning("{}: {} values set before the save could be read give way to those saved", _path, givenWay);
+    _entries = std::move(saved);
+}
+
+void KeyValueStore::ReportFailure(std::string_view fault) {
+    if (!std::exchange(_isFailing, true)) Log::Error("{}: progress cannot be saved for now: {}", _path, fault);
 }
 
 void KeyValueStore::SetDamagedFileAside(std::string_view fault) {

@@ -10,8 +10,6 @@
 namespace engine {
 namespace {
 
-constexpr int LockWaitMilliseconds = 250;
-
 /// The library says only "disk I/O error" or "unable to open database file" when the file, or the journal beside it
 /// that each write makes, cannot be had; this says which file and why.
 std::string FileFault(sqlite3* database) {
@@ -95,9 +93,12 @@ SaveFile::SaveFile(const std::string& path) : _database(nullptr, sqlite3_close) 
     _database.reset(database);
     if (code != SQLITE_OK) Fail(database);
 
-    sqlite3_busy_timeout(database, LockWaitMilliseconds);
     // A rollback journal keeps the whole save in one file; EXTRA also syncs the journal's removal, which is the commit.
     Execute("PRAGMA synchronous = EXTRA");
+}
+
+void SaveFile::SetLockWait(int milliseconds) {
+    sqlite3_busy_timeout(_database.get(), milliseconds);
 }
 
 SavedEntries SaveFile::ReadAll() {

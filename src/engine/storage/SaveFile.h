@@ -28,8 +28,11 @@ struct SaveFileError : std::runtime_error {
 /// The SQLite database behind the key-value store. Every operation throws SaveFileError when it fails.
 class SaveFile {
 public:
-    /// Opens the file, or creates it.
+    /// Opens the file, or creates it. A lock held by another process fails an operation at once.
     explicit SaveFile(const std::string& path);
+
+    /// How long an operation waits for another process's lock before it fails.
+    void SetLockWait(int milliseconds);
 
     /// Checks the whole file and reads every entry.
     SavedEntries ReadAll();

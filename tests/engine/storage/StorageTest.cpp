@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "engine/math/Random.h"
 #include "engine/storage/KeyValueStore.h"
@@ -130,7 +131,7 @@ TEST_F(StorageTest, AFullDiskLosesNothingAndSavingResumes) {
     EXPECT_TRUE(saved.HasKey("purchase"));
 }
 
-TEST_F(StorageTest, AReadOnlySaveIsStillRead) {
+TEST_F(StorageTest, AReadOnlySaveIsStillReadAndQuittingSaysWhatIsLost) {
     Store().SetInt("coins", 100);
     Relaunch();
     // SQLite opens a file with a later write version read-only. Unlike a permission, that also binds the superuser.
@@ -141,20 +142,74 @@ TEST_F(StorageTest, AReadOnlySaveIsStillRead) {
     Store().SetInt("coins", Store().GetInt("coins") + 1);
     RunFrames();
     EXPECT_TRUE(TookError("cannot be saved"));
+    EXPECT_TRUE(Store().IsFailing());
     EXPECT_EQ(Store().GetInt("coins"), 101);
+
+    StopEngine();
+    EXPECT_TRUE(TookError("could not be saved and is lost (1 entries)"));
     EXPECT_TRUE(ReadData("save.db") == readOnly);
 }
 
-TEST_F(StorageTest, ASaveThatCouldNotBeReadIsNeverWrittenOver) {
+TEST_F(StorageTest, ASaveLockedDuringPlayStallsNoFrameAndGetsEveryChangeOnceFree) {
     Store().SetInt("coins", 100);
-    Relaunch();
-    {
-        const auto lock = Connect("BEGIN EXCLUSIVE");
-        Store().SetInt("coins", 0);
+    RunFrames();
+    auto lock = Connect("BEGIN EXCLUSIVE");
+    Store().SetInt("coins", 40);
+    Store().SetInt("car", 1);
+
+    double slowest = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        const auto begun = std::chrono::steady_clock::now();
+        RunFrames();
+        slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count());
     }
+    EXPECT_LT(slowest, 0.1);
+    EXPECT_TRUE(TookError("cannot be saved"));
+    EXPECT_TRUE(Store().IsFailing());
+
+    lock.reset();
+    EXPECT_TRUE(RunUntil([] { return !Store().IsFailing(); }, 30));
+    const KeyValueStore saved(SavePath());
+    EXPECT_EQ(saved.GetInt("coins"), 40);
+    EXPECT_EQ(saved.GetInt("car"), 1);
+}
+
+TEST_F(StorageTest, ASaveLockedAtLaunchOpensLaterAndKeepsWhatItHeld) {
+    Store().SetInt("coins", 100);
+    Store().SetInt("cycle", 7);
     Relaunch();
-    EXPECT_TRUE(TookError("will not be saved"));
+    auto lock = Connect("BEGIN EXCLUSIVE");
+    // A game begun from nothing writes its defaults, which must not replace the progress it could not read.
+    Store().SetInt("coins", 0);
+    Store().SetInt("level", 3);
+    RunFrames(100);
+    EXPECT_TRUE(Store().IsFailing());
+    EXPECT_TRUE(TookError("cannot be saved"));
+
+    lock.reset();
+    EXPECT_TRUE(RunUntil([] { return !Store().IsFailing(); }, 30));
     EXPECT_EQ(Store().GetInt("coins"), 100);
+    EXPECT_EQ(Store().GetInt("cycle"), 7);
+    Relaunch();
+    EXPECT_EQ(Store().GetInt("coins"), 100);
+    EXPECT_EQ(Store().GetInt("level"), 3);
+}
+
+TEST_F(StorageTest, QuittingWaitsAMomentForALockToGo) {
+    Store().SetInt("coins", 100);
+    RunFrames();
+    auto lock = Connect("BEGIN EXCLUSIVE");
+    Store().SetInt("coins", 40);
+    RunFrames();
+    EXPECT_TRUE(TookError("cannot be saved"));
+
+    std::thread releaser([&lock] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        lock.reset();
+    });
+    StopEngine();
+    releaser.join();
+    EXPECT_EQ(KeyValueStore(SavePath()).GetInt("coins"), 40);
 }
 
 TEST_F(StorageTest, ASaveThatCannotBeWrittenNamesTheFileInTheWay) {
@@ -164,6 +219,7 @@ TEST_F(StorageTest, ASaveThatCannotBeWrittenNamesTheFileInTheWay) {
     Store().SetInt("coins", 200);
     RunFrames();
     EXPECT_TRUE(TookError(SavePath() + "-journal is a folder, not a file (disk I/O error)"));
+    std::filesystem::remove(SavePath() + "-journal");  // so that quitting saves what changed
 }
 
 constexpr int KeysPerFrame = 40;
