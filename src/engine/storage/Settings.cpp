@@ -79,7 +79,12 @@ void Settings::Overlay(const std::string& file) {
         if (root.IsNull()) return;
         Values values = _values;
         VisitLeaves(root, "", 0, [&](const std::string& name, const Node& node) {
-            if (node.IsMap())
+            const auto earlier = _values.find(name);
+            const bool wasSection = earlier != _values.end() && earlier->second.back().IsSection;
+            if (wasSection && !node.IsMap())
+                // The names beneath keep the values of the earlier files.
+                Log::Error("{}: {} must be names with values", node.Where(), name);
+            else if (node.IsMap())
                 values[name].push_back({{}, node.Where(), true});
             else
                 values[name].push_back({ReadTexts(node), node.Where()});

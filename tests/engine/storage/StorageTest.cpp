@@ -321,12 +321,15 @@ TEST_F(StorageTest, AHostileSettingsFileFallsBackToTheContentsValuesAndNamesTheK
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1)) << text;
         EXPECT_TRUE(error.empty() || TookError(error)) << text;
     }
-    WriteData("settings.yaml", "name: [second, third]\nsites: {b: c}");
+    WriteContent("settings.yaml", "wait: 2\non: true\nname: first\nsites: [a]\nnet: {wait: 3}");
+    WriteData("settings.yaml", "name: [second, third]\nsites: {b: c}\nnet: [x]");
     const Settings settings;
     EXPECT_EQ(settings.Text("name"), "first");
     EXPECT_THAT(settings.List("sites"), ElementsAre("a"));
+    EXPECT_EQ(settings.Number("net.wait"), 3);
     EXPECT_TRUE(TookError("settings.yaml:1: name must be a single text"));
     EXPECT_TRUE(TookError("settings.yaml:2: sites must be a list of texts"));
+    EXPECT_TRUE(TookError("settings.yaml:3: net must be names with values"));
 
     WriteData("settings.yaml", "wait: 0.1");
     EXPECT_EQ(Settings().Number("wait", 7, {.Least = 0.1f, .Most = 10}), 0.1f) << "the ends are in the range";
