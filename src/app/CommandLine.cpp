@@ -43,7 +43,8 @@ template CLI::Option* AddWholeNumber<std::uint64_t>(CLI::App&, const std::string
 void RefuseOptionsAsValues(CLI::App& command) {
     for (CLI::Option* option : command.get_options()) {
         if (!option->nonpositional() || option->get_items_expected_max() == 0) continue;
-        option->check(CLI::Validator(
+        // Put first, so that a check of the value, such as that a folder exists, never takes an option for it.
+        option->transform(CLI::Validator(
             [](std::string& text) {
                 return IsOption(text) ? "expected a value, not the option " + text : std::string();
             },

@@ -28,6 +28,9 @@ done <<'CASES'
 2|*--data-dir: expected a value, not the option --touch*|hairpin --data-dir --touch
 2|*--scene: expected a value, not the option --offline*|hairpin --scene --offline
 2|*--vehicle: expected a value, not the option --revives*|playtest levels --vehicle --revives
+2|*--content: expected a value, not the option --offline*|hairpin --content --offline
+2|*--content: expected a value, not the option --draw*|playtest run --content --draw -
+2|*--size: expected a value, not the option --touch*|hairpin --size --touch
 2|*FIRST: expected a whole number from 0 to *, not '-5'*|playtest levels -5
 2|*LAST: expected a whole number from 0 to *, not '1.5'*|playtest levels 0 1.5
 2|*--upgrades: expected a whole number from 1 to *, not '0'*|playtest levels --upgrades 0
