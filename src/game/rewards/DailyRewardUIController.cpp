@@ -41,7 +41,9 @@ void DailyRewardUIController::FrameStep() {
     const DateTime next = DailySystemRef->GetNextRewardTime();
     NextRewardTimeTextBlock->GetSceneObject().SetActive(next != DateTime());
     if (next == DateTime()) return;
-    const auto seconds = static_cast<float>(std::max(next.SecondsSince(DateTime::Now()), 0.0));
+    // Counted on the clock that decides when the reward is due, which is the device's only when no server answered.
+    const DateTime now = DailyRewardSystem::GetServerTime();
+    const auto seconds = static_cast<float>(std::max(next.SecondsSince(now), 0.0));
     NextRewardTimeTextBlock->SetText("Next reward in: " +
                                      Morvane::Scripts::TimeSystem::TimeFormat::FormatTime(seconds));
 }

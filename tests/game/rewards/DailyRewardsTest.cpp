@@ -57,6 +57,9 @@ TEST_F(DailyRewardsTest, AServersDateHoldsOverTheDevices) {
         Press("Day2");
         EXPECT_EQ(Balance::CurrentBalance(), 250);
         EXPECT_EQ(Saves::Load("LastPayedOutDate", DateTime()), DateTime::Parse("2031-05-06T23:59:00"));
+        // The wait is to the server's midnight, whatever the device says.
+        RunFrames();
+        EXPECT_THAT(Sight::Texts(), Contains(testing::MatchesRegex("Next reward in: (1m 0s|5[0-9]s)")));
     }
 }
 
