@@ -227,7 +227,7 @@ void RigidBody::Enabled() {
     PhysicsSystem& system = Service<PhysicsSystem>();
     _isSimulated = true;
     _body->Pose = _body->StartPose = _written = _shown = PoseOf(GetTransform());
-    _shownRevision = GetTransform().LocalRevision();
+    _shownRevision = GetTransform().Revision();
     ApplySettings();
     system._simulation.Add(*_body);
     system._bodies.push_back(this);
@@ -315,7 +315,7 @@ void RigidBody::Teleport(const Frame& pose) {
     if (!_isSimulated) return;
     _written = exact;
     _shown = PoseOf(GetTransform());
-    _shownRevision = GetTransform().LocalRevision();
+    _shownRevision = GetTransform().Revision();
     Service<PhysicsSystem>()._simulation.Teleport(*_body, exact);
 }
 
@@ -324,9 +324,10 @@ void RigidBody::ReadTransform() {
     constexpr float RotationRounding = 1e-6f;
     _isStale = false;
     const Frame pose = PoseOf(GetTransform());
-    // Between frames the body is ahead of the pose on show, so a write is a teleport even to that same pose.
-    if (GetTransform().LocalRevision() != _shownRevision) {
-        _shownRevision = GetTransform().LocalRevision();
+    // Between frames the body is ahead of the pose on show, so a write, here or above, is a teleport even to that same
+    // pose.
+    if (GetTransform().Revision() != _shownRevision) {
+        _shownRevision = GetTransform().Revision();
         _written = _shown = pose;
         return Service<PhysicsSystem>()._simulation.Teleport(*_body, pose);
     }
@@ -357,7 +358,7 @@ void RigidBody::WriteTransform(float fraction) {
     _isStale = wasStale;
     _written = pose;
     _shown = PoseOf(GetTransform());
-    _shownRevision = GetTransform().LocalRevision();
+    _shownRevision = GetTransform().Revision();
 }
 
 ENGINE_REGISTER(RigidBody);

@@ -124,7 +124,7 @@ private:
     std::unique_ptr<simulation::Body> _body;
     simulation::Frame _written;        ///< the pose last given to the transform
     simulation::Frame _shown;          ///< the same as the transform gave it back, rounded through its parents
-    std::uint32_t _shownRevision = 0;  ///< the transform's local revision when `_shown` was taken
+    std::uint32_t _shownRevision = 0;  ///< the transform's world revision when `_shown` was taken
     bool _isSimulated = false;
     bool _isStale = false;
 };

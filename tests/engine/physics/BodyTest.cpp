@@ -214,6 +214,16 @@ TEST_F(BodyTest, AWriteOfThePoseOnShowIsATeleportToo) {
     EXPECT_EQ(body->Position(), shown);
     RunFrames();
     EXPECT_NEAR(body->Position().x - shown.x, 0.2f, 1e-4f);
+
+    // So is a write of what lies above it.
+    const auto holder = Spawn("name: Holder");
+    transform.SetParent(&holder->GetTransform());
+    RunFrames(2);
+    RunFrames(1, 0.007);
+    const Vector3 below = transform.Position();
+    ASSERT_GT(body->Position().x, below.x + 0.01f);
+    holder->GetTransform().SetPosition(holder->GetTransform().Position());
+    EXPECT_EQ(body->Position(), below);
 }
 
 TEST_F(BodyTest, APartGetsABodyOfItsOwnAndGivesItUpAgain) {
