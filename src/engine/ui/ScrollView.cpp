@@ -15,6 +15,8 @@ constexpr float SpeedTrackingRate = 25;  // per second
 constexpr float RestDistance = 0.25f;    // units
 constexpr float RestSpeed = 8;           // units per second
 constexpr float ShortestHandle = 0.12f;  // of the bar
+constexpr float PageShare = 0.5f;        // of the view, so that no card at the edge is passed over
+constexpr float CueSlack = 1;            // units from an end within which nothing is taken to lie beyond it
 
 float Approach(float value, float goal, float rate, float seconds) {
     return Lerp(goal, value, std::exp(-rate * seconds));
@@ -42,6 +44,10 @@ void ScrollView::Reveal(const RectTransform& widget) {
 
 void ScrollView::TurnWheel(Vector2 notches) {
     _goal = _goal.value_or(_offset) + (notches.x - notches.y) * WheelStep;
+}
+
+void ScrollView::TurnPage(float pages) {
+    _goal = _goal.value_or(_offset) + pages * PageShare * GetRect().Size()[Axis()];
 }
 
 void ScrollView::OnBeginDrag(const PointerEvent&) {
@@ -80,6 +86,7 @@ void ScrollView::LateFrameStep() {
     _lastOffset = _offset;
     Content->SetAnchoredPosition(Heading() * _offset);
     if (Bar) ShowOnBar(range);
+    ShowCues(range);
 }
 
 void ScrollView::Coast(float seconds, float range) {
@@ -109,13 +116,19 @@ void ScrollView::ShowOnBar(float range) {
     _barValue = Bar->Value();
 }
 
+void ScrollView::ShowCues(float range) {
+    if (StartCue) StartCue->SetActive(_offset > CueSlack);
+    if (EndCue) EndCue->SetActive(_offset < range - CueSlack);
+}
+
 std::string ScrollView::Validate() const {
     return Content ? "" : "a scroll view needs its Content";
 }
 
 void ScrollView::Describe(Type<ScrollView>& type) {
     type.Field("Content", &ScrollView::Content).Needed().Field("Horizontal", &ScrollView::Horizontal);
-    type.Field("Bar", &ScrollView::Bar).Operation("SetOffset", &ScrollView::SetOffset);
+    type.Field("Bar", &ScrollView::Bar).Field("StartCue", &ScrollView::StartCue).Field("EndCue", &ScrollView::EndCue);
+    type.Operation("SetOffset", &ScrollView::SetOffset).Operation("TurnPage", &ScrollView::TurnPage);
 }
 ENGINE_REGISTER(ScrollView);
 

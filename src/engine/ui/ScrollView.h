@@ -13,6 +13,9 @@ public:
     Ref<RectTransform> Content;  ///< anchored to the top, or to the left when horizontal
     bool Horizontal = false;
     Ref<Scrollbar> Bar;  ///< optional, and hidden while everything fits; setting its value scrolls
+    /// Optional signs that more lies before the start or beyond the end, each shown only while it does.
+    Ref<SceneObject> StartCue;
+    Ref<SceneObject> EndCue;
 
     /// Units from the start; beyond the ends while it is pulled past them.
     float Offset() const { return _offset; }
@@ -23,6 +26,8 @@ public:
     /// Glides just far enough to show a widget of the content.
     void Reveal(const RectTransform& widget);
     void TurnWheel(Vector2 notches);
+    /// Glides on by half the view's length for each page: onwards when positive, back when negative.
+    void TurnPage(float pages);
 
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
@@ -43,6 +48,7 @@ private:
     void Coast(float seconds, float range);
     void FollowBar(float range);
     void ShowOnBar(float range);
+    void ShowCues(float range);
 
     float _offset = 0;
     float _lastOffset = 0;

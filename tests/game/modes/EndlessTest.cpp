@@ -2,6 +2,7 @@
 
 #include "engine/content/Content.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/road/Road.h"
 #include "engine/scene/ObjectPool.h"
@@ -11,6 +12,7 @@
 #include "game/economy/BalanceManager.h"
 #include "game/endless/EndlessModManager.h"
 #include "game/endless/EndlessScoreCalculator.h"
+#include "game/levels/RunFlow.h"
 #include "game/levels/VehicleSpawner.h"
 #include "playtest/driving/Autopilot.h"
 #include "support/EngineTest.h"
@@ -99,6 +101,27 @@ TEST_F(EndlessTest, StoppingPaysHalfTheScoreAndKeepsOnlyABetterOne) {
         RunSeconds(1);
         EXPECT_EQ(Named("Beaten")->IsActive(), isBest);
         EXPECT_EQ(SavedBest(), isBest ? Calculator()->Score() : 123.6f);
+    }
+}
+
+TEST_F(EndlessTest, ThePauseMenuLeavesTheFiguresAtTheTopInSight) {
+    for (const bool touch : {false, true}) {
+        for (const auto& [width, height] : {std::pair{800, 480}, {1280, 720}, {2520, 1080}, {3840, 2160}}) {
+            Service<Input>().SetTouchDevice(touch);
+            Service<Screen>().SetSize(width, height);
+            BeginRun();
+            Game::RunFlow::ShowPopup(helpful::PopupNames::PausePopup);
+            RunSeconds(0.5);
+            const std::string where = fmt::format("{}x{}{}", width, height, touch ? " on touch" : "");
+            Rect frame;
+            for (const auto& widget : Named("PausePopup")->FindAllInChildren<RectTransform>())
+                if (widget->GetSceneObject().Name() == "Frame") frame = widget->ScreenBounds();
+            ASSERT_FALSE(frame.IsEmpty()) << where;
+            const Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
+            EXPECT_EQ(screen.Intersection(frame), frame) << where;
+            for (const char* figure : {"Figures", "Clock", "Record", "Stop"})
+                EXPECT_FALSE(frame.Overlaps(BoundsOf(figure))) << figure << " at " << where;
+        }
     }
 }
 

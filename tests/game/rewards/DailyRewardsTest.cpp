@@ -35,6 +35,8 @@ TEST_F(DailyRewardsTest, OnlyTheDueDayPaysAndOnlyOnceWhateverIsPressed) {
     LaunchOn("2031-03-01T23:59:57");
     OpenPanel();
     EXPECT_TRUE(Named("Badge")->IsActive());
+    EXPECT_TRUE(BoundsOf("Day1").Contains(Sight::FindByText("Collect").Centre)) << "the tile says it";
+    EXPECT_EQ(Sight::FindByText("are not for sale in the garage").State, Reach::Reachable) << "what VIP means";
     for (const char* day : {"Day2", "Day1", "Day1", "Day2", "Day7"})
         On<UI::DailyRewardUIElement>(day)->OnPayOutButtonPressed();
     EXPECT_EQ(Balance::CurrentBalance(), 250);
@@ -42,6 +44,7 @@ TEST_F(DailyRewardsTest, OnlyTheDueDayPaysAndOnlyOnceWhateverIsPressed) {
 
     RunFrames();
     EXPECT_THAT(Sight::Texts(), testing::IsSupersetOf({"Tomorrow", "Next reward in: 2s"}));
+    EXPECT_THAT(Sight::Texts(), testing::Not(Contains("Collect"))) << "tomorrow's tile is lit, but not to be collected";
     RunSeconds(5);
     EXPECT_THAT(Sight::Texts(), Contains("Next reward in: 0s"));
 }
