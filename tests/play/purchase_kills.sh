@@ -3,54 +3,7 @@
 # goods agree: whatever is owned has been paid for, and whatever was paid for is owned.
 set -euo pipefail
 
-build=$1
-work=$(mktemp -d)
-game=
-trap '[ -z "$game" ] || kill -KILL "$game" 2> /dev/null || true; rm -rf "$work"' EXIT
-rounds=${PURCHASE_KILL_ROUNDS:-40}
-# The sanitizers are ten times slower; a few rounds still find a torn purchase.
-[ "${HAIRPIN_SANITIZE:-OFF}" = OFF ] || rounds=${PURCHASE_KILL_ROUNDS:-12}
-
-# The save of a first launch, with these keys set.
-seed() { # key=value ...
-    rm -rf "$work/seed"
-    "$build/playtest" run --data-dir "$work/seed" --date 2030-01-01T10:00:00 - <<< 'wait 0.1' > /dev/null 2>&1
-    local pair
-    for pair in "$@"; do sqlite3 "$work/seed/save.db" "INSERT OR REPLACE INTO entries VALUES('${pair%=*}', ${pair#*=})"; done
-}
-
-# The saved integer under the key, 0 when there is none.
-saved() { sqlite3 "$work/data/save.db" "SELECT coalesce((SELECT value FROM entries WHERE key = '$1'), 0)"; }
-
-# Waits while the game runs and has printed fewer state lines than given.
-await_states() { # how many
-    while [ "$(wc -l < "$work/states")" -lt "$1" ] && kill -0 $game 2> /dev/null; do sleep 0.002; done
-}
-
-# Launches the script from the seed and waits for its first state line, which comes just before the first purchase.
-# Then it kills the game that many milliseconds later, or with "none" lets it end and prints how many milliseconds
-# passed until the second state line, which comes just after the last purchase.
-spree() { # milliseconds or none, script, options of playtest...
-    local delay=$1 script=$2 begun
-    shift 2
-    rm -rf "$work/data" && cp -r "$work/seed" "$work/data"
-    : > "$work/states"
-    "$build/playtest" run --data-dir "$work/data" --date 2030-01-01T10:00:00 "$@" - <<< "$script" \
-        > "$work/states" 2> "$work/log" &
-    game=$!
-    await_states 1
-    begun=$(date +%s%N)
-    if [ "$delay" = none ]; then
-        await_states 2
-        echo $((($(date +%s%N) - begun) / 1000000))
-        wait $game || { cat "$work/log" && false; }
-    else
-        sleep "$(awk -v ms="$delay" 'BEGIN { printf "%.3f", ms / 1000 }')"
-        kill -KILL $game 2> /dev/null || true
-        wait $game 2> /dev/null || true
-    fi
-    game=
-}
+source "$(dirname "$0")/support/kills.sh" "$1" PURCHASE_KILL_ROUNDS
 
 # Checks that the money left and the worth of the goods in the save add up to what there was at the start.
 balanced() { # the accounting function, the money at the start, what the round was
@@ -60,26 +13,6 @@ balanced() { # the accounting function, the money at the start, what the round w
     echo "$3: $left left, goods worth $spent, of $2" >&2
     sqlite3 "$work/data/save.db" 'SELECT * FROM entries' >&2
     exit 1
-}
-
-# Plays the spree through once, to learn how long it takes, then kills it at random moments of that time, and checks
-# the accounts after each kill. Some of the kills must fall between the first purchase and the last, or the rounds
-# proved nothing.
-kill_rounds() { # what, the accounting function, the money at the start, then as spree without the delay
-    local what=$1 account=$2 start=$3 midway=0 round window left end
-    shift 3
-    window=$(spree none "$@")
-    end=$(balanced $account "$start" "$what played through")
-    echo "$what: $((start - end)) spent in $window ms; money left after each kill:"
-    for ((round = 0; round < rounds; round++)); do
-        spree $((RANDOM % (window + 1))) "$@"
-        left=$(balanced $account "$start" "round $round")
-        printf '%s ' "$left"
-        [ "$left" -eq "$start" ] || [ "$left" -eq "$end" ] || midway=$((midway + 1))
-    done
-    echo
-    echo "$midway of $rounds kills fell during the spree"
-    [ $midway -ge $((rounds / 4)) ]
 }
 
 # The money spent on a level of an upgrade line whose price rises by its first price at each level.
@@ -107,7 +40,7 @@ done
 garage+=$'\nstate\nwait 1'
 
 seed Balance_Money=100000
-kill_rounds "the garage" garage_accounts 100000 "$garage"
+kill_rounds "the garage" "balanced garage_accounts" 100000 "$garage"
 
 # The range's shop pays coins for gems, ten to a gem, and coins or gems for its vehicles.
 shop_accounts() {
@@ -127,4 +60,4 @@ for ((pack = 0; pack < 6; pack++)); do shop+=$'\ntap "200"\nwait 0.05'; done
 shop+=$'\ntap "250"\nwait 0.05\ntap "400"\nwait 0.05\ntap "15"\nwait 0.05\nstate\nwait 1'
 
 seed Currency_Soft=2000
-kill_rounds "the range's shop" shop_accounts 2000 "$shop" --scene Range
+kill_rounds "the range's shop" "balanced shop_accounts" 2000 "$shop" --scene Range

@@ -1,5 +1,7 @@
 #include "support/EngineTest.h"
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -71,6 +73,18 @@ void EngineTest::LoadScene(std::string_view yaml, const std::string& name) {
     WriteContent("scenes/" + name + ".yaml", yaml);
     Scenes::Load(name);
     RunFrames();
+}
+
+void EngineTest::ExpectRefused(std::span<const Refusal> cases) {
+    for (const auto& [line, fault] : cases) {
+        SCOPED_TRACE(line);
+        WriteContent("bad.yaml", "name: Bad\n" + line);
+        EXPECT_FALSE(Content::Load<SceneObject>("bad"));
+        const std::vector<std::string> errors = TakeErrors();
+        ASSERT_FALSE(errors.empty());
+        EXPECT_THAT(errors.front(), testing::AllOf(testing::StartsWith("bad.yaml:2: "), testing::HasSubstr(fault)));
+        RunFrames();
+    }
 }
 
 Ref<SceneObject> EngineTest::Named(std::string_view name) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,12 @@ protected:
     engine::Ref<engine::SceneObject> Spawn(std::string_view yaml);
     /// Loads a scene given as text and runs its first frame.
     void LoadScene(std::string_view yaml, const std::string& name = "Test");
+
+    /// A line of a template, and what the error that refuses it must say.
+    using Refusal = std::pair<std::string, std::string>;
+    /// Loads each line as the second of a template, after "name: Bad", and expects the template refused with an error
+    /// that names the file and line 2 and says what it must.
+    void ExpectRefused(std::span<const Refusal> cases);
 
     /// A new object with one component.
     template <class T>

@@ -8,7 +8,6 @@ namespace {
 
 using namespace engine;
 using testing::ElementsAre;
-using testing::HasSubstr;
 using ContentTest = test::EngineTest;
 
 ENGINE_ENUM(Mood, Calm, Angry = 5, Wild);
@@ -120,7 +119,7 @@ TEST_F(ContentTest, WiredCallsTellOverloadsApart) {
 }
 
 TEST_F(ContentTest, EveryFaultNamesItsFileAndLine) {
-    const std::pair<std::string, std::string> cases[] = {
+    const Refusal cases[] = {
         {"children: [{name: A]", "illegal flow end"},
         {"name: Again", "'name' is given twice"},
         {"colour: red", "no key 'colour'"},
@@ -143,14 +142,7 @@ TEST_F(ContentTest, EveryFaultNamesItsFileAndLine) {
         {"children: [{template: bad}]", "includes itself"},
         {"children: &loop [*loop]", "alias"},
     };
-    for (const auto& [line, fault] : cases) {
-        WriteContent("bad.yaml", "name: Bad\n" + line);
-        EXPECT_FALSE(Content::Load<SceneObject>("bad")) << line;
-        const std::vector<std::string> errors = TakeErrors();
-        ASSERT_FALSE(errors.empty()) << line;
-        EXPECT_THAT(errors.front(), testing::AllOf(testing::StartsWith("bad.yaml:2: "), HasSubstr(fault)));
-        RunFrames();
-    }
+    ExpectRefused(cases);
 }
 
 TEST_F(ContentTest, TemplatesThatMultiplyAreRefusedBeforeTheyFillTheMemory) {

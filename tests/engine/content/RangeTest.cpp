@@ -1,12 +1,9 @@
-#include <gmock/gmock.h>
-
 #include "engine/content/Content.h"
 #include "support/EngineTest.h"
 
 namespace {
 
 using namespace engine;
-using testing::HasSubstr;
 using RangeTest = test::EngineTest;
 
 class Gauge : public Component {
@@ -26,7 +23,7 @@ public:
 ENGINE_REGISTER(Gauge);
 
 TEST_F(RangeTest, ANumberOutsideItsRangeIsRefusedWithItsFileAndLine) {
-    const std::pair<std::string, std::string> cases[] = {
+    const Refusal cases[] = {
         {"position: [0, 0, 1e6]", "position: 1000000 is not within -100000 to 100000"},
         {"position: [3.4e38, 0, 0]", "position: 3.4e+38 is not within"},
         {"scale: 1e37", "scale: 1e+37 is not within 0.0001 to 10000, either side of 0, nor 0"},
@@ -49,14 +46,7 @@ TEST_F(RangeTest, ANumberOutsideItsRangeIsRefusedWithItsFileAndLine) {
     };
     WriteContent("zone.yaml",
                  "{parameters: {size: ':BoxCollider.Size'}, components: [BoxCollider: {IsTrigger: true}]}");
-    for (const auto& [line, fault] : cases) {
-        WriteContent("bad.yaml", "name: Bad\n" + line);
-        EXPECT_FALSE(Content::Load<SceneObject>("bad")) << line;
-        const std::vector<std::string> errors = TakeErrors();
-        ASSERT_FALSE(errors.empty()) << line;
-        EXPECT_THAT(errors.front(), testing::AllOf(testing::StartsWith("bad.yaml:2: "), HasSubstr(fault)));
-        RunFrames();
-    }
+    ExpectRefused(cases);
 }
 
 TEST_F(RangeTest, NumbersWithinTheirRangesLoad) {

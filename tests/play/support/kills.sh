@@ -1,0 +1,122 @@
+# Sourced by the scripts that kill the game at random moments of a window of play and then look at the save, with the
+# build folder and the name of the variable that sets how many kills each scenario gets. It makes $work (unless a script
+# sourced before made it), a folder that goes when the script ends, and kills a game still running then.
+build=$(realpath "$1")
+work=${work:-$(mktemp -d)}
+game=
+trap '[ -z "$game" ] || kill -KILL "$game" 2> /dev/null || true; rm -rf "$work"' EXIT
+rounds=${!2:-40}
+# The sanitizers are ten times slower; a few rounds still find a torn save.
+[ "${HAIRPIN_SANITIZE:-OFF}" = OFF ] || rounds=${!2:-12}
+# Options of every launch; a script may change them before it seeds.
+options=(--date 2030-01-01T10:00:00)
+
+# The save of a first launch, with these keys set.
+seed() { # key=value ...
+    rm -rf "$work/seed"
+    "$build/playtest" run --data-dir "$work/seed" "${options[@]}" - <<< 'wait 0.1' > /dev/null 2>&1
+    local pair
+    for pair in "$@"; do
+        sqlite3 "$work/seed/save.db" "INSERT OR REPLACE INTO entries VALUES('${pair%%=*}', ${pair#*=})"
+    done
+}
+
+# The saved integer under the key, 0 when there is none.
+saved() { sqlite3 "$work/data/save.db" "SELECT coalesce((SELECT value FROM entries WHERE key = '$1'), 0)"; }
+
+# Every saved entry, a line each, in the order of the keys.
+entries() { sqlite3 "$work/data/save.db" "SELECT key || ' = ' || quote(value) FROM entries ORDER BY key"; }
+
+# Waits while the game runs and has printed fewer state lines than given.
+await_states() { # how many
+    while [ "$(wc -l < "$work/states")" -lt "$1" ] && kill -0 $game 2> /dev/null; do sleep 0.002; done
+}
+
+# Launches the script from the seed and waits for its first state line, which comes just before the first change to the
+# save. Then it kills the game that many milliseconds later, or with "none" lets it end and prints how many
+# milliseconds passed until the second state line, which comes just after the last change.
+spree() { # milliseconds or none, script, options of playtest...
+    local delay=$1 script=$2 begun
+    shift 2
+    rm -rf "$work/data" && cp -r "$work/seed" "$work/data"
+    : > "$work/states"
+    "$build/playtest" run --data-dir "$work/data" "${options[@]}" "$@" - <<< "$script" > "$work/states" 2> "$work/log" &
+    game=$!
+    await_states 1
+    begun=$(date +%s%N)
+    if [ "$delay" = none ]; then
+        await_states 2
+        echo $((($(date +%s%N) - begun) / 1000000))
+        wait $game || { cat "$work/log" && false; }
+    else
+        sleep "$((delay / 1000)).$(printf %03d $((delay % 1000)))"
+        kill -KILL $game 2> /dev/null || true
+        wait $game 2> /dev/null || true
+    fi
+    game=
+}
+
+# Fails unless the save left by a kill opens as the game would open it: whole, and not set aside as damaged.
+intact() { # what the round was
+    local verdict
+    verdict=$(sqlite3 "$work/data/save.db" 'PRAGMA integrity_check' 2>&1) || true
+    [ "$verdict" = ok ] && ! compgen -G "$work/data/save.db.damaged*" > /dev/null && return
+    echo "$1: the save is damaged: $verdict" >&2
+    exit 1
+}
+
+# Plays the spree through once, to learn how long it takes, then kills it at random moments of that time. After each
+# kill the check looks at the save, and prints what it found as a number, or says what is wrong and exits. Some of the
+# kills must find neither the number at the start nor that at the end, or the rounds proved nothing.
+kill_rounds() { # what, the check, its number at the start, then as spree without the delay
+    local what=$1 check=$2 start=$3 midway=0 round window found end
+    shift 3
+    window=$(spree none "$@")
+    end=$($check "$start" "$what played through")
+    echo "$what: from $start to $end in $window ms; after each kill:"
+    for ((round = 0; round < rounds; round++)); do
+        spree $((RANDOM % (window + 1))) "$@"
+        intact "round $round"
+        found=$($check "$start" "round $round")
+        printf '%s ' "$found"
+        [ "$found" -eq "$start" ] || [ "$found" -eq "$end" ] || midway=$((midway + 1))
+    done
+    echo
+    echo "$midway of $rounds kills fell during the spree"
+    [ $midway -ge $((rounds / 4)) ]
+}
+
+# What a clean run leaves after each step of a scenario, from none to all: the only saves a kill may leave.
+whole=()
+
+# The number of the step after which a clean run leaves the save as it is, or a report of a torn save.
+whole_state() { # (unused), what the round was
+    local now step
+    now=$(entries)
+    for step in "${!whole[@]}"; do [ "$now" = "${whole[step]}" ] && echo "$step" && return; done
+    echo "$2: the save is torn; against each step it differs in" >&2
+    for step in "${!whole[@]}"; do
+        echo "step $step:" >&2
+        diff <(echo "${whole[step]}") <(echo "$now") | grep '^[<>]' >&2 || true
+    done
+    exit 1
+}
+
+# Learns the whole states of a scenario by a clean run up to the end of each step, then kills the run of every step.
+# Each step makes one change to the save, or a few that belong together; the lead-in makes none. The check is
+# whole_state, or one that calls it and looks further.
+kill_steps() { # what, the check, the lead-in, then options of playtest; the steps are in the array steps
+    local what=$1 check=$2 lead=$3 script=$3 step
+    shift 3
+    whole=()
+    for ((step = 0; step <= ${#steps[@]}; step++)); do
+        ((step == 0)) || script+=$'\n'"${steps[step - 1]}"
+        rm -rf "$work/data" && cp -r "$work/seed" "$work/data"
+        "$build/playtest" run --data-dir "$work/data" "${options[@]}" "$@" - <<< "$script" > /dev/null 2> "$work/log" ||
+            { cat "$work/log" && false; }
+        whole+=("$(entries)")
+        # A step that changes nothing did not do what the script meant, and its kills would prove nothing.
+        ((step == 0)) || [ "${whole[step]}" != "${whole[step - 1]}" ] || { echo "step $step changes nothing" && false; }
+    done
+    kill_rounds "$what" "$check" 0 "$lead"$'\nstate\n'"$(printf '%s\n' "${steps[@]}")"$'\nstate\nwait 1' "$@"
+}
