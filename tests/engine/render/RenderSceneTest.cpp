@@ -243,6 +243,26 @@ TEST_F(RenderSceneTest, TheDirectorEasesToTheForemostShotEvenWhenTimeStands) {
     EXPECT_FLOAT_EQ(On<Camera>("Main")->FieldOfView, 30);
 }
 
+// A cube of 1 m has a ball of 0.87 m around it: at 60 degrees it fills a quarter of the height from 6 m.
+TEST_F(RenderSceneTest, AShotStepsBackToFrameItsTargetShortOfWhatStandsBehind) {
+    int scene = 0;
+    for (const auto& [share, wall, distance] :
+         {std::tuple{0.25f, false, 6.0f}, {0.25f, true, 3.95f}, {0.9f, true, 1.67f}}) {
+        LoadScene(fmt::format(R"(
+            - {{name: Main, position: [0, 0, -2], components: [Camera, CameraDirector: {{BlendTime: 0}}]}}
+            - {{tag: Player, components: [MeshRenderer: 'primitives#cube']}}
+            - {{active: {}, layer: Scenery, position: [0, 0, -4.5], components: [BoxCollider: {{Size: [10, 10, 0.2]}}]}}
+            - name: Shot
+              components:
+                - VirtualCamera: {{TargetTag: Player, StartsAtCamera: true, Follows: true, TargetShare: {},
+                                   FieldOfView: 60, Obstacles: Scenery}})",
+                              wall, share),
+                  fmt::format("Shot{}", ++scene));
+        RunFrames(2);
+        EXPECT_LT(Distance(Named("Main")->GetTransform().Position(), {0, 0, -distance}), 0.01f) << scene;
+    }
+}
+
 TEST_F(RenderSceneTest, DebugLinesLastTheirTime) {
     DebugDraw::Box({}, Vector3::One, {}, Color::Red);
     DebugDraw::Line({}, Vector3::Up, Color::Red, 1);
