@@ -16,6 +16,8 @@ void Camera::Describe(Type<Camera>& type) {
     type.Field("Orthographic", &Camera::Orthographic);
     type.Field("OrthographicSize", &Camera::OrthographicSize);
     type.Field("Viewport", &Camera::Viewport);
+    type.Field("LensShift", &Camera::LensShift);
+    type.Field("Zoom", &Camera::Zoom, {0.01, 100});
     type.Field("Order", &Camera::Order);
     type.Field("Layers", &Camera::Layers);
     type.Field("Background", &Camera::Background);
@@ -48,23 +50,27 @@ float Camera::Aspect() const {
 }
 
 Vector2 Camera::HalfSizeAt(float distance) const {
-    const float height = Orthographic ? OrthographicSize : distance * std::tan(VerticalAngle() * Deg2Rad / 2);
+    const float height =
+        Orthographic ? OrthographicSize / Clamp(Zoom, 0.01f, 100) : distance * std::tan(VerticalAngle() * Deg2Rad / 2);
     return {height * Aspect(), height};
 }
 
 Matrix4 Camera::ViewProjection() const {
     const Quaternion inverse = GetTransform().Rotation().Inverse();
     const Matrix4 view = Matrix4::FromTRS(inverse * -GetTransform().Position(), inverse, Vector3::One);
-    if (!Orthographic) return Matrix4::Perspective(VerticalAngle(), Aspect(), Near, Far) * view;
+    // Clip space runs from -1 to 1, so a shift by a whole viewport is one of 2.
+    const Matrix4 shift = Matrix4::FromTRS(Vector3(LensShift * 2, 0), Quaternion::Identity, Vector3::One);
+    if (!Orthographic) return shift * Matrix4::Perspective(VerticalAngle(), Aspect(), Near, Far) * view;
     const Vector2 half = HalfSizeAt(Near);
-    return Matrix4::Orthographic(-half.x, half.x, -half.y, half.y, Near, Far) * view;
+    return shift * Matrix4::Orthographic(-half.x, half.x, -half.y, half.y, Near, Far) * view;
 }
 
 Vector3 Camera::WorldToViewport(Vector3 point) const {
     const Vector3 local = GetTransform().InverseTransformDirection(point - GetTransform().Position());
     const Vector2 half = HalfSizeAt(local.z);
-    if (half.y == 0) return {0.5f, 0.5f, local.z};
-    return {0.5f + local.x / half.x / 2, 0.5f + local.y / half.y / 2, local.z};
+    const Vector2 middle = Vector2(0.5f, 0.5f) + LensShift;
+    if (half.y == 0) return Vector3(middle, local.z);
+    return {middle.x + local.x / half.x / 2, middle.y + local.y / half.y / 2, local.z};
 }
 
 Vector3 Camera::WorldToScreen(Vector3 point) const {
@@ -74,7 +80,7 @@ Vector3 Camera::WorldToScreen(Vector3 point) const {
 }
 
 Vector3 Camera::ViewportToWorld(Vector3 point) const {
-    const Vector3 local(Scale(point.XY() * 2 - Vector2::One, HalfSizeAt(point.z)), point.z);
+    const Vector3 local(Scale((point.XY() - LensShift) * 2 - Vector2::One, HalfSizeAt(point.z)), point.z);
     return GetTransform().Position() + GetTransform().TransformDirection(local);
 }
 
@@ -89,7 +95,7 @@ Vector2 Camera::ScreenToViewport(Vector2 point) const {
 }
 
 Ray Camera::ViewportRay(Vector2 point) const {
-    const Vector2 slope = Orthographic ? Vector2::Zero : Scale(point * 2 - Vector2::One, HalfSizeAt(1));
+    const Vector2 slope = Orthographic ? Vector2::Zero : Scale((point - LensShift) * 2 - Vector2::One, HalfSizeAt(1));
     return {ViewportToWorld(Vector3(point, Near)), GetTransform().TransformDirection(Vector3(slope, 1).Normalized())};
 }
 
@@ -103,14 +109,18 @@ void Camera::Disabled() {
 
 float Camera::VerticalAngle() const {
     const float angle = Clamp(FieldOfView, 1, 179);
-    if (Aspect() >= NarrowestAspect) return angle;
-    return 2 * std::atan(std::tan(angle * Deg2Rad / 2) * NarrowestAspect / Aspect()) * Rad2Deg;
+    const float widened = Aspect() >= NarrowestAspect ? 1 : NarrowestAspect / Aspect();
+    const float zoom = Clamp(Zoom, 0.01f, 100);
+    if (widened == 1 && zoom == 1) return angle;
+    return Clamp(2 * std::atan(std::tan(angle * Deg2Rad / 2) * widened / zoom) * Rad2Deg, 1, 179);
 }
 
 float Camera::FieldOfViewFor(float verticalAngle) const {
     const float angle = Clamp(verticalAngle, 1, 179);
-    if (Aspect() >= NarrowestAspect) return angle;
-    return 2 * std::atan(std::tan(angle * Deg2Rad / 2) * Aspect() / NarrowestAspect) * Rad2Deg;
+    const float widened = Aspect() >= NarrowestAspect ? 1 : NarrowestAspect / Aspect();
+    const float zoom = Clamp(Zoom, 0.01f, 100);
+    if (widened == 1 && zoom == 1) return angle;
+    return Clamp(2 * std::atan(std::tan(angle * Deg2Rad / 2) * zoom / widened) * Rad2Deg, 1, 179);
 }
 
 }  // namespace engine

@@ -26,7 +26,13 @@ public:
     bool Orthographic = false;
     float OrthographicSize = 5;  ///< m, half the height of the view
     Rect Viewport{0, 0, 1, 1};   ///< its share of the screen
-    int Order = 0;               ///< a higher one draws later
+    /// Slides the picture without turning the camera: what lies straight ahead shows this far from the viewport's
+    /// middle, in viewport widths and heights.
+    Vector2 LensShift;
+    /// Below 1 the picture takes in more around its middle, as a wider `FieldOfView` would, while that field stays
+    /// free for whatever sets it.
+    float Zoom = 1;
+    int Order = 0;  ///< a higher one draws later
     LayerMask Layers = LayerMask::All();
     CameraBackground Background = CameraBackground::Sky;
     Color BackgroundColor{0.07f, 0.09f, 0.14f};
@@ -49,8 +55,8 @@ public:
     /// Both start on the near plane.
     Ray ViewportRay(Vector2 point) const;
     Ray ScreenRay(Vector2 point) const { return ViewportRay(ScreenToViewport(point)); }
-    /// The `FieldOfView` that shows this vertical angle, in degrees, at the present aspect: a smaller one where a
-    /// narrow view grows taller.
+    /// The `FieldOfView` that shows this vertical angle, in degrees, at the present aspect and zoom: a smaller one
+    /// where a narrow view grows taller.
     float FieldOfViewFor(float verticalAngle) const;
 
     static void Describe(Type<Camera>& type);

@@ -51,6 +51,15 @@ int MeshRenderer::MaterialCount() const {
     return std::max(Renderer::MaterialCount(), mesh ? static_cast<int>(mesh->Data().SubMeshes.size()) : 0);
 }
 
+std::optional<Bounds> MeshRenderer::WorldBoundsBelow(const SceneObject& object) {
+    std::optional<Bounds> all;
+    for (const Ref<MeshRenderer>& renderer : object.FindAllInChildren<MeshRenderer>()) {
+        if (!all) all = renderer->WorldBounds();
+        all->Encapsulate(renderer->WorldBounds());
+    }
+    return all;
+}
+
 Bounds MeshRenderer::LocalBounds() const {
     const Ref<Mesh> mesh = SharedMesh();
     return mesh ? mesh->LocalBounds() : Bounds{};

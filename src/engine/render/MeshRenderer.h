@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/render/Renderer.h"
@@ -27,6 +28,9 @@ public:
     Bounds LocalBounds() const override;
     void Submit(RenderQueue& queue) override;
     std::string Validate() const override;
+
+    /// The upright box in the world around the meshes on and below an object; none where there are none.
+    static std::optional<Bounds> WorldBoundsBelow(const SceneObject& object);
 
     static void Describe(Type<MeshRenderer>& type);
 

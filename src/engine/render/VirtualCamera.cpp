@@ -1,6 +1,8 @@
 #include "engine/render/VirtualCamera.h"
 
 #include "engine/Core.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Roster.h"
 
 namespace engine {
@@ -14,6 +16,8 @@ void VirtualCamera::Describe(Type<VirtualCamera>& type) {
     type.Field("Offset", &VirtualCamera::Offset);
     type.Field("Follows", &VirtualCamera::Follows);
     type.Field("StartsAtCamera", &VirtualCamera::StartsAtCamera);
+    type.Field("TargetShare", &VirtualCamera::TargetShare, {0, 1});
+    type.Field("Obstacles", &VirtualCamera::Obstacles);
 }
 ENGINE_REGISTER(VirtualCamera);
 
@@ -34,7 +38,25 @@ void VirtualCamera::BeginShot(Vector3 cameraPosition) {
 
     const Quaternion heading = Quaternion::LookRotation(Target->Forward().WithY(0));
     if (Offset) GetTransform().SetPosition(Target->Position() + heading * *Offset);
+    if (TargetShare > 0) GetTransform().SetPosition(Framed(GetTransform().Position()));
     _fromTarget = GetTransform().Position() - Target->Position();
+}
+
+Vector3 VirtualCamera::Framed(Vector3 position) const {
+    const std::optional<Bounds> bounds = MeshRenderer::WorldBoundsBelow(Target->GetSceneObject());
+    const Vector3 aim = Target->Position() + AimOffset;
+    const Vector3 away = (position - aim).Normalized();
+    if (!bounds || away == Vector3::Zero) return position;
+
+    // The ball around the box stands for the box, whichever way it is seen.
+    const float wanted = bounds->Extents.Length() / (TargetShare * std::tan(FieldOfView * Deg2Rad / 2));
+    const float begun = Distance(aim, position);
+    if (wanted <= begun) return aim + away * wanted;
+    // Where it began was clear of the scenery, which the way back from there may not be.
+    constexpr float Clearance = 0.45f;  // m between the lens and what it stops short of
+    const auto hit = Physics::Sweep(QueryShape::Sphere(position, Clearance), away, wanted - begun,
+                                    {Obstacles, QueryTriggers::Ignore});
+    return position + away * (hit ? hit->Distance : wanted - begun);
 }
 
 Shot VirtualCamera::NextShot() {

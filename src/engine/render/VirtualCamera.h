@@ -5,6 +5,7 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Layers.h"
 
 namespace engine {
 
@@ -27,6 +28,10 @@ public:
     std::optional<Vector3> Offset;
     bool Follows = false;         ///< keeps its distance as the target moves
     bool StartsAtCamera = false;  ///< stands wherever the real camera is when the shot begins
+    /// When the shot begins, it goes nearer or further along the line to the point that it aims at, so that the
+    /// target's meshes fill this share of the picture's height; 0 leaves it where it stands.
+    float TargetShare = 0;
+    LayerMask Obstacles{0};  ///< what it stops short of on the way back from the target
 
     /// The enabled one that should be shown.
     static Ref<VirtualCamera> Foremost();
@@ -42,6 +47,9 @@ protected:
     void Disabled() override;
 
 private:
+    /// Where it should stand, on the line from the point it aims at through `position`.
+    Vector3 Framed(Vector3 position) const;
+
     Vector3 _fromTarget;
 };
 

@@ -118,6 +118,36 @@ TEST_F(RenderSceneTest, CamerasSeeAndProjectWithoutAWindow) {
     EXPECT_FALSE(cube->IsSeenByCamera());
 }
 
+// What is drawn, what a point projects to and where a tap points agree once the picture is slid and widened.
+TEST_F(RenderSceneTest, TheLensSlidesAndWidensThePictureWithoutTurningTheCamera) {
+    const Ref<Camera> camera = Spawn("{components: [Camera: {Viewport: [0.5, 0, 0.5, 1]}]}")->Find<Camera>();
+    const Vector3 ahead(0, 0, 20);
+    const Vector3 point(3, -2, 20);
+    for (const bool orthographic : {false, true}) {
+        camera->Orthographic = orthographic;
+        camera->LensShift = Vector2::Zero;
+        camera->Zoom = 1;
+        const Vector3 plain = camera->WorldToScreen(point);
+        EXPECT_LT(Distance(camera->WorldToScreen(ahead), {960, 360, 20}), 0.01f) << orthographic;
+
+        camera->LensShift = {0.25f, -0.1f};  // of the 640 by 720 pixels that it has
+        camera->Zoom = 0.5f;
+        const float fieldOfView = camera->FieldOfView;
+        const Vector3 pixel = camera->WorldToScreen(point);
+        EXPECT_LT(Distance(camera->WorldToScreen(ahead), {1120, 288, 20}), 0.01f) << orthographic;
+        EXPECT_LT(Distance(pixel.XY() - Vector2(1120, 288), (plain.XY() - Vector2(960, 360)) / 2), 0.01f)
+            << orthographic;
+        EXPECT_EQ(camera->FieldOfView, fieldOfView);
+
+        const Vector3 drawn = camera->ViewProjection().ProjectPoint(point);
+        const Vector3 seen = camera->WorldToViewport(point);
+        EXPECT_LT(Distance(drawn.XY(), seen.XY() * 2 - Vector2::One), 0.001f) << orthographic;
+        EXPECT_LT(Distance(camera->ScreenToWorld(pixel), point), 0.001f) << orthographic;
+        const Ray ray = camera->ScreenRay(pixel.XY());
+        EXPECT_LT(Distance(ray.PointAt(Distance(ray.Origin, point)), point), 0.01f) << orthographic;
+    }
+}
+
 TEST_F(RenderSceneTest, RepeatedSceneryIsCulledAndDrawnInOneGo) {
     const Ref<SceneObject> post = Spawn("components: [MeshRenderer: {Mesh: 'primitives#cube', CastsShadow: false}]");
     post->GetTransform().SetPosition({0, 0, 2900});  // too small to notice
@@ -211,6 +241,26 @@ TEST_F(RenderSceneTest, TheDirectorEasesToTheForemostShotEvenWhenTimeStands) {
     EXPECT_LT(Distance(camera.Position(), {10, 0, 10}), 0.01f);
     EXPECT_LT(Distance(camera.Forward(), Vector3::Left), 0.01f);
     EXPECT_FLOAT_EQ(On<Camera>("Main")->FieldOfView, 30);
+}
+
+// A cube of 1 m has a ball of 0.87 m around it: at 60 degrees it fills a quarter of the height from 6 m.
+TEST_F(RenderSceneTest, AShotStepsBackToFrameItsTargetShortOfWhatStandsBehind) {
+    int scene = 0;
+    for (const auto& [share, wall, distance] :
+         {std::tuple{0.25f, false, 6.0f}, {0.25f, true, 3.95f}, {0.9f, true, 1.67f}}) {
+        LoadScene(fmt::format(R"(
+            - {{name: Main, position: [0, 0, -2], components: [Camera, CameraDirector: {{BlendTime: 0}}]}}
+            - {{tag: Player, components: [MeshRenderer: 'primitives#cube']}}
+            - {{active: {}, layer: Scenery, position: [0, 0, -4.5], components: [BoxCollider: {{Size: [10, 10, 0.2]}}]}}
+            - name: Shot
+              components:
+                - VirtualCamera: {{TargetTag: Player, StartsAtCamera: true, Follows: true, TargetShare: {},
+                                   FieldOfView: 60, Obstacles: Scenery}})",
+                              wall, share),
+                  fmt::format("Shot{}", ++scene));
+        RunFrames(2);
+        EXPECT_LT(Distance(Named("Main")->GetTransform().Position(), {0, 0, -distance}), 0.01f) << scene;
+    }
 }
 
 TEST_F(RenderSceneTest, DebugLinesLastTheirTime) {
