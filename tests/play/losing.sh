@@ -3,14 +3,16 @@
 set -euo pipefail
 source "$(dirname "$0")/support/small_levels.sh"
 
-# Holds the throttle from the start; the loss must come within a second or so of the time given.
-lose_after() { # seconds
+# Holds the throttle from the start; the loss must come within a second or so of the time given, and the lose panel
+# must say what it was.
+lose_after() { # seconds, the panel's line
     launch --scene Level <<PLAY
 until "GO!"
 key Up down
 wait $1
 until #Pause 0
 until #Revive 1.5
+until "$2" 0
 PLAY
 }
 
@@ -21,20 +23,20 @@ begin_on_ledge() { # what, x, y, roll
 }
 
 begin "falling through a gap onto the land" "[length: 50, {length: 60, gap: true}, length: 120]"
-lose_after 4
+lose_after 4 "You left the road"
 
 begin_on_ledge "falling past the land's edge" 900 0 0
-lose_after 2.5
+lose_after 2.5 "You fell off the track"
 
 begin_on_ledge "flying with no ground in sight" 900 900 0
-lose_after 6.5
+lose_after 6.5 "You flew off the track"
 
 begin_on_ledge "lying upside down" 40 40 180
-lose_after 4.5
+lose_after 4.5 "You flipped over"
 expect log "^Upside down"
 
 begin "being stuck against a wall" "" "" "{template: levels/parts/buffer, on_road: 18}"
-lose_after 5.2
+lose_after 5.2 "You got stuck"
 expect log "^Stuck"
 
 begin "standing on the open road is no loss"
@@ -51,6 +53,7 @@ launch --scene Level <<'PLAY'
 until "GO!"
 key Up down
 until #Revive 10
+until "You left the road" 0
 key Up up
 wait 0.3
 tap #Revive
@@ -69,6 +72,7 @@ key Up down
 wait 4.3
 tap #Restart
 wait 4
+until "You restarted the level" 0
 state
 tap #Revive
 until #TakeReward 10

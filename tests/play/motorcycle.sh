@@ -15,6 +15,7 @@ key Up down
 wait 5.2
 state
 until #Revive 8
+until "You fell off the motorcycle" 0
 key Up up
 wait 0.6
 tap #Revive

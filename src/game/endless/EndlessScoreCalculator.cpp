@@ -5,6 +5,7 @@
 #include "foundation/events/EventController.h"
 #include "foundation/saving/SaveController.h"
 #include "game/economy/Formats.h"
+#include "game/levels/RunFlow.h"
 #include "game/levels/VehicleSpawner.h"
 #include "vehicle/core/CarController.h"
 
@@ -19,6 +20,12 @@ namespace {
 
 std::string FormatScore(float score) {
     return fmt::format("{:.0f} m", std::round(score));
+}
+
+std::string_view EndingLine(bool stopped) {
+    if (stopped) return "You stopped the run";
+    const std::string_view failure = RunFlow::LossLine(LossReport::Current());
+    return failure.empty() ? "You crashed" : failure;
 }
 
 }  // namespace
@@ -101,7 +108,7 @@ void EndlessScoreCalculator::ShowEndPanel(bool stopped) const {
     EndPanelTimeText->SetText("Time Survived: " + TimeFormat::FormatTime(_elapsedTime));
     EndPanelRewardText->SetText(MoneyFormat::Default(reward));
     EndPanelHighscoreText->SetActive(_isHighScore);
-    if (EndPanelEndingText) EndPanelEndingText->SetText(stopped ? "You stopped the run" : "You crashed");
+    if (EndPanelEndingText) EndPanelEndingText->SetText(std::string(EndingLine(stopped)));
     EndPanel->SetActive(true);
 }
 

@@ -31,7 +31,7 @@ public:
     engine::Ref<engine::Text> EndPanelRewardText;
     engine::Ref<engine::Text> EndPanelTimeText;
     engine::Ref<engine::SceneObject> EndPanelHighscoreText;
-    engine::Ref<engine::Text> EndPanelEndingText;  ///< optional: whether the run ended in a crash or by the flag
+    engine::Ref<engine::Text> EndPanelEndingText;  ///< optional: what ended the run, the flag or a failure
     engine::Ref<DynamicReward::Scripts::DynamicRewardSystem> RewardSystem;  ///< optional
 
     float Score() const { return _score; }

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Physics.h"
 #include "foundation/events/EventController.h"
+#include "foundation/events/LossReport.h"
 
 namespace Game {
 
@@ -11,9 +12,9 @@ using helpful::EventController;
 
 namespace {
 
-void Lose(const char* reason) {
+void Lose(const char* reason, helpful::LossCause cause) {
     Log::Info("{}", reason);
-    EventController::Invoke(DefaultEventMessage::OnPlayerLose, false);
+    helpful::LossReport::Send(cause);
 }
 
 }  // namespace
@@ -38,7 +39,7 @@ void CarFailChecker::FrameStep() {
 
 void CarFailChecker::CheckUpsideDown() {
     _elapseUpsideDownTime = _carTransform->Up().y < -0.5f ? _elapseUpsideDownTime + Time::Delta() : 0;
-    if (_elapseUpsideDownTime >= UPSIDE_DOWN_TIME) Lose("Upside down");
+    if (_elapseUpsideDownTime >= UPSIDE_DOWN_TIME) Lose("Upside down", helpful::LossCause::UpsideDown);
 }
 
 void CarFailChecker::CheckStuck() {
@@ -51,7 +52,7 @@ void CarFailChecker::CheckStuck() {
         return;
     }
     _elapseStuckTime += Time::Delta();
-    if (_elapseStuckTime >= STUCK_TIME && IsBesideScenery()) Lose("Stuck");
+    if (_elapseStuckTime >= STUCK_TIME && IsBesideScenery()) Lose("Stuck", helpful::LossCause::Stuck);
 }
 
 bool CarFailChecker::IsBesideScenery() const {

@@ -45,6 +45,7 @@ void GameManager::Describe(Type<GameManager>& type) {
     type.Field("ContinueButton", &GameManager::ContinueButton);
     type.Field("SkipButton", &GameManager::SkipButton);
     type.Field("ReviveButton", &GameManager::ReviveButton);
+    type.Field("LoseCauseText", &GameManager::LoseCauseText);
     type.Operation("TriggerRevive", &GameManager::TriggerRevive);
 }
 ENGINE_REGISTER(GameManager);
@@ -111,6 +112,11 @@ void GameManager::OnPlayerLose(bool) {
         ForgetLosses();
     } else {
         SaveController::Save(GameValues::LosesCount, Incremented(losses));
+    }
+    if (LoseCauseText) {
+        const std::string_view line = RunFlow::LossLine(LossReport::Current());
+        LoseCauseText->SetText(std::string(line));
+        LoseCauseText->GetSceneObject().SetActive(!line.empty());
     }
     LosePanel->SetActive(true);
     ContinueButton->SetActive(!offersSkip && !canRevive);

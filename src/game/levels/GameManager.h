@@ -27,6 +27,7 @@ public:
     engine::Ref<engine::SceneObject> ContinueButton;
     engine::Ref<engine::SceneObject> SkipButton;
     engine::Ref<engine::SceneObject> ReviveButton;
+    engine::Ref<engine::Text> LoseCauseText;  ///< what ended the run, on the lose panel
 
     void TriggerRevive();
 

@@ -36,4 +36,18 @@ void SlowDown(float scale) {
     engine::Service<engine::TimeScaleManager>().SetFor(scale, Seconds, BlendSpeed);
 }
 
+std::string_view LossLine(LossCause cause) {
+    switch (cause) {
+        case LossCause::Unknown: return "";
+        case LossCause::Restarted: return "You restarted the level";
+        case LossCause::Stuck: return "You got stuck";
+        case LossCause::UpsideDown: return "You flipped over";
+        case LossCause::InAir: return "You flew off the track";
+        case LossCause::OffRoad: return "You left the road";
+        case LossCause::OffTheLand: return "You fell off the track";
+        case LossCause::RiderFell: return "You fell off the motorcycle";
+    }
+    return "";
+}
+
 }  // namespace Game::RunFlow

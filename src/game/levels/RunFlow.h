@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/events/LossReport.h"
 #include "foundation/names/Names.h"
 
 /// The steps with which a run begins and ends in every mode.
@@ -17,5 +18,8 @@ void ShowMobileControls();
 void CloseRunInterface();
 /// Half a second of slow motion.
 void SlowDown(float scale);
+
+/// What an end panel says of a failure: "You got stuck". Empty for an unknown cause.
+std::string_view LossLine(helpful::LossCause cause);
 
 }  // namespace Game::RunFlow

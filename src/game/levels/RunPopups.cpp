@@ -2,6 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "foundation/events/EventController.h"
+#include "foundation/events/LossReport.h"
 #include "foundation/saving/SaveController.h"
 #include "game/levels/GameManager.h"
 #include "game/levels/RunFlow.h"
@@ -38,7 +39,7 @@ void GUIPopup::Describe(Type<GUIPopup>& type) {
 ENGINE_REGISTER(GUIPopup);
 
 void GUIPopup::ReloadScene() {
-    helpful::EventController::Invoke(helpful::DefaultEventMessage::OnPlayerLose, false);
+    helpful::LossReport::Send(helpful::LossCause::Restarted);
 }
 
 void LevelStartPopup::Describe(Type<LevelStartPopup>& type) {

@@ -3,6 +3,7 @@
 #include "engine/feedback/TimeScaleManager.h"
 #include "engine/input/MappedInput.h"
 #include "foundation/events/EventController.h"
+#include "foundation/events/LossReport.h"
 #include "vehicle/adaptations/BikeController.h"
 #include "vehicle/ai/BaseAIControl.h"
 
@@ -88,7 +89,7 @@ void BikeCharacter::EndThePlayersRun() {
     constexpr float BlendSpeed = 10;
     Service<TimeScaleManager>().SetFor(Scale, Seconds, BlendSpeed);
     EventController::Invoke(helpful::CustomEventMessage::OnFall);
-    const auto lose = [] { EventController::Invoke(helpful::DefaultEventMessage::OnPlayerLose, false); };
+    const auto lose = [] { helpful::LossReport::Send(helpful::LossCause::RiderFell); };
     helpful::TimersController::After(_restartTimerAfterFall, {this, lose});
 }
 

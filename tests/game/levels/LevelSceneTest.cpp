@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/content/Content.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/Sight.h"
 #include "engine/ui/Slider.h"
 #include "foundation/events/EventController.h"
+#include "foundation/events/LossReport.h"
 #include "foundation/saving/SaveController.h"
 #include "game/levels/GameInfo.h"
 #include "game/levels/RunFlow.h"
@@ -82,6 +85,29 @@ TEST_F(LevelSceneTest, AReviveBringsBackTheButtonsAndTheTouchControls) {
     RunSeconds(0.5);
     EXPECT_TRUE(IsOpen(PopupNames::GUIPopup) && IsOpen(PopupNames::MobileControlPopup));
     EXPECT_EQ(FindAllInScene<Camera>().size(), 1u);
+}
+
+// Each loss of a run, revived in between, says its own cause below the title; one of no known cause says none.
+TEST_F(LevelSceneTest, TheLosePanelSaysWhatEndedEachLossOfTheRun) {
+    StartUp();
+    EnterLevel();
+    RunSeconds(8);
+    const std::pair<std::function<void()>, const char*> losses[] = {
+        {[] { LossReport::Send(LossCause::Stuck); }, "You got stuck"},
+        {[] { Lose(); }, nullptr},
+        {[this] { Tap("Restart"); }, "You restarted the level"}};
+    for (const auto& [lose, line] : losses) {
+        lose();
+        RunSeconds(1);
+        ASSERT_TRUE(IsShown("Revive")) << line;
+        if (line) {
+            EXPECT_THAT(Sight::Texts(), Contains(line));
+        } else {
+            EXPECT_FALSE(Named("Cause")->IsActive());
+        }
+        Tap("Revive");
+        RunSeconds(1);
+    }
 }
 
 TEST_F(LevelSceneTest, NoSkipIsOfferedOnACompletedOrTheLastLevel) {

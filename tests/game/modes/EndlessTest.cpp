@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/content/Content.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Screen.h"
@@ -8,6 +10,8 @@
 #include "engine/scene/ObjectPool.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
+#include "foundation/events/EventController.h"
+#include "foundation/events/LossReport.h"
 #include "foundation/saving/SaveController.h"
 #include "game/economy/BalanceManager.h"
 #include "game/endless/EndlessModManager.h"
@@ -101,6 +105,21 @@ TEST_F(EndlessTest, StoppingPaysHalfTheScoreAndKeepsOnlyABetterOne) {
         RunSeconds(1);
         EXPECT_EQ(Named("Beaten")->IsActive(), isBest);
         EXPECT_EQ(SavedBest(), isBest ? Calculator()->Score() : 123.6f);
+    }
+}
+
+TEST_F(EndlessTest, TheEndPanelSaysWhetherTheFlagOrAFailureEndedTheRun) {
+    using helpful::LossCause;
+    const std::pair<std::function<void()>, const char*> endings[] = {
+        {[this] { Tap("Stop"); }, "You stopped the run"},
+        {[] { helpful::LossReport::Send(LossCause::OffRoad); }, "You left the road"},
+        {[] { helpful::EventController::Invoke(helpful::DefaultEventMessage::OnPlayerLose, false); }, "You crashed"}};
+    for (const auto& [end, line] : endings) {
+        BeginRun();
+        RunSeconds(2);
+        end();
+        RunSeconds(1);
+        EXPECT_EQ(TextOf("Ending"), line);
     }
 }
 
