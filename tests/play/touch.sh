@@ -56,3 +56,12 @@ wait 1.5
 state
 PLAY
 sed -E 's/.*"speed": ([0-9.]*).*/\1/' "$work/states" | xargs | awk '{ print "  speeds:", $0; exit !($1 > 4 && $2 < $1) }'
+
+begin "the handbrake's button says what it does on each kind of vehicle"
+launch --touch --scene Level <<< $'until "GO!"\nstate'
+expect states '"Drift"'
+sed -i 's/ID: 0,/ID: 0, IsMotorLevel: true,/' "$work/content/levels/index.yaml"
+sed -i 's/reward: 100/&, motorcycle: true/' "$work/content/small.yaml"
+launch --touch --scene Level <<< $'until "GO!"\nstate'
+expect states '"Rear brake"'
+if grep -q '"Drift"' "$work/states"; then echo "the motorcycle's handbrake says Drift" && false; fi
