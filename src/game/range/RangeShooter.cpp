@@ -3,7 +3,7 @@
 #include "engine/input/NamedAxes.h"
 #include "engine/physics/CharacterBody.h"
 #include "foundation/lifetime/Release.h"
-#include "kit/weapons/Weapon.h"
+#include "kit/weapons/Melee.h"
 
 namespace Range {
 
@@ -80,17 +80,25 @@ void RangeShooter::Walk() {
 void RangeShooter::Hold(SharedItem item) {
     HelpersAndExtensions::Release(std::exchange(_held, nullptr));
     _heldItem = item;
+    _pressAwaitsUse = false;
     if (!item) return;
     _held = item->Info.As<EquippableInfo>()->EquipmentTemplate().Instantiate(Hand)->Find<Equippable>();
     _held->Initialize(item);
+    _held->OnUsed.Add({this, [this](bool, EquipmentSlots, Ref<Equippable>) { _pressAwaitsUse = false; }});
     if (const Ref<Weapon> weapon = _held.As<Weapon>()) weapon->SetIgnoreColliders({_body});
 }
 
 void RangeShooter::UseHeld() {
     const NamedAxes& axes = Service<NamedAxes>();
     if (axes.Button("Reload").Pressed()) _held->StartReload();
-    if (axes.Button("Use").Held()) {
+    // The weapon acts in physics steps, and a frame may have none. So a press keeps the trigger pulled until the
+    // weapon has had a step, however short the press was, and a swing once begun is finished.
+    const LatchedButton& use = axes.Button("Use");
+    _pressAwaitsUse = _pressAwaitsUse || use.Pressed();
+    const Ref<Melee> melee = _held.As<Melee>();
+    if (use.Held() || _pressAwaitsUse || (melee && melee->IsSwinging())) {
         _held->StartUsing();
+        _pressAwaitsUse = _pressAwaitsUse && _held->IsUsing();  // what cannot be used now forgets the press
     } else {
         _held->StopUsing();
     }

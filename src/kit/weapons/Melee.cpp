@@ -70,12 +70,14 @@ void Melee::Attack() {
 
     const TimerInfo& attackTime = Definition().AttackTime();
     if (const double time = attackTime.Time.Value(); time > 0) {
+        _isTimedAttack = true;
         TimersController::Instance()->StartTimer(time, _attackTimerID, attackTime.Scheduler, {this, &Melee::EndAttack});
     }
     _attacking = StartRoutine(AttackingRoutine());
 }
 
 void Melee::EndAttack() {
+    _isTimedAttack = false;
     _attacking.Stop();
     if (_attackZoneRigidbody) _attackZoneRigidbody->SetDetectCollisions(false);
 }

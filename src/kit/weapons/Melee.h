@@ -17,6 +17,8 @@ class Melee : public Weapon {
 public:
     void Initialize(SharedItem itemData) override;
     void SetIgnoreColliders(const Colliders& colliders) override;
+    /// Winding up, or in an attack that ends by itself; stopping use now would cut the swing short.
+    bool IsSwinging() const { return _isWindingUp || _isTimedAttack; }
 
     static void Describe(engine::Type<Melee>& type);
 
@@ -44,6 +46,7 @@ private:
     int _attackTimerID = 0;
     engine::RoutineHandle _attacking;
     bool _isWindingUp = false;
+    bool _isTimedAttack = false;  ///< the zone is on, and the attack timer will switch it off
     bool _canDamage = true;
 };
 
