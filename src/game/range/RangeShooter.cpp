@@ -81,6 +81,7 @@ void RangeShooter::Hold(SharedItem item) {
     HelpersAndExtensions::Release(std::exchange(_held, nullptr));
     _heldItem = item;
     _pressAwaitsUse = false;
+    _attacksOwed = 0;
     if (!item) return;
     _held = item->Info.As<EquippableInfo>()->EquipmentTemplate().Instantiate(Hand)->Find<Equippable>();
     _held->Initialize(item);
@@ -92,16 +93,22 @@ void RangeShooter::UseHeld() {
     const NamedAxes& axes = Service<NamedAxes>();
     if (axes.Button("Reload").Pressed()) _held->StartReload();
     // The weapon acts in physics steps, and a frame may have none. So a press keeps the trigger pulled until the
-    // weapon has had a step, however short the press was, and a swing once begun is finished.
+    // weapon has had a step, however short the press was; a melee weapon, until the swing that follows has ended.
     const LatchedButton& use = axes.Button("Use");
-    _pressAwaitsUse = _pressAwaitsUse || use.Pressed();
     const Ref<Melee> melee = _held.As<Melee>();
-    if (use.Held() || _pressAwaitsUse || (melee && melee->IsSwinging())) {
-        _held->StartUsing();
-        _pressAwaitsUse = _pressAwaitsUse && _held->IsUsing();  // what cannot be used now forgets the press
-    } else {
-        _held->StopUsing();
+    if (use.Pressed()) {
+        _pressAwaitsUse = true;
+        if (melee) _attacksOwed = melee->AttacksBegun() + 1;
     }
+    const bool owesSwing = melee && (melee->AttacksBegun() < _attacksOwed || melee->IsAttacking());
+    if (use.Held() || _pressAwaitsUse || owesSwing) {
+        _held->StartUsing();
+        if (_held->IsUsing()) return;
+    }
+    // What cannot be used now forgets the press.
+    _held->StopUsing();
+    _pressAwaitsUse = false;
+    if (melee) _attacksOwed = melee->AttacksBegun();
 }
 
 std::string RangeShooter::HandText() const {

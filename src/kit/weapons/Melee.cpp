@@ -64,6 +64,7 @@ void Melee::WindUp() {
 }
 
 void Melee::Attack() {
+    ++_attacksBegun;
     if (_attackZoneRigidbody->DetectCollisions()) return;
     _triggerObjectsContainer->Clear();  // what was switched off during the last swing never left
     _attackZoneRigidbody->SetDetectCollisions(true);
