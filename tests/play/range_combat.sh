@@ -3,9 +3,11 @@
 set -euo pipefail
 playtest=$1/playtest
 
-play() { { echo 'until "Mallet"' && echo 'wait 0.5' && cat; } | "$playtest" run --scene Range -; }
+play() { { echo 'until "Mallet"' && echo 'wait 0.5' && cat; } | "$playtest" run --scene Range "$@" -; }
 hold() { printf 'key %s down\nwait %s\nkey %s up\nwait 0.3\n' "$1" "$2" "$1"; }
 press() { hold "$1" 0.05; }
+# Down and up within one frame, as a quick finger or a key sent by a program makes it.
+tap() { printf 'key %s down\nkey %s up\nwait %s\n' "$1" "$1" "$2"; }
 
 echo "a rifle, a target behind a shield, and things dropped and taken again"
 play <<SCRIPT | grep -F '"Mallet", "Bag: Rifle, Token x3", "Target down"'
@@ -61,6 +63,32 @@ $(press F)
 $(hold W 2)
 key Space down
 until "Target down" 3
+SCRIPT
+
+# At this rate most frames have no physics step, in which the weapons act.
+echo "taps shorter than a frame fire the rifle once each"
+play --fps 240 <<SCRIPT | grep -F '"Rifle 5 / 40"'
+$(hold W 1.5)
+$(press C)
+until "Rifle 8 / 40" 1
+$(tap Space 0.5)
+$(tap Space 0.5)
+$(tap Space 0.5)
+state
+SCRIPT
+
+echo "and swing the mallet once each"
+play --fps 240 <<SCRIPT | grep -F '"Bag: Shotgun, Token x3", "50"'
+$(hold A 1)
+$(hold W 1.7)
+$(hold D 1)
+$(hold W 2)
+until "100   50" 1
+$(tap Space 1)
+$(tap Space 1)
+state
+$(tap Space 1)
+until "Target down" 1
 SCRIPT
 
 echo "the zones"

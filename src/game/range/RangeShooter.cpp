@@ -3,7 +3,7 @@
 #include "engine/input/NamedAxes.h"
 #include "engine/physics/CharacterBody.h"
 #include "foundation/lifetime/Release.h"
-#include "kit/weapons/Weapon.h"
+#include "kit/weapons/Melee.h"
 
 namespace Range {
 
@@ -80,20 +80,35 @@ void RangeShooter::Walk() {
 void RangeShooter::Hold(SharedItem item) {
     HelpersAndExtensions::Release(std::exchange(_held, nullptr));
     _heldItem = item;
+    _pressAwaitsUse = false;
+    _attacksOwed = 0;
     if (!item) return;
     _held = item->Info.As<EquippableInfo>()->EquipmentTemplate().Instantiate(Hand)->Find<Equippable>();
     _held->Initialize(item);
+    _held->OnUsed.Add({this, [this](bool, EquipmentSlots, Ref<Equippable>) { _pressAwaitsUse = false; }});
     if (const Ref<Weapon> weapon = _held.As<Weapon>()) weapon->SetIgnoreColliders({_body});
 }
 
 void RangeShooter::UseHeld() {
     const NamedAxes& axes = Service<NamedAxes>();
     if (axes.Button("Reload").Pressed()) _held->StartReload();
-    if (axes.Button("Use").Held()) {
-        _held->StartUsing();
-    } else {
-        _held->StopUsing();
+    // The weapon acts in physics steps, and a frame may have none. So a press keeps the trigger pulled until the
+    // weapon has had a step, however short the press was; a melee weapon, until the swing that follows has ended.
+    const LatchedButton& use = axes.Button("Use");
+    const Ref<Melee> melee = _held.As<Melee>();
+    if (use.Pressed()) {
+        _pressAwaitsUse = true;
+        if (melee) _attacksOwed = melee->AttacksBegun() + 1;
     }
+    const bool owesSwing = melee && (melee->AttacksBegun() < _attacksOwed || melee->IsAttacking());
+    if (use.Held() || _pressAwaitsUse || owesSwing) {
+        _held->StartUsing();
+        if (_held->IsUsing()) return;
+    }
+    // What cannot be used now forgets the press.
+    _held->StopUsing();
+    _pressAwaitsUse = false;
+    if (melee) _attacksOwed = melee->AttacksBegun();
 }
 
 std::string RangeShooter::HandText() const {

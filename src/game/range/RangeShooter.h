@@ -47,7 +47,9 @@ private:
     engine::Ref<helpful::InventorySystem> _inventory;
     helpful::SharedItem _heldItem;
     engine::Ref<Tavrolin::Scripts::HelpfulScripts::Inventory::Items::Equippable> _held;
-    std::size_t _nextCell = 0;  ///< of the bag, where the search for equipment goes on
+    std::size_t _nextCell = 0;     ///< of the bag, where the search for equipment goes on
+    bool _pressAwaitsUse = false;  ///< the use key went down, and the held item has not had a step since
+    int _attacksOwed = 0;          ///< a melee weapon swings until it has begun so many attacks
 };
 
 }  // namespace Range

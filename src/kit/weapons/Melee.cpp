@@ -64,18 +64,21 @@ void Melee::WindUp() {
 }
 
 void Melee::Attack() {
+    ++_attacksBegun;
     if (_attackZoneRigidbody->DetectCollisions()) return;
     _triggerObjectsContainer->Clear();  // what was switched off during the last swing never left
     _attackZoneRigidbody->SetDetectCollisions(true);
 
     const TimerInfo& attackTime = Definition().AttackTime();
     if (const double time = attackTime.Time.Value(); time > 0) {
+        _isTimedAttack = true;
         TimersController::Instance()->StartTimer(time, _attackTimerID, attackTime.Scheduler, {this, &Melee::EndAttack});
     }
     _attacking = StartRoutine(AttackingRoutine());
 }
 
 void Melee::EndAttack() {
+    _isTimedAttack = false;
     _attacking.Stop();
     if (_attackZoneRigidbody) _attackZoneRigidbody->SetDetectCollisions(false);
 }

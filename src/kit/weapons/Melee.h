@@ -17,6 +17,10 @@ class Melee : public Weapon {
 public:
     void Initialize(SharedItem itemData) override;
     void SetIgnoreColliders(const Colliders& colliders) override;
+    /// Wind-ups that have come to an attack. A holder that owes a press a whole swing waits for the next one.
+    int AttacksBegun() const { return _attacksBegun; }
+    /// An attack is under way that ends by itself; stopping use now would cut it short.
+    bool IsAttacking() const { return _isTimedAttack; }
 
     static void Describe(engine::Type<Melee>& type);
 
@@ -44,6 +48,8 @@ private:
     int _attackTimerID = 0;
     engine::RoutineHandle _attacking;
     bool _isWindingUp = false;
+    bool _isTimedAttack = false;  ///< the zone is on, and the attack timer will switch it off
+    int _attacksBegun = 0;
     bool _canDamage = true;
 };
 

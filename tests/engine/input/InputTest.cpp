@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/input/Gestures.h"
 #include "engine/input/MappedInput.h"
 #include "engine/input/NamedAxes.h"
@@ -70,6 +72,63 @@ TEST_F(InputTest, ATapShorterThanAFrameIsSeenAsAPressAndThenARelease) {
     EXPECT_FALSE(In().Button(Key::LeftShift).Released());
     EXPECT_TRUE(In().Pointer().Pressed());
     EXPECT_EQ(In().PointerPosition(), Vector2(90, 90));
+}
+
+TEST_F(InputTest, EveryButtonShowsATapFromTheWindowForOneFrameAndItsReleaseInTheNext) {
+    SdlInput sdl(Feed());
+    sdl.SetWindowSize({800, 600}, {800, 600});
+    const int pad = Feed().ConnectPad("pad");
+    Player(0).AddHandler(Listener, InputLoop::Frame, ActionEventType::Pressed, Jump);
+    Player(0).AddHandler(Listener, InputLoop::Frame, ActionEventType::Released, Jump);
+    RunFrames();
+    TakeHeard();
+
+    const auto key = [&](SDL_Scancode code) {
+        for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP})
+            sdl.Handle({.key = {.type = type, .keysym = {.scancode = code}}});
+    };
+    const auto mouse = [&](Uint8 button) {
+        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP})
+            sdl.Handle({.button = {.type = type, .button = button, .x = 10, .y = 10}});
+    };
+    const auto finger = [&] {
+        for (const Uint32 type : {SDL_FINGERDOWN, SDL_FINGERUP})
+            sdl.Handle({.tfinger = {.type = type, .touchId = 1, .fingerId = 5, .x = 0.5f, .y = 0.5f}});
+    };
+    const auto padButton = [&] {
+        for (const bool down : {true, false}) Feed().SetPadButton(pad, PadButton::A, down);
+    };
+    struct Case {
+        const char* Name;
+        std::function<void()> Tap;
+        std::function<const LatchedButton&()> Button;
+    };
+    const Case cases[] = {
+        {"key", [&] { key(SDL_SCANCODE_Q); }, []() -> const LatchedButton& { return In().Button(Key::Q); }},
+        {"named axis", [&] { key(SDL_SCANCODE_D); },
+         []() -> const LatchedButton& { return Service<NamedAxes>().Button("Horizontal"); }},
+        {"mouse button", [&] { mouse(SDL_BUTTON_RIGHT); },
+         []() -> const LatchedButton& { return In().Button(MouseButton::Right); }},
+        {"pointer by the mouse", [&] { mouse(SDL_BUTTON_LEFT); },
+         []() -> const LatchedButton& { return In().Pointer(); }},
+        {"pointer by a finger", finger, []() -> const LatchedButton& { return In().Pointer(); }},
+        {"pad button", padButton, [&]() -> const LatchedButton& { return In().FindPad(pad)->Button(PadButton::A); }},
+    };
+    for (const Case& tap : cases) {
+        SCOPED_TRACE(tap.Name);
+        tap.Tap();
+        RunFrames();
+        EXPECT_TRUE(tap.Button().Pressed());
+        EXPECT_TRUE(tap.Button().Held()) << "down for the whole of the frame that shows the press";
+        EXPECT_FALSE(tap.Button().Released());
+        RunFrames();
+        EXPECT_FALSE(tap.Button().Pressed());
+        EXPECT_FALSE(tap.Button().Held());
+        EXPECT_TRUE(tap.Button().Released());
+        RunFrames();
+        EXPECT_FALSE(tap.Button().Released());
+    }
+    EXPECT_THAT(TakeHeard(), ElementsAre(1, 0)) << "the pad's tap, as the mapped action's press and release";
 }
 
 TEST_F(InputTest, WindowEventsArriveInPixelsAndLosingTheFocusReleasesEverything) {

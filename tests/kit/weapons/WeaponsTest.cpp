@@ -1,6 +1,7 @@
 #include "engine/content/Content.h"
 #include "kit/CombatFixture.h"
 #include "kit/items/InventorySystem.h"
+#include "kit/weapons/Melee.h"
 #include "kit/weapons/Shootable.h"
 
 namespace test {
@@ -254,7 +255,7 @@ TEST_F(WeaponsTest, AShellExplodesAtTheMuzzleWithoutDelayAndAtTheEndOfItsLifeOth
     EXPECT_NEAR(target->Health(), 90, 0.1f);
 }
 
-TEST_F(WeaponsTest, AMeleeWeaponWindsUpAndStrikesOnlyWhatIsStillInReach) {
+TEST_F(WeaponsTest, AMeleeWeaponWindsUpStrikesOnlyWhatIsStillInReachAndTellsHowFarItsSwingsHaveCome) {
     const auto staying = Target({-1, 0, 1});
     const auto leaving = Target({1, 0, 1});
     const auto club = Spawn(R"(
@@ -280,6 +281,17 @@ TEST_F(WeaponsTest, AMeleeWeaponWindsUpAndStrikesOnlyWhatIsStillInReach) {
     Fire(club, 0.36);
     EXPECT_EQ(staying->Health(), 80);
     EXPECT_EQ(leaving->Health(), 90);
+
+    RunSeconds(1);
+    const Ref<Melee> melee = club.As<Melee>();
+    const int before = melee->AttacksBegun();
+    club->StartUsing();
+    for (const auto& [seconds, begun, attacking] : {std::tuple{0.1, 0, false}, {0.15, 1, true}, {0.1, 1, false}}) {
+        RunSeconds(seconds);
+        EXPECT_EQ(melee->AttacksBegun() - before, begun) << "after " << seconds;
+        EXPECT_EQ(melee->IsAttacking(), attacking) << "after " << seconds;
+    }
+    EXPECT_TRUE(RunUntil([&] { return melee->AttacksBegun() - before == 2; }, 0.3)) << "held, it swings again";
 }
 
 }  // namespace
