@@ -140,8 +140,9 @@ void FollowCamera::UpdateActiveCamera(bool fastCameraRotation) {
     if (!fastCameraRotation) return;
     if (_activePreset->EnableRotation) ResetViewAngles();
     LocalCameraPos = _activePreset->GetLocalPosition(TargetSize());
-    RayDistance = LocalCameraPos.Length();
-    CameraParentTransform->SetLocalPose(LocalCameraPos, _activePreset->GetLocalRotation(TargetSize()));
+    LocalCameraRotation = _activePreset->GetLocalRotation(TargetSize());
+    _lift = _shortfall = 0;
+    CameraParentTransform->SetLocalPose(LocalCameraPos, LocalCameraRotation);
 }
 
 void FollowCamera::ResetViewAngles() {
@@ -176,13 +177,11 @@ Routine FollowCamera::MoveToPreset(bool needCheckObstacles) {
     while (_activePreset && !(Approximately(position, targetPosition) && Dot(rotation, targetRotation) > 0.999999f)) {
         position = Lerp(position, targetPosition, ChangeCameraSpeed * Time::Delta());
         rotation = Lerp(rotation, targetRotation, ChangeCameraSpeed * Time::Delta());
-        CameraParentTransform->SetLocalPose(position, rotation);
         LocalCameraPos = position;
-        RayDistance = position.Length() + DistanceToObstacle;
+        LocalCameraRotation = rotation;
         PlaceMount(needCheckObstacles);
         co_await EndOfFrame();
     }
-    RayDistance = CameraParentTransform->LocalPosition().Length() + DistanceToObstacle;
 }
 
 float FollowCamera::TargetSize() const {

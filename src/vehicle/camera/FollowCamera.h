@@ -81,7 +81,9 @@ private:
     void TurnViewPivots();
     void UpdateFieldOfView();
     void PlaceMount(bool needCheckObstacles);
-    bool AvoidObstacles();
+    void AvoidObstacles();
+    float ClearReach(engine::Vector3 pivot, engine::Vector3 direction, float distance, float outOfTarget) const;
+    float DistanceOutOfTarget(engine::Vector3 pivot, engine::Vector3 direction) const;
     void Shake();
 
     const CameraPreset* _activePreset = nullptr;
@@ -103,8 +105,10 @@ private:
 
     float CarSpeedDelta = 0;  ///< m/s per physics step, smoothed
     float PrevCarSpeed = 0;
-    engine::Vector3 LocalCameraPos;
-    float RayDistance = 0;
+    engine::Vector3 LocalCameraPos;  ///< and rotation, of the mount, as the active preset puts it
+    engine::Quaternion LocalCameraRotation;
+    float _lift = 0;       ///< share of the way from the mount's line up to the pivot's up, where that line is blocked
+    float _shortfall = 0;  ///< m that the camera stands nearer the pivot than its preset puts it
     engine::Vector3 CurrentShakeCameraPos;
     engine::Vector3 TargetShakeCameraPos;
 };

@@ -1,6 +1,4 @@
 #include "engine/math/Random.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "vehicle/camera/FollowCamera.h"
@@ -16,7 +14,6 @@ namespace {
 
 constexpr float FullEffectSpeed = 100;  // m/s at which the lead and the widening of the view are complete
 constexpr float WalkingSpeed = 1;       // m/s
-constexpr float RayStartOffset = 0.2f;  // m from the pivot
 
 float SpeedFactor(const CarController& car) {
     return Clamp01(car.CurrentSpeed() / FullEffectSpeed);
@@ -135,35 +132,6 @@ void FollowCamera::UpdateFieldOfView() {
     if (SharesScreen()) wanted *= preset.SplitScreenFOVMultiplayer;
     if (preset.MaxVerticalFOV > 0) wanted = std::min(wanted, MainCamera->FieldOfViewFor(preset.MaxVerticalFOV));
     MainCamera->FieldOfView = Lerp(MainCamera->FieldOfView, wanted, preset.ChangeFovSpeed * Time::Delta());
-}
-
-void FollowCamera::PlaceMount(bool needCheckObstacles) {
-    if (needCheckObstacles && AvoidObstacles()) return;
-    Vector3 position = needCheckObstacles ? LocalCameraPos + CurrentShakeCameraPos : LocalCameraPos;
-    if (const CameraPreset& preset = *_activePreset; preset.EnableGForceOffset) {
-        position.z -=
-            CarSpeedDelta * (CarSpeedDelta > 0 ? preset.AccelerationGForceMultiplier : preset.BrakeGForceMultiplier);
-    }
-    CameraParentTransform->SetLocalPosition(position);
-}
-
-bool FollowCamera::AvoidObstacles() {
-    if (!_activePreset->CheckObstacles || RayDistance <= RayStartOffset) return false;
-    const Vector3 pivot = GetTransform().Position();
-    const Vector3 direction = (CameraParentTransform->Position() - pivot).Normalized();
-
-    // A ball as wide as the distance to keep is swept, not a ray: a ray that grazes a wall, as in a bend of a tunnel,
-    // would leave the camera against it, with the wall across much of the picture.
-    const Vector3 start = pivot + direction * RayStartOffset;
-    std::array<RaycastHit, 4> hits;
-    const int count = Physics::Sweep(QueryShape::Sphere(start, DistanceToObstacle), direction,
-                                     RayDistance - RayStartOffset, hits, {ObstacleMask, QueryTriggers::Ignore});
-    for (const RaycastHit& hit : std::span(hits).first(static_cast<std::size_t>(count))) {
-        if (!hit.Collider || hit.Collider->Body()) continue;
-        CameraParentTransform->SetPosition(start + direction * hit.Distance);
-        return true;
-    }
-    return false;
 }
 
 void FollowCamera::Shake() {

@@ -1,0 +1,171 @@
+#include <array>
+#include <span>
+
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "vehicle/camera/FollowCamera.h"
+#include "vehicle/core/CarController.h"
+
+namespace Rudvane {
+
+using namespace engine;
+
+namespace {
+
+constexpr float RayStartOffset = 0.2f;  // m from the pivot
+constexpr int LiftSteps = 6;            // from the mount's own line to straight above the pivot
+constexpr float LiftEasing = 0.5f;      // of the way down to the mount's own line, per second
+constexpr int LiftHalvings = 6;         // that find how little of the step between two tries will do
+constexpr float PullOutSpeed = 4;       // m/s back out to where the preset puts the camera
+constexpr float LeastRoom = 1.5f;       // m beyond the room kept from the car, wherever a lift gives that much
+constexpr int BallShrinks = 4;          // halvings of the ball, where it starts against something
+
+/// Scenery, that is: the camera passes through whatever moves, the car's own parts among them.
+bool IsSolid(const Ref<Collider>& collider) {
+    return collider && !collider->Body();
+}
+
+QueryFilter Solids(LayerMask layers) {
+    return {layers, QueryTriggers::Ignore};
+}
+
+/// The nearest hit on a solid farther than `beyond`; hits on things that move are passed over.
+template <std::size_t Size>
+const RaycastHit* NearestSolid(const std::array<RaycastHit, Size>& hits, int count, float beyond = -1) {
+    for (const RaycastHit& hit : std::span(hits).first(static_cast<std::size_t>(count))) {
+        if (IsSolid(hit.Collider) && hit.Distance > beyond) return &hit;
+    }
+    return nullptr;
+}
+
+bool OverlapsSolid(Vector3 centre, float radius, LayerMask layers) {
+    for (const Ref<Collider>& collider : Physics::Overlap(QueryShape::Sphere(centre, radius), Solids(layers))) {
+        if (IsSolid(collider)) return true;
+    }
+    return false;
+}
+
+/// Of a line that starts at `from`: where it leaves the box, 0 when it never runs through it.
+float DistanceOut(const Bounds& box, Vector3 from, Vector3 direction) {
+    float in = -Infinity;
+    float out = Infinity;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float low = box.Center[axis] - box.Extents[axis];
+        const float high = box.Center[axis] + box.Extents[axis];
+        if (std::abs(direction[axis]) < 1e-6f) {
+            if (from[axis] < low || from[axis] > high) return 0;
+            continue;
+        }
+        const float first = (low - from[axis]) / direction[axis];
+        const float second = (high - from[axis]) / direction[axis];
+        in = std::max(in, std::min(first, second));
+        out = std::min(out, std::max(first, second));
+    }
+    return in <= out ? std::max(out, 0.0f) : 0;
+}
+
+}  // namespace
+
+void FollowCamera::PlaceMount(bool needCheckObstacles) {
+    Vector3 position = needCheckObstacles ? LocalCameraPos + CurrentShakeCameraPos : LocalCameraPos;
+    if (const CameraPreset& preset = *_activePreset; preset.EnableGForceOffset) {
+        position.z -=
+            CarSpeedDelta * (CarSpeedDelta > 0 ? preset.AccelerationGForceMultiplier : preset.BrakeGForceMultiplier);
+    }
+    // The pose is tested where the camera is to stand, so that no offset added after the test can carry it into a
+    // wall.
+    CameraParentTransform->SetLocalPose(position, LocalCameraRotation);
+    if (needCheckObstacles) AvoidObstacles();
+}
+
+/// The camera stays on the car's side of every solid, and outside the car, by a ball's width where it can. Where its
+/// own line leaves it too little room, it swings up about the pivot, still looking at the car, as little as will do,
+/// and eases back down as the room comes back.
+void FollowCamera::AvoidObstacles() {
+    if (!_activePreset->CheckObstacles || !Car()) return;
+    const Vector3 pivot = GetTransform().Position();
+    const Vector3 wanted = CameraParentTransform->Position();
+    const float distance = Distance(pivot, wanted);
+    if (distance <= RayStartOffset) return;
+    const Vector3 line = (wanted - pivot) / distance;
+
+    const auto lifted = [&](float lift) { return Slerp(line, GetTransform().Up(), lift).Normalized(); };
+    struct Try {
+        float Lift = 0;
+        float Clear = 0;     ///< m along the line that the camera may go
+        float OutOfCar = 0;  ///< m along the line to where the camera is clear of the car
+        bool Fits = false;   ///< leaves room enough between the two
+        float Room() const { return Clear - OutOfCar; }
+    };
+    const auto attempt = [&](float lift) {
+        const Vector3 direction = lifted(lift);
+        Try each{lift, 0, DistanceOutOfTarget(pivot, direction)};
+        each.Clear = ClearReach(pivot, direction, distance, each.OutOfCar);
+        each.Fits = each.Room() >= std::min(LeastRoom, distance - each.OutOfCar);
+        return each;
+    };
+
+    Try chosen = attempt(std::max(_lift - LiftEasing * Time::Delta(), 0.0f));
+    if (!chosen.Fits) {
+        // Up at once: anything lower would show the car from too near, from inside or from beyond a wall.
+        Try best = chosen;
+        float below = -1;
+        for (int step = 0; step <= LiftSteps && !best.Fits; ++step) {
+            const Try next = attempt(float(step) / LiftSteps);
+            if (next.Fits || next.Room() > best.Room()) best = next;
+            if (!next.Fits) below = next.Lift;
+        }
+        for (int halving = 0; best.Fits && below >= 0 && halving < LiftHalvings; ++halving) {
+            const Try middle = attempt((below + best.Lift) / 2);
+            if (middle.Fits)
+                best = middle;
+            else
+                below = middle.Lift;
+        }
+        chosen = best;
+    }
+
+    // In at once, and out again gently: the room along a line that grazes an edge comes and goes from frame to
+    // frame.
+    const float shortfall = std::max(_shortfall - PullOutSpeed * Time::Delta(), 0.0f);
+    const float reach =
+        chosen.Clear < chosen.OutOfCar ? chosen.Clear : Clamp(distance - shortfall, chosen.OutOfCar, chosen.Clear);
+    _lift = chosen.Lift;
+    _shortfall = distance - reach;
+    if (_lift == 0 && reach >= distance) return;
+
+    const Vector3 direction = lifted(_lift);
+    CameraParentTransform->SetPose(pivot + direction * reach,
+                                   Quaternion::FromTo(line, direction) * CameraParentTransform->Rotation());
+}
+
+/// How far along the line the camera may stand: short of the first solid that the line crosses, and of any that a
+/// ball as wide as the distance to keep meets on its way out from the car. A ball that sets out against a solid, as
+/// beside a wall that the car scrapes, shrinks until it is free: the solid lies along the line, not across it.
+float FollowCamera::ClearReach(Vector3 pivot, Vector3 direction, float distance, float outOfTarget) const {
+    // A ray sees a face from either side, so not even a one-sided wall lets the camera through.
+    float reach = distance;
+    std::array<RaycastHit, 8> hits;
+    int count = Physics::Raycast(pivot, direction, distance + DistanceToObstacle, hits, Solids(ObstacleMask));
+    if (const RaycastHit* hit = NearestSolid(hits, count)) reach = std::max(hit->Distance - DistanceToObstacle, 0.0f);
+
+    const float setOut = std::max(outOfTarget, RayStartOffset);
+    if (reach <= setOut) return reach;
+    const Vector3 start = pivot + direction * setOut;
+    float radius = DistanceToObstacle;
+    for (int shrink = 0; shrink < BallShrinks && OverlapsSolid(start, radius, ObstacleMask); ++shrink) radius /= 2;
+    if (OverlapsSolid(start, radius, ObstacleMask)) return reach;
+    count = Physics::Sweep(QueryShape::Sphere(start, radius), direction, reach - setOut, hits, Solids(ObstacleMask));
+    if (const RaycastHit* hit = NearestSolid(hits, count, 0)) reach = std::min(reach, setOut + hit->Distance);
+    return reach;
+}
+
+/// From the pivot to where the camera is clear of the car's box by the distance to keep.
+float FollowCamera::DistanceOutOfTarget(Vector3 pivot, Vector3 direction) const {
+    const Transform& car = Car()->GetTransform();
+    const Bounds box{Car()->Bounds().Center, Car()->Bounds().Extents + Vector3::One * DistanceToObstacle};
+    return DistanceOut(box, car.InverseTransformPoint(pivot), car.InverseTransformVector(direction));
+}
+
+}  // namespace Rudvane
