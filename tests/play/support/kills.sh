@@ -10,6 +10,10 @@ rounds=${!2:-40}
 [ "${HAIRPIN_SANITIZE:-OFF}" = OFF ] || rounds=${!2:-12}
 # Options of every launch; a script may change them before it seeds.
 options=(--date 2030-01-01T10:00:00)
+# A plain build plays a spree of a few game seconds in tens of milliseconds, no longer than it takes to start the sleep
+# that times a kill on a busy machine. More frames to the game second stretch the spree to a good part of a second.
+pace=()
+[ "${HAIRPIN_SANITIZE:-OFF}" != OFF ] || pace=(--fps 600)
 
 # The save of a first launch, with these keys set.
 seed() { # key=value ...
@@ -40,7 +44,8 @@ spree() { # milliseconds or none, script, options of playtest...
     shift 2
     rm -rf "$work/data" && cp -r "$work/seed" "$work/data"
     : > "$work/states"
-    "$build/playtest" run --data-dir "$work/data" "${options[@]}" "$@" - <<< "$script" > "$work/states" 2> "$work/log" &
+    "$build/playtest" run --data-dir "$work/data" "${options[@]}" "${pace[@]}" "$@" - <<< "$script" \
+        > "$work/states" 2> "$work/log" &
     game=$!
     await_states 1
     begun=$(date +%s%N)
@@ -74,7 +79,9 @@ kill_rounds() { # what, the check, its number at the start, then as spree withou
     window=$(spree none "$@")
     end=$($check "$start" "$what played through")
     echo "$what: from $start to $end in $window ms; after each kill:"
-    for ((round = 0; round < rounds; round++)); do
+    # A busy machine plays some rounds much faster or slower than the one timed, and their kills fall before or after
+    # the spree; further rounds, up to as many again, make up for those.
+    for ((round = 0; round < rounds || (midway < rounds / 4 && round < 2 * rounds); round++)); do
         spree $((RANDOM % (window + 1))) "$@"
         intact "round $round"
         found=$($check "$start" "round $round")
@@ -82,7 +89,7 @@ kill_rounds() { # what, the check, its number at the start, then as spree withou
         [ "$found" -eq "$start" ] || [ "$found" -eq "$end" ] || midway=$((midway + 1))
     done
     echo
-    echo "$midway of $rounds kills fell during the spree"
+    echo "$midway of $round kills fell during the spree"
     [ $midway -ge $((rounds / 4)) ]
 }
 
@@ -112,7 +119,8 @@ kill_steps() { # what, the check, the lead-in, then options of playtest; the ste
     for ((step = 0; step <= ${#steps[@]}; step++)); do
         ((step == 0)) || script+=$'\n'"${steps[step - 1]}"
         rm -rf "$work/data" && cp -r "$work/seed" "$work/data"
-        "$build/playtest" run --data-dir "$work/data" "${options[@]}" "$@" - <<< "$script" > /dev/null 2> "$work/log" ||
+        "$build/playtest" run --data-dir "$work/data" "${options[@]}" "${pace[@]}" "$@" - <<< "$script" > /dev/null \
+            2> "$work/log" ||
             { cat "$work/log" && false; }
         whole+=("$(entries)")
         # A step that changes nothing did not do what the script meant, and its kills would prove nothing.
