@@ -9,14 +9,14 @@
 namespace engine {
 
 void Camera::Describe(Type<Camera>& type) {
-    type.Field("FieldOfView", &Camera::FieldOfView);
+    type.Field("FieldOfView", &Camera::FieldOfView, {1, 179});
     type.Field("NarrowestAspect", &Camera::NarrowestAspect);
     type.Field("Near", &Camera::Near);
     type.Field("Far", &Camera::Far);
     type.Field("Orthographic", &Camera::Orthographic);
     type.Field("OrthographicSize", &Camera::OrthographicSize);
     type.Field("Viewport", &Camera::Viewport);
-    type.Field("LensShift", &Camera::LensShift);
+    type.Field("LensShift", &Camera::LensShift, {-1, 1});  // viewports
     type.Field("Zoom", &Camera::Zoom, {0.01, 100});
     type.Field("Order", &Camera::Order);
     type.Field("Layers", &Camera::Layers);

@@ -9,14 +9,15 @@ namespace engine {
 
 void VirtualCamera::Describe(Type<VirtualCamera>& type) {
     type.Field("Priority", &VirtualCamera::Priority);
-    type.Field("FieldOfView", &VirtualCamera::FieldOfView);
+    type.Field("FieldOfView", &VirtualCamera::FieldOfView, {1, 179});
     type.Field("Target", &VirtualCamera::Target);
     type.Field("TargetTag", &VirtualCamera::TargetTag);
     type.Field("AimOffset", &VirtualCamera::AimOffset);
     type.Field("Offset", &VirtualCamera::Offset);
     type.Field("Follows", &VirtualCamera::Follows);
     type.Field("StartsAtCamera", &VirtualCamera::StartsAtCamera);
-    type.Field("TargetShare", &VirtualCamera::TargetShare, {0, 1});
+    // 0 leaves the distance alone; below a hundredth the way back would run for kilometres.
+    type.Field("TargetShare", &VirtualCamera::TargetShare, {0.01, 1, false, true});
     type.Field("Obstacles", &VirtualCamera::Obstacles);
 }
 ENGINE_REGISTER(VirtualCamera);

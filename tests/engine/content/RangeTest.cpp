@@ -34,6 +34,8 @@ TEST_F(RangeTest, ANumberOutsideItsRangeIsRefusedWithItsFileAndLine) {
         {"components: [SphereCollider: {Radius: -0.5}]", "Radius: -0.5 is not within 0 to 10000"},
         {"components: [CapsuleCollider: {Height: 1e20}]", "Height: 1e+20 is not within"},
         {"components: [RigidBody: {Mass: 1e20}]", "Mass: 1e+20 is not within 0 to 1000000"},
+        {"components: [VirtualCamera: {TargetShare: 1e-9}]", "TargetShare: 1e-09 is not within 0.01 to 1, nor 0"},
+        {"components: [VirtualCamera: {FieldOfView: 0}]", "FieldOfView: 0 is not within 1 to 179"},
         {"road: {segments: [{length: 100}, {radius: 50, turn: 1e9}]}", "turn: 1000000000 is not within"},
         {"children: [{template: zone, with: {size: [1e38, 1, 1]}}]", "Size: 1e+38 is not within"},
         {"components: [Gauge: {Speed: 1e10}]", "Speed: 10000000000 is not within -1000000000 to 1000000000"},
