@@ -105,7 +105,8 @@ TEST_F(BackdropTest, RowsThatWouldTakeTooManyTrianglesAreRefusedAsTheyAreRead) {
     const std::pair<const char*, const char*> rows[] = {
         {"{Shape: Towers, Count: 90, Height: [1000, 2000], Spread: 0.2, Accent: \"#ffffff\"}", TooManyTriangles},
         {"{Shape: Towers, Count: 1, Height: [1e30, 1e30], Accent: \"#ffffff\"}", "Height: 1e+30 is not within"},
-        {"{Shape: Peaks, Count: 2000000000}", TooManyTriangles},
+        {"{Shape: Peaks, Count: 100000}", TooManyTriangles},
+        {"{Shape: Peaks, Count: 2000000000}", "Count: 2000000000 is not within"},
     };
     int file = 0;
     for (const auto& [row, error] : rows) {
