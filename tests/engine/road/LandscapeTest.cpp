@@ -118,6 +118,24 @@ TEST_F(BackdropTest, RowsThatWouldTakeTooManyTrianglesAreRefusedAsTheyAreRead) {
     }
 }
 
+using ScatterTest = test::PlainRoadsTest;
+
+TEST_F(ScatterTest, TheRulesOfALandscapeShareOneBudgetOfTries) {
+    const Ref<Road> road = Spawn("template: themes/coast\nroad: {segments: [{length: 400}]}\n")->Find<Road>();
+    const Ref<LandscapeStyle> style = Content::Load<LandscapeStyle>("themes/coast/land");
+    const Ground ground(road->Line(), style->Shape, 5, false);
+    const std::vector<Ground::Patch> patches = ground.Patches();
+    Scatterer scatterer(ground, patches, false, 5);
+    ScatterRule rule = style->Scatter.front();
+    rule.Density = 2000;
+    rule.Distance = {0, 400};
+    rule.Height = {-1000, 1000};
+    rule.Radius = 1;
+    // One such rule is within the budget, and a list of them would multiply the work.
+    EXPECT_GT(scatterer.Scatter(rule).size(), 1000u);
+    EXPECT_THROW(for (int rules = 0; rules < 10; ++rules) scatterer.Scatter(rule), std::length_error);
+}
+
 INSTANTIATE_TEST_SUITE_P(Each, ThemeTest, testing::Values("coast", "desert", "forest", "snow", "city"));
 
 }  // namespace
