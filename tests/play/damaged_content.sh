@@ -30,6 +30,8 @@ menu/play_buttons.yaml|sed -i 's#{_gameInfo: levels/game_info, #{#' menu/play_bu
 levels/001.yaml|echo '  - {template: play/kill_zone, with: {size: [1e38, 1, 1]}}' >> levels/001.yaml|levels/001.yaml:[0-9]+: Size: 1e\\+38 is not within
 levels/001.yaml|sed -i 's/^road:/scale: 1e37\nroad:/' levels/001.yaml|levels/001.yaml:[0-9]+: scale: 1e\\+37 is not within
 vehicles/base/car.yaml|sed -i 's/Mass: [0-9]*/Mass: -5/' vehicles/base/car.yaml|vehicles/base/car.yaml:[0-9]+: Mass: -5 is not within
+themes/coast/land.yaml|sed -i 's/Radius: 4.6/Radius: -1e6/' themes/coast/land.yaml|themes/coast/land.yaml:[0-9]+: Radius: -1000000 is not within
+render_settings.yaml|sed -i 's/ShadowMapSize: 2048/ShadowMapSize: 2000000000/' render_settings.yaml|render_settings.yaml:[0-9]+: ShadowMapSize: 2000000000 is not within
 project.yaml|sed -i 's/Level,/Nowhere,/' project.yaml|project.yaml:2: there is no scene 'Nowhere'"
 
 drive='until #PlayLevels 10
@@ -37,6 +39,8 @@ tap #PlayLevels
 until "GO!" 10
 key Up down
 wait 2'
+# A picture is drawn once, so that what only drawing reads is read too.
+drive+=$'\n'"shot $work/drawn.png"
 
 while IFS='|' read -r named damage where; do
     echo "$damage"

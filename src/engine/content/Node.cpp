@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <unordered_set>
 
 namespace engine {
 
@@ -33,6 +34,8 @@ private:
         Node Container;
         YAML::anchor_t Anchor;
         std::optional<Node> Key;
+        /// Of a map, so that a key given twice is found without a search through all before it.
+        std::unordered_set<std::string> Keys;
     };
 
     void OnDocumentStart(const YAML::Mark&) override {}
@@ -93,7 +96,8 @@ private:
         Open& parent = _open.back();
         if (parent.Container.IsMap()) {
             if (!parent.Key) {
-                if (parent.Container.Find(node.AsText())) node.Fail(fmt::format("'{}' is given twice", node._text));
+                if (!parent.Keys.insert(node.AsText()).second)
+                    node.Fail(fmt::format("'{}' is given twice", node._text));
                 parent.Key = std::move(node);
                 return;
             }

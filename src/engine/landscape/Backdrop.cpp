@@ -158,7 +158,7 @@ void AddFloor(MeshBuilder& into, Color haze, Color floor) {
 
 void BackdropRow::Describe(Type<BackdropRow>& type) {
     type.Field("Shape", &BackdropRow::Shape);
-    type.Field("Count", &BackdropRow::Count);
+    type.Field("Count", &BackdropRow::Count, ranges::Counts);
     type.Field("Arc", &BackdropRow::Arc);
     type.Field("Height", &BackdropRow::Height);
     type.Field("Spread", &BackdropRow::Spread);

@@ -34,13 +34,13 @@ void ScatterRule::Describe(Type<ScatterRule>& type) {
     type.Field("Models", &ScatterRule::Models);
     type.Field("Tints", &ScatterRule::Tints);
     type.Field("Density", &ScatterRule::Density);
-    type.Field("Distance", &ScatterRule::Distance);
-    type.Field("Height", &ScatterRule::Height);
-    type.Field("Scale", &ScatterRule::Scale);
-    type.Field("Radius", &ScatterRule::Radius);
-    type.Field("MaxSlope", &ScatterRule::MaxSlope);
-    type.Field("Clumping", &ScatterRule::Clumping);
-    type.Field("Range", &ScatterRule::Range);
+    type.Field("Distance", &ScatterRule::Distance, ranges::Sizes);
+    type.Field("Height", &ScatterRule::Height, ranges::Offsets);
+    type.Field("Scale", &ScatterRule::Scale, ranges::Scales);
+    type.Field("Radius", &ScatterRule::Radius, ranges::Sizes);
+    type.Field("MaxSlope", &ScatterRule::MaxSlope, ranges::Angles);
+    type.Field("Clumping", &ScatterRule::Clumping, ranges::Factors);
+    type.Field("Range", &ScatterRule::Range, ranges::Thresholds);
     type.Field("Facing", &ScatterRule::Facing);
     type.Field("Solids", &ScatterRule::Solids);
 }

@@ -14,8 +14,9 @@ namespace {
 constexpr float Hectare = 10000;       // square metres
 constexpr float GroveSize = 75;        // m
 constexpr float ClaimSquareSize = 24;  // m
-/// Per rule. Cacti, the densest at 34 a hectare, try about 55,000 on the 1,600 ha beside a road of the greatest length.
-constexpr std::size_t MostTries = 2'000'000;
+/// Over all the rules of a landscape, which are a list of any length. Cacti, the densest at 34 a hectare, try about
+/// 55,000 on the 1,600 ha beside a road of the greatest length; the game's landscapes try fewer than 5,000 in all.
+constexpr std::size_t MostTries = 500'000;
 
 }  // namespace
 
@@ -25,13 +26,12 @@ Scatterer::Scatterer(const Ground& ground, std::span<const Ground::Patch> patche
 std::vector<ScatteredThing> Scatterer::Scatter(const ScatterRule& rule) {
     _groveOrigin = _random.InsideUnitCircle() * 100;
     std::vector<ScatteredThing> things;
-    std::size_t tries = 0;
     for (const Ground::Patch& patch : _patches) {
         for (const Ground::Triangle& triangle : patch) {
             const int count = CountFor(triangle, rule);
-            if ((tries += std::size_t(count)) > MostTries) {
+            if ((_tries += std::size_t(count)) > MostTries) {
                 throw std::length_error(fmt::format(
-                    "a scatter rule would try more than {} places on this landscape; it needs a lower density",
+                    "the scatter rules would try more than {} places on this landscape; they need lower densities",
                     MostTries));
             }
             for (int left = count; left > 0; --left)

@@ -41,6 +41,7 @@ private:
     std::span<const Ground::Patch> _patches;
     bool _hasWater = false;
     Random _random;
+    std::size_t _tries = 0;  ///< by all the rules so far
     Vector2 _groveOrigin;
     std::unordered_map<uint64_t, std::vector<Footprint>> _claims;  ///< by grid square; only ever looked up
 };

@@ -36,8 +36,8 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type) {
     type.Field("Prewarm", &ParticleSystem::Prewarm);
     type.Field("Duration", &ParticleSystem::Duration);
     type.Field("Rate", &ParticleSystem::Rate);
-    type.Field("Burst", &ParticleSystem::Burst);
-    type.Field("MaxParticles", &ParticleSystem::MaxParticles);
+    type.Field("Burst", &ParticleSystem::Burst, ranges::Counts);
+    type.Field("MaxParticles", &ParticleSystem::MaxParticles, ranges::Counts);
     type.Field("WorldSpace", &ParticleSystem::WorldSpace);
     type.Field("StartLifetime", &ParticleSystem::StartLifetime);
     type.Field("StartSpeed", &ParticleSystem::StartSpeed);

@@ -7,6 +7,8 @@ namespace engine {
 namespace {
 
 constexpr const char* SettingsPath = "render_settings";
+/// Pixels on a side. A driver that cannot make a map so large draws nothing at all.
+constexpr ValueRange ShadowMapSizes{0, 8192};
 
 struct SettingsInUse {
     Ref<RenderSettings> Settings;
@@ -23,10 +25,10 @@ int QualityLevel::ShadowMapSizeFor(float screenLines) const {
 
 void QualityLevel::Describe(Type<QualityLevel>& type) {
     type.Field("Name", &QualityLevel::Name);
-    type.Field("ShadowMapSize", &QualityLevel::ShadowMapSize);
-    type.Field("LargestShadowMap", &QualityLevel::LargestShadowMap);
+    type.Field("ShadowMapSize", &QualityLevel::ShadowMapSize, ShadowMapSizes);
+    type.Field("LargestShadowMap", &QualityLevel::LargestShadowMap, ShadowMapSizes);
     type.Field("ShadowRadius", &QualityLevel::ShadowRadius);
-    type.Field("MaxLights", &QualityLevel::MaxLights);
+    type.Field("MaxLights", &QualityLevel::MaxLights, ranges::Counts);
     type.Field("SmallestDetail", &QualityLevel::SmallestDetail);
     type.Field("Coarseness", &QualityLevel::Coarseness);
     type.Field("SmoothEdges", &QualityLevel::SmoothEdges);

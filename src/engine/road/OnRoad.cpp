@@ -1,5 +1,6 @@
 #include "engine/road/OnRoad.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -88,6 +89,9 @@ std::string AlongRoad::Validate() const {
 }
 
 void AlongRoad::Follow(const Road& road) {
+    // What the level holds besides, so that many rows, each within the budget, cannot together go past it.
+    const std::size_t around = LoadBudget::ObjectsIn(GetTransform().Root().GetSceneObject()) -
+                               (_generated ? LoadBudget::ObjectsIn(*_generated) : 0);
     RenewGenerated(_generated, "Copies", GetTransform());
     const float start = StartDistance(road);
     const float room = road.Closed ? road.Length() - Every / 2 : road.Length() - EndMargin - start + EndTolerance;
@@ -98,6 +102,12 @@ void AlongRoad::Follow(const Road& road) {
     if (objects > LoadBudget::MostObjects) {
         throw std::length_error(fmt::format("'{}' would make {} objects along the road; it can make at most {}",
                                             ObjectName(), objects, LoadBudget::MostObjects));
+    }
+    if (objects > LoadBudget::MostObjects - std::min(around, LoadBudget::MostObjects)) {
+        throw std::length_error(
+            fmt::format("'{}' would make {} objects along the road beside the {} already there; "
+                        "all together can be at most {}",
+                        ObjectName(), objects, around, LoadBudget::MostObjects));
     }
     for (int index = 0; index < places && float(index) * Every <= room; ++index) {
         const RoadPoint point = road.PointAt(start + float(index) * Every);

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -71,6 +72,14 @@ Settings::Settings(const std::vector<std::string>& files) {
 }
 
 void Settings::Overlay(const std::string& file) {
+    // A pipe would hold the game before its menu until something wrote to it.
+    std::error_code error;
+    const std::filesystem::file_type type = std::filesystem::status(file, error).type();
+    if (type == std::filesystem::file_type::not_found) return;
+    if (type != std::filesystem::file_type::regular) {
+        Log::Error("{}: not a plain file, so its settings are left out", file);
+        return;
+    }
     std::ifstream stream(file, std::ios::binary);
     if (!stream || stream.peek() == EOF) return;
     try {

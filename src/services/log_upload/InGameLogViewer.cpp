@@ -1,5 +1,6 @@
 #include "services/log_upload/InGameLogViewer.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "engine/runtime/Engine.h"
@@ -85,6 +86,10 @@ void InGameLogViewer::SaveLogsToDevice() {
 
     const std::string path = Engine::Options().DataFolder + "/logs.txt";
     Log::Info("Saving logs to {}", path);
-    if (!(std::ofstream(path, std::ios::trunc) << AsText(Log::Entries()) << std::flush))
+    std::error_code error;
+    const std::filesystem::file_type type = std::filesystem::status(path, error).type();
+    // A pipe would hold the game until something read from it.
+    if ((type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular) ||
+        !(std::ofstream(path, std::ios::trunc) << AsText(Log::Entries()) << std::flush))
         Log::Error("cannot write {}", path);
 }

@@ -13,12 +13,12 @@ void Sensor::Describe(engine::Type<Sensor>& type) {
     type.Field("raycastType", &Sensor::raycastType);
     type.Field("maxDistance", &Sensor::maxDistance);
     type.Field("raycastRadius", &Sensor::raycastRadius);
-    type.Field("resolution", &Sensor::resolution);
+    type.Field("resolution", &Sensor::resolution, ranges::Counts);
     type.Field("arcAngle", &Sensor::arcAngle);
     type.Field("radius", &Sensor::radius);
     type.Field("customThinDimension", &Sensor::customThinDimension);
     type.Field("thinDimension", &Sensor::thinDimension);
-    type.Field("boxSlices", &Sensor::boxSlices);
+    type.Field("boxSlices", &Sensor::boxSlices, ranges::Counts);
     type.Operation("Scan", &Sensor::Scan);
     type.Property("Hit", &Sensor::Hit, &Sensor::SetHit);
 }

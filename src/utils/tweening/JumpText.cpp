@@ -11,7 +11,7 @@ using namespace engine;
 
 void JumpText::Describe(Type<JumpText>& type) {
     type.Field("_textTemplate", &JumpText::_textTemplate);
-    type.Field("_poolSize", &JumpText::_poolSize);
+    type.Field("_poolSize", &JumpText::_poolSize, ranges::Counts);
     type.Field("_startPoint", &JumpText::_startPoint);
     type.Field("_animationTime", &JumpText::_animationTime);
     type.Field("_jumpHeight", &JumpText::_jumpHeight);

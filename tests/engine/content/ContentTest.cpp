@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
+#include "engine/content/Node.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -155,6 +158,21 @@ TEST_F(ContentTest, TemplatesThatMultiplyAreRefusedBeforeTheyFillTheMemory) {
     ASSERT_FALSE(errors.empty());
     EXPECT_THAT(errors.front(), testing::StartsWith("double/14.yaml:1: this would make 32767 objects"));
     EXPECT_TRUE(Content::Load<SceneObject>("double/13"));
+}
+
+TEST_F(ContentTest, AKeyGivenTwiceIsFoundAmongManyWithoutASearchThroughAllBeforeIt) {
+    std::string text;
+    for (int key = 0; key < 100'000; ++key) text += fmt::format("k{}: {}\n", key, key);
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(Node::Parse(text, "many.yaml").AsMap().size(), 100'000u);
+    try {
+        Node::Parse(text + "k5: again\n", "many.yaml");
+        ADD_FAILURE() << "a key given twice was taken";
+    } catch (const ContentError& error) {
+        EXPECT_STREQ(error.what(), "many.yaml:100001: 'k5' is given twice");
+    }
+    // Searched for, each key took half a minute in all.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
 }
 
 TEST_F(ContentTest, CountedContentUnloadsWithItsLastHoldUnlessSomethingKeptIt) {

@@ -105,7 +105,8 @@ TEST_F(BackdropTest, RowsThatWouldTakeTooManyTrianglesAreRefusedAsTheyAreRead) {
     const std::pair<const char*, const char*> rows[] = {
         {"{Shape: Towers, Count: 90, Height: [1000, 2000], Spread: 0.2, Accent: \"#ffffff\"}", TooManyTriangles},
         {"{Shape: Towers, Count: 1, Height: [1e30, 1e30], Accent: \"#ffffff\"}", "Height: 1e+30 is not within"},
-        {"{Shape: Peaks, Count: 2000000000}", TooManyTriangles},
+        {"{Shape: Peaks, Count: 100000}", TooManyTriangles},
+        {"{Shape: Peaks, Count: 2000000000}", "Count: 2000000000 is not within"},
     };
     int file = 0;
     for (const auto& [row, error] : rows) {
@@ -115,6 +116,24 @@ TEST_F(BackdropTest, RowsThatWouldTakeTooManyTrianglesAreRefusedAsTheyAreRead) {
         EXPECT_TRUE(TookError(fmt::format("{}.yaml:2: {}", path, error))) << row;
         EXPECT_TRUE(TookError("has faults")) << row;
     }
+}
+
+using ScatterTest = test::PlainRoadsTest;
+
+TEST_F(ScatterTest, TheRulesOfALandscapeShareOneBudgetOfTries) {
+    const Ref<Road> road = Spawn("template: themes/coast\nroad: {segments: [{length: 400}]}\n")->Find<Road>();
+    const Ref<LandscapeStyle> style = Content::Load<LandscapeStyle>("themes/coast/land");
+    const Ground ground(road->Line(), style->Shape, 5, false);
+    const std::vector<Ground::Patch> patches = ground.Patches();
+    Scatterer scatterer(ground, patches, false, 5);
+    ScatterRule rule = style->Scatter.front();
+    rule.Density = 2000;
+    rule.Distance = {0, 400};
+    rule.Height = {-1000, 1000};
+    rule.Radius = 1;
+    // One such rule is within the budget, and a list of them would multiply the work.
+    EXPECT_GT(scatterer.Scatter(rule).size(), 1000u);
+    EXPECT_THROW(for (int rules = 0; rules < 10; ++rules) scatterer.Scatter(rule), std::length_error);
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, ThemeTest, testing::Values("coast", "desert", "forest", "snow", "city"));

@@ -148,6 +148,14 @@ TEST_F(RoadTest, FixturesAreCountedFromAFarOffStartAndSupportsAndCopiesHaveABudg
     SpawnStuntRoad("[{name: Crowds, along_road: {template: test/crowd, every: 0.5}}]");
     EXPECT_TRUE(TookError("'Crowds' would make 37269 objects along the road; it can make at most 20000"));
     EXPECT_EQ(Named("Crowds")->FindAllInChildren<Transform>().size(), 2u);
+
+    // Rows each within the budget, which together would go past it.
+    SpawnStuntRoad(
+        "[{name: A, along_road: {template: test/crowd, every: 2}}, {name: B, along_road: {template: "
+        "test/crowd, every: 2}}, {name: C, along_road: {template: test/crowd, every: 2}}]");
+    EXPECT_TRUE(TookError("'C' would make 9393 objects along the road beside the 17"));
+    EXPECT_GT(Named("B")->FindAllInChildren<Transform>().size(), 8000u);
+    EXPECT_EQ(Named("C")->FindAllInChildren<Transform>().size(), 2u);
 }
 
 TEST_F(RoadTest, SharpBendsAreSignedOnTheirOutsideAndGentleOnesNotAtAll) {

@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <thread>
 
 #include "engine/math/Random.h"
+#include "engine/services/EventJournal.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Settings.h"
 #include "support/EngineTest.h"
@@ -286,6 +288,16 @@ TEST_F(StorageTest, AMalformedSettingsFileIsReportedAndLeftOutWhole) {
         EXPECT_EQ(Settings().Text("key"), "first") << fault;
         EXPECT_TRUE(TookError("settings.yaml:2:")) << fault;
     }
+}
+
+TEST_F(StorageTest, AFileOfTheDataFolderThatIsAPipeIsLeftAloneRatherThanWaitedOn) {
+    WriteContent("settings.yaml", "key: first");
+    ASSERT_EQ(mkfifo(DataPath("settings.yaml").c_str(), 0600), 0);
+    EXPECT_EQ(Settings().Text("key"), "first");
+    EXPECT_TRUE(TookError("settings.yaml: not a plain file, so its settings are left out"));
+
+    ASSERT_EQ(mkfifo(DataPath("events.jsonl").c_str(), 0600), 0);
+    EventJournal::Write("launch");
 }
 
 TEST_F(StorageTest, AHostileSettingsFileFallsBackToTheContentsValuesAndNamesTheKey) {
