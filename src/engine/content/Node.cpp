@@ -29,6 +29,10 @@ private:
     /// Aliases can make a small file stand for a huge or deep tree.
     static constexpr std::size_t MostNodes = 500'000;
     static constexpr std::size_t MostDepth = 100;
+    /// The longest text of the game's own files is a couple of hundred characters; a label far longer takes seconds
+    /// to lay out, and copies of a long one by alias could fill the memory.
+    static constexpr std::size_t LongestText = 10'000;
+    static constexpr std::size_t MostTextBytes = 64 << 20;
 
     struct Open {
         Node Container;
@@ -44,6 +48,9 @@ private:
 
     void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, const std::string& text) override {
         Node node = Make(Node::Kind::Scalar, mark);
+        if (text.size() > LongestText)
+            node.Fail(fmt::format("a text of {} characters is longer than the {} allowed", text.size(), LongestText));
+        CountText(text.size(), node);
         node._text = text;
         Add(std::move(node), anchor);
     }
@@ -78,7 +85,12 @@ private:
 
     void CountCopy(const Node& node, std::size_t depth, const Node& where) {
         if (++_count > MostNodes || depth > MostDepth) where.Fail("the document is too large or too deep");
+        CountText(node._text.size(), where);
         for (const Node& child : node._children) CountCopy(child, depth + 1, where);
+    }
+
+    void CountText(std::size_t bytes, const Node& where) {
+        if ((_textBytes += bytes) > MostTextBytes) where.Fail("the document is too large or too deep");
     }
 
     void Close() {
@@ -113,6 +125,7 @@ private:
     std::vector<Open> _open;
     std::map<YAML::anchor_t, Node> _anchors;
     std::size_t _count = 0;
+    std::size_t _textBytes = 0;
 };
 
 namespace {

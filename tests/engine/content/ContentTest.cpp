@@ -175,6 +175,25 @@ TEST_F(ContentTest, AKeyGivenTwiceIsFoundAmongManyWithoutASearchThroughAllBefore
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
 }
 
+TEST_F(ContentTest, ALongTextOrManyCopiesOfOneAreRefusedBeforeTheyFillTheMemory) {
+    const auto fault = [](const std::string& text) -> std::string {
+        try {
+            Node::Parse(text, "text.yaml");
+            return "";
+        } catch (const ContentError& error) {
+            return error.what();
+        }
+    };
+    const std::string longest(10'000, 'x');
+    EXPECT_EQ(fault("label: " + longest), "");
+    EXPECT_EQ(fault("label: " + longest + "x"),
+              "text.yaml:1: a text of 10001 characters is longer than the 10000 allowed");
+    // Seven thousand copies of the longest text by alias: 70 MB from a file of 60 KB.
+    std::string copies = "long: &long " + longest + "\ncopies: [";
+    for (int copy = 0; copy < 7'000; ++copy) copies += "*long, ";
+    EXPECT_EQ(fault(copies + "]"), "text.yaml:2: the document is too large or too deep");
+}
+
 TEST_F(ContentTest, CountedContentUnloadsWithItsLastHoldUnlessSomethingKeptIt) {
     WriteContent("set.yaml", "assets: {A: {type: Tuning, Next: '#B'}, B: {type: Tuning, Level: 2}}");
     WriteContent("counted.yaml", "{components: [Gadget: {Settings: {Next: 'set#A'}}]}");
