@@ -50,15 +50,22 @@ TEST_F(EndViewTest, TheVehicleShowsWhollyBesideEveryEndPanel) {
     const auto finish = [] { EventController::Invoke(DefaultEventMessage::OnGameFinish); };
     const auto fail = [] { EventController::Invoke(DefaultEventMessage::OnPlayerLose, false); };
     const auto beaten = [] { EventController::Invoke(DefaultEventMessage::OnPlayerLose, true); };  // or stopped
+    // Full throttle, no steering: the rider goes over the barrier of the second bend, and the camera that
+    // watches him fall stays with him while the motorcycle slides on, out of its sight.
+    const auto fall = [this] {
+        Feed().SetKey(Key::Up, true);
+        EXPECT_TRUE(RunUntil([] { return Named("LosePanel")->IsActive(); }, 60));
+        Feed().SetKey(Key::Up, false);
+    };
     // Level 1 is driven by car, level 6 by motorcycle.
     constexpr int car = 0;
     constexpr int motorcycle = 5;
     const std::tuple<std::string, int, std::function<void()>, std::string> endings[] = {
         {"Level", car, finish, "WinPanel"},        {"Level", car, fail, "LosePanel"},
         {"Level", motorcycle, finish, "WinPanel"}, {"Level", motorcycle, fail, "LosePanel"},
-        {"Race", car, finish, "WinPanel"},         {"Race", car, beaten, "LosePanel"},
-        {"Race", car, fail, "LosePanel"},          {"Endless", car, beaten, "EndPanel"},
-        {"Endless", car, fail, "EndPanel"}};
+        {"Level", motorcycle, fall, "LosePanel"},  {"Race", car, finish, "WinPanel"},
+        {"Race", car, beaten, "LosePanel"},        {"Race", car, fail, "LosePanel"},
+        {"Endless", car, beaten, "EndPanel"},      {"Endless", car, fail, "EndPanel"}};
     const auto levels = Content::Load<Tavrolin::Scripts::DataAssets::GameInfo>("levels/game_info");
     for (const auto& [width, height] : {std::pair{800, 480}, {1280, 720}, {2520, 1080}, {3840, 2160}}) {
         Service<Screen>().SetSize(width, height);
