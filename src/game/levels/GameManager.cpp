@@ -113,11 +113,7 @@ void GameManager::OnPlayerLose(bool) {
     } else {
         SaveController::Save(GameValues::LosesCount, Incremented(losses));
     }
-    if (LoseCauseText) {
-        const std::string_view line = RunFlow::LossLine(LossReport::Current());
-        LoseCauseText->SetText(std::string(line));
-        LoseCauseText->GetSceneObject().SetActive(!line.empty());
-    }
+    RunFlow::ShowLossLine(LoseCauseText);
     LosePanel->SetActive(true);
     ContinueButton->SetActive(!offersSkip && !canRevive);
     SkipButton->SetActive(offersSkip);

@@ -1,6 +1,7 @@
 #include "game/levels/RunFlow.h"
 
 #include "engine/feedback/TimeScaleManager.h"
+#include "engine/ui/Text.h"
 #include "foundation/events/EventController.h"
 #include "foundation/saving/SaveController.h"
 #include "game/levels/RunPopups.h"
@@ -48,6 +49,13 @@ std::string_view LossLine(LossCause cause) {
         case LossCause::RiderFell: return "You fell off the motorcycle";
     }
     return "";
+}
+
+void ShowLossLine(const engine::Ref<engine::Text>& field) {
+    if (!field) return;
+    const std::string_view line = LossLine(helpful::LossReport::Current());
+    field->SetText(std::string(line));
+    field->GetSceneObject().SetActive(!line.empty());
 }
 
 }  // namespace Game::RunFlow

@@ -3,6 +3,10 @@
 #include "foundation/events/LossReport.h"
 #include "foundation/names/Names.h"
 
+namespace engine {
+class Text;
+}
+
 /// The steps with which a run begins and ends in every mode.
 namespace Game::RunFlow {
 
@@ -21,5 +25,7 @@ void SlowDown(float scale);
 
 /// What an end panel says of a failure: "You got stuck". Empty for an unknown cause.
 std::string_view LossLine(helpful::LossCause cause);
+/// Writes the line of the loss being sent into an end panel's field, and shows the field only when there is one.
+void ShowLossLine(const engine::Ref<engine::Text>& field);
 
 }  // namespace Game::RunFlow

@@ -21,6 +21,7 @@ void MultiplayerLevelSpawner::Describe(Type<MultiplayerLevelSpawner>& type) {
     type.Field("LosePanel", &MultiplayerLevelSpawner::LosePanel);
     type.Field("LosePlaceText", &MultiplayerLevelSpawner::LosePlaceText);
     type.Field("LoseOrderText", &MultiplayerLevelSpawner::LoseOrderText);
+    type.Field("LoseCauseText", &MultiplayerLevelSpawner::LoseCauseText);
     type.Field("RewardSystem", &MultiplayerLevelSpawner::RewardSystem);
     type.Field("RewardText", &MultiplayerLevelSpawner::RewardText);
     type.Field("WinRewardText", &MultiplayerLevelSpawner::WinRewardText);
@@ -73,6 +74,7 @@ bool MultiplayerLevelSpawner::EndRace() {
 void MultiplayerLevelSpawner::OnPlayerLose(bool) {
     if (!EndRace()) return;
     ShowStandings();
+    RunFlow::ShowLossLine(LoseCauseText);
     LosePanel->SetActive(true);
     Report(ProgressionStatus::Fail);
 }

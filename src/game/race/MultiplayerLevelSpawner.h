@@ -21,6 +21,7 @@ public:
     engine::Ref<engine::Text> WinRewardText;  ///< optional: the prize on the win panel
     engine::Ref<engine::Text> LosePlaceText;  ///< optional: the player's place on the lose panel
     engine::Ref<engine::Text> LoseOrderText;  ///< optional: the order of all when the race was lost
+    engine::Ref<engine::Text> LoseCauseText;  ///< optional: what ended the race when the player failed
 
     void LoadLevelIndex();
     void CreateLevel();

@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <set>
 
 #include "engine/content/Content.h"
 #include "engine/math/Random.h"
 #include "engine/road/Road.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Sight.h"
 #include "engine/ui/Text.h"
+#include "foundation/events/EventController.h"
+#include "foundation/events/LossReport.h"
 #include "foundation/saving/SaveController.h"
 #include "game/economy/BalanceManager.h"
 #include "game/levels/LevelMoneyPayer.h"
@@ -111,6 +115,30 @@ TEST_F(RaceTest, TheStandingsNameThePlayersPlaceAndTheOrder) {
         for (; racers < place + 1; ++racers) MakeRacer("rival", 3, 1);
         Lines();
         EXPECT_EQ(race->PlayerPlace(), expected);
+    }
+}
+
+// A race the player lost by failing says what ended it below the title, above the place; one a rival won says only the
+// place.
+TEST_F(RaceTest, TheLosePanelSaysWhatEndedARaceOnlyWhenThePlayerFailed) {
+    using namespace helpful;
+    StartUp();
+    const std::pair<std::function<void()>, const char*> losses[] = {
+        {[] { LossReport::Send(LossCause::Stuck); }, "You got stuck"},
+        {[] { EventController::Invoke(DefaultEventMessage::OnPlayerLose, true); }, nullptr}};
+    for (const auto& [lose, line] : losses) {
+        EnterRace(0);
+        RunSeconds(6);
+        lose();
+        RunSeconds(1);
+        ASSERT_TRUE(Named("LosePanel")->IsActive()) << line;
+        EXPECT_THAT(Sight::Texts(), testing::Contains(testing::StartsWith("You were ")));
+        if (line) {
+            EXPECT_THAT(Sight::Texts(), testing::Contains(line));
+            EXPECT_GE(BoundsOf("Cause").Min().y, BoundsOf("LostPlace").Max().y);
+        } else {
+            EXPECT_FALSE(Named("Cause")->IsActive());
+        }
     }
 }
 
