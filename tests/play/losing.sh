@@ -72,7 +72,7 @@ key Up down
 wait 4.3
 tap #Restart
 wait 4
-until "You restarted the level" 0
+until "You restarted the run" 0
 state
 tap #Revive
 until #TakeReward 10

@@ -40,7 +40,7 @@ void SlowDown(float scale) {
 std::string_view LossLine(LossCause cause) {
     switch (cause) {
         case LossCause::Unknown: return "";
-        case LossCause::Restarted: return "You restarted the level";
+        case LossCause::Restarted: return "You restarted the run";
         case LossCause::Stuck: return "You got stuck";
         case LossCause::UpsideDown: return "You flipped over";
         case LossCause::InAir: return "You flew off the track";

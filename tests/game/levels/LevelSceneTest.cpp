@@ -95,7 +95,7 @@ TEST_F(LevelSceneTest, TheLosePanelSaysWhatEndedEachLossOfTheRun) {
     const std::pair<std::function<void()>, const char*> losses[] = {
         {[] { LossReport::Send(LossCause::Stuck); }, "You got stuck"},
         {[] { Lose(); }, nullptr},
-        {[this] { Tap("Restart"); }, "You restarted the level"}};
+        {[this] { Tap("Restart"); }, "You restarted the run"}};
     for (const auto& [lose, line] : losses) {
         lose();
         RunSeconds(1);
