@@ -95,11 +95,14 @@ sqlite3 "$work/held/save.db" "DELETE FROM entries WHERE key = 'ControlType'"
 exec 3> >(exec sqlite3 "$work/held/save.db")
 echo 'BEGIN EXCLUSIVE;' >&3
 sleep 0.5
-start_game "$work/held" "$work/held.log" "Loaded scene with index 1"
-grep -q "progress cannot be saved for now" "$work/held.log" || fail "no word of the held save" "$work/held.log"
+start_game "$work/held" "$work/held.log" "progress cannot be saved for now"
+# The title screen waits for the save, and says why, rather than begin a game that could not be saved into it.
+sleep 2
 import -window root "$work/held.png" 2> /dev/null || true
+! grep -q "Loaded scene with index 1" "$work/held.log" || fail "the menu came while the save was held" "$work/held.log"
 exec 3>&-
 await_log "$work/held.log" "progress is saved again"
+await_log "$work/held.log" "Loaded scene with index 1"
 kill -TERM $game
 wait $game || fail "the game did not end well" "$work/held.log"
 [ "$(sqlite3 "$work/held/save.db" "SELECT value FROM entries WHERE key = 'Balance_Money'")" = 5000 ] ||
@@ -109,8 +112,9 @@ wait $game || fail "the game did not end well" "$work/held.log"
 
 echo "a save held at quitting"
 seed "$work/quit" 100
+# A write lock lets the save be read at launch, and keeps every write out.
 exec 3> >(exec sqlite3 "$work/quit/save.db")
-echo 'BEGIN EXCLUSIVE;' >&3
+echo 'BEGIN IMMEDIATE;' >&3
 sleep 0.5
 status=0
 "$build/playtest" run --data-dir "$work/quit" - <<< $'until "Progress is not being saved"\nwait 1' > /dev/null \

@@ -43,8 +43,20 @@ KeyValueStore::~KeyValueStore() {
     CommitBeforeQuitting();
 }
 
+/// What the run reads or writes before its save was read is built on nothing, or on defaults, and the components that
+/// read it keep their copy and write it back later; so a use marks the run as one that the save must not take in.
+void KeyValueStore::Use(std::string_view key) const {
+    if (!_path.empty() && !_file && !_isDetached && !_usedUnread) _usedUnread.emplace(key);
+}
+
+bool KeyValueStore::HasKey(std::string_view key) const {
+    Use(key);
+    return _entries.contains(key);
+}
+
 template <class T>
 const T* KeyValueStore::Find(std::string_view key) const {
+    Use(key);
     const auto entry = _entries.find(key);
     return entry == _entries.end() ? nullptr : std::get_if<T>(&entry->second);
 }
@@ -65,6 +77,7 @@ std::string KeyValueStore::GetString(std::string_view key, std::string_view fall
 }
 
 void KeyValueStore::Set(std::string_view key, SavedValue value) {
+    Use(key);
     const auto [entry, isNew] = _entries.try_emplace(std::string(key));
     if (!isNew && entry->second == value) return;
     entry->second = value;
@@ -72,16 +85,29 @@ void KeyValueStore::Set(std::string_view key, SavedValue value) {
 }
 
 void KeyValueStore::DeleteKey(std::string_view key) {
+    Use(key);
     std::string name(key);
     if (_entries.erase(name) > 0) _changes[std::move(name)].reset();
 }
 
 void KeyValueStore::DeleteAll() {
+    Use({});
     for (const auto& [key, value] : std::exchange(_entries, {})) _changes[key].reset();
+}
+
+bool KeyValueStore::TryRead() {
+    if (!_file && !_isDetached) Commit();
+    return _file != nullptr;
+}
+
+void KeyValueStore::Detach() {
+    if (_isDetached || _path.empty()) return;
+    KeepOff("the player chose to play without saving", LogLevel::Warning);
 }
 
 bool KeyValueStore::Commit(int lockWaitMilliseconds) {
     if (_path.empty()) return _changes.empty();
+    if (_isDetached) return false;
     if (!_file && !TryOpen(lockWaitMilliseconds)) return false;
     if (!_changes.empty()) {
         try {
@@ -119,8 +145,12 @@ void KeyValueStore::CommitBeforeQuitting() {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (Commit(static_cast<int>(std::max<std::int64_t>(left.count(), 0)))) return;
-        if (left <= QuittingRetry) break;
+        if (_isDetached || left <= QuittingRetry) break;
         std::this_thread::sleep_for(QuittingRetry);
+    }
+    if (_isDetached) {
+        Log::Warning("{}: this run was not saved, and its {} changed entries end with it", _path, _changes.size());
+        return;
     }
     Log::Error("{}: what changed since the last save could not be saved and is lost ({} entries)", _path,
                _changes.size());
@@ -135,11 +165,17 @@ bool KeyValueStore::TryOpen(int lockWaitMilliseconds) {
             SetDamagedFileAside(error.what());
             Open(lockWaitMilliseconds);
         }
+    } catch (const SaveFileError& error) {
+        _isHeld = error.IsHeld;
+        ReportFailure(error.what());
+        return false;
     } catch (const std::runtime_error& error) {
+        _isHeld = false;
         ReportFailure(error.what());
         return false;
     }
-    return true;
+    _isHeld = false;
+    return _file != nullptr;
 }
 
 void KeyValueStore::Open(int lockWaitMilliseconds) {
@@ -150,26 +186,27 @@ void KeyValueStore::Open(int lockWaitMilliseconds) {
     file->SetLockWait(lockWaitMilliseconds);
     SavedEntries saved = file->ReadAll();
     file->SetLockWait(0);
+    if (!_usedUnread) {
+        _entries = std::move(saved);
+    } else if (!saved.empty()) {
+        // Taking in what the run has would mix progress from nothing into the save, key by key, while the components
+        // went on with what they read before; reading the save in now would leave them with that stale copy.
+        KeepOff(fmt::format("it could not be read when the run began, and the run has gone on without it since "
+                            "(first with '{}')",
+                            *_usedUnread),
+                LogLevel::Error);
+        return;
+    }
+    // A save found empty holds nothing to write over: what the run set is written, as the changes it is.
     _file = std::move(file);
-    Adopt(std::move(saved));
 }
 
-/// Changes made before the file could first be read belong to a game begun from nothing, so they must not write over
-/// the progress it holds: they give way to every value saved, and only add what the save lacks.
-void KeyValueStore::Adopt(SavedEntries saved) {
-    std::size_t givenWay = 0;
-    for (auto change = _changes.begin(); change != _changes.end();) {
-        if (saved.contains(change->first)) {
-            change = _changes.erase(change);
-            ++givenWay;
-            continue;
-        }
-        if (change->second) saved.insert_or_assign(change->first, *change->second);
-        ++change;
-    }
-    if (givenWay > 0)
-        Log::Warning("{}: {} values set before the save could be read give way to those saved", _path, givenWay);
-    _entries = std::move(saved);
+void KeyValueStore::KeepOff(std::string_view why, LogLevel level) {
+    _isDetached = true;
+    _file.reset();
+    _isFailing = true;
+    Log::Write(level, fmt::format("{}: {}; this run is not saved, and the save is left as it was for the next launch",
+                                  _path, why));
 }
 
 void KeyValueStore::ReportFailure(std::string_view fault) {

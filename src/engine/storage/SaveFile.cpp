@@ -33,7 +33,8 @@ std::string FileFault(sqlite3* database) {
         if (const std::string fault = FileFault(database); !fault.empty()) message = fault + " (" + message + ")";
     }
     // Our statements are fixed, so a plain SQL error means that the table is not the one we made.
-    throw SaveFileError(message, code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR);
+    throw SaveFileError(message, code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR,
+                        code == SQLITE_BUSY || code == SQLITE_LOCKED);
 }
 
 /// A prepared statement. Bound texts must outlive the step that uses them.

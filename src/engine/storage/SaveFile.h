@@ -20,9 +20,11 @@ using SavedChanges = std::map<std::string, std::optional<SavedValue>, std::less<
 
 /// Why a save file could not be read or written.
 struct SaveFileError : std::runtime_error {
-    SaveFileError(const std::string& what, bool isDamage) : std::runtime_error(what), IsDamage(isDamage) {}
+    SaveFileError(const std::string& what, bool isDamage, bool isHeld = false)
+        : std::runtime_error(what), IsDamage(isDamage), IsHeld(isHeld) {}
 
     bool IsDamage;  ///< the contents are at fault, not the disk, a lock or a permission
+    bool IsHeld;    ///< another process holds a lock on the file
 };
 
 /// The SQLite database behind the key-value store. Every operation throws SaveFileError when it fails.

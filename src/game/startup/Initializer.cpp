@@ -1,7 +1,10 @@
 #include "game/startup/Initializer.h"
 
+#include <chrono>
+
 #include "engine/audio/SoundManager.h"
 #include "engine/platform/Screen.h"
+#include "engine/storage/KeyValueStore.h"
 #include "foundation/names/Names.h"
 #include "foundation/saving/SaveController.h"
 #include "utils/network/InternetTime.h"
@@ -11,7 +14,10 @@ namespace Tavrolin::Scripts::Utils {
 using namespace engine;
 
 void Initializer::Describe(Type<Initializer>& type) {
+    type.Field("_saveHeldNotice", &Initializer::_saveHeldNotice);
+    type.Field("_onSaveReady", &Initializer::_onSaveReady);
     type.Field("_onInitializationEnd", &Initializer::_onInitializationEnd);
+    type.Operation("PlayWithoutSaving", &Initializer::PlayWithoutSaving);
 }
 ENGINE_REGISTER(Initializer);
 
@@ -24,12 +30,39 @@ void Initializer::Created() {
     StartRoutine(StartUp());
 }
 
+void Initializer::PlayWithoutSaving() {
+    Service<KeyValueStore>().Detach();
+}
+
 Routine Initializer::StartUp() {
+    const double begun = Time::UnscaledNow();
     co_await EndOfFrame();
+    co_await AwaitSave();
+    _onSaveReady.Invoke();
     helpful::InternetTime::InitializeTime();
-    co_await WaitSeconds(_maxInitializationTime, TimeBase::Unscaled);
+    const auto shown = static_cast<float>(Time::UnscaledNow() - begun);
+    co_await WaitSeconds(std::max(_maxInitializationTime - shown, 0.f), TimeBase::Unscaled);
     helpful::SaveController::Save(helpful::GameValues::ControlType, EnumName(helpful::ControlTypeNames::Keyboard));
     _onInitializationEnd.Invoke();
+}
+
+/// Another program, such as a backup, may hold the save for a while. A run that began without it could only be kept
+/// off it later, so the title screen waits, trying again in real time, since a frame may stand for any time.
+Routine Initializer::AwaitSave() {
+    KeyValueStore& store = Service<KeyValueStore>();
+    if (!store.IsHeld()) co_return;
+    if (_saveHeldNotice) _saveHeldNotice->SetActive(true);
+    auto nextTry = std::chrono::steady_clock::now();
+    WaitUntil read([&store, &nextTry] {
+        if (!store.IsHeld()) return true;
+        const auto now = std::chrono::steady_clock::now();
+        if (now < nextTry) return false;
+        nextTry = now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                            std::chrono::duration<double>(_saveRetrySeconds));
+        return store.TryRead() || !store.IsHeld();
+    });
+    co_await read;
+    if (_saveHeldNotice) _saveHeldNotice->SetActive(false);
 }
 
 }  // namespace Tavrolin::Scripts::Utils

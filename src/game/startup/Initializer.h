@@ -4,19 +4,29 @@
 
 namespace Tavrolin::Scripts::Utils {
 
-/// Prepares the application while the title screen shows, and then says so.
+/// Prepares the application while the title screen shows, and then says so. Nothing reads the save before it is read:
+/// while another program holds it, the title screen says so and waits, unless the player chooses to play without it.
 class Initializer : public engine::Component {
 public:
     static void Describe(engine::Type<Initializer>& type);
+
+    /// The rest of the run leaves the save alone, and the title screen goes on.
+    void PlayWithoutSaving();
 
 protected:
     void Created() override;
 
 private:
-    static constexpr float _maxInitializationTime = 6;  ///< unscaled seconds
+    static constexpr float _maxInitializationTime = 6;  ///< unscaled seconds, from the title screen's first frame
+    static constexpr double _saveRetrySeconds = 0.1;    ///< real seconds between tries to read a held save
 
     engine::Routine StartUp();
+    engine::Routine AwaitSave();
 
+    /// Shown while another program holds the save.
+    engine::Ref<engine::SceneObject> _saveHeldNotice;
+    /// Raised once the save is read, or left alone: what uses the save may start then, and not before.
+    engine::WiredEvent<> _onSaveReady;
     engine::WiredEvent<> _onInitializationEnd;
 };
 

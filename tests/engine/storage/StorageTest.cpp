@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <thread>
 
@@ -176,25 +177,118 @@ TEST_F(StorageTest, ASaveLockedDuringPlayStallsNoFrameAndGetsEveryChangeOnceFree
     EXPECT_EQ(saved.GetInt("car"), 1);
 }
 
-TEST_F(StorageTest, ASaveLockedAtLaunchOpensLaterAndKeepsWhatItHeld) {
+/// Every entry of the save as another program reads it, one line each.
+std::string SavedRows(const std::string& path) {
+    std::string rows;
+    sqlite3* database = nullptr;
+    sqlite3_open(path.c_str(), &database);
+    sqlite3_exec(
+        database, "SELECT key || ' = ' || quote(value) FROM entries ORDER BY key",
+        [](void* text, int, char** values, char**) {
+            *static_cast<std::string*>(text) += std::string(values[0] ? values[0] : "") + "\n";
+            return 0;
+        },
+        &rows, nullptr);
+    sqlite3_close(database);
+    return rows;
+}
+
+TEST_F(StorageTest, ARunThatUsedTheStoreBeforeItsSaveWasReadNeverWritesIntoIt) {
+    // Each way a run may use the store while the save is held, as a component that reads its value at start and
+    // writes it back later does.
+    struct Case {
+        const char* What;
+        std::function<void()> Use;
+    };
+    const Case cases[] = {
+        {"a read", [] { EXPECT_EQ(Store().GetInt("coins"), 0); }},
+        {"a look for a key", [] { EXPECT_FALSE(Store().HasKey("level")); }},
+        {"a write of a new key", [] { Store().SetInt("new", 1); }},
+        {"a write of a saved key", [] { Store().SetInt("coins", 20); }},
+        {"a deletion", [] { Store().DeleteKey("cycle"); }},
+        {"a deletion of all", [] { Store().DeleteAll(); }},
+    };
+    for (const auto& [what, use] : cases) {
+        StopEngine();
+        std::filesystem::remove_all(Options.DataFolder);
+        Relaunch();
+        Store().SetInt("coins", 100);
+        Store().SetInt("cycle", 7);
+        Relaunch();
+        const std::string before = SavedRows(SavePath());
+        auto lock = Connect("BEGIN EXCLUSIVE");
+        use();
+        EXPECT_TRUE(Store().IsHeld()) << what;
+        RunFrames(100);
+        EXPECT_TRUE(TookError("cannot be saved")) << what;
+
+        lock.reset();
+        EXPECT_FALSE(Store().TryRead()) << what;
+        EXPECT_TRUE(TookError("the run has gone on without it since")) << what;
+        // The run goes on as one that is not saved, with what it had, and says so.
+        const int had = Store().GetInt("coins");
+        Store().SetInt("coins", had + 5);
+        RunFrames(700);
+        EXPECT_TRUE(Store().IsFailing()) << what;
+        EXPECT_TRUE(Store().IsDetached()) << what;
+        EXPECT_FALSE(Store().IsHeld()) << what;
+        EXPECT_EQ(Store().GetInt("coins"), had + 5) << what;
+        StopEngine();
+        EXPECT_EQ(SavedRows(SavePath()), before) << what;
+    }
+}
+
+TEST_F(StorageTest, ASaveReadLateIsTheRunsOwnWhenNothingUsedTheStoreBeforeOrItIsEmpty) {
     Store().SetInt("coins", 100);
-    Store().SetInt("cycle", 7);
     Relaunch();
     auto lock = Connect("BEGIN EXCLUSIVE");
-    // A game begun from nothing writes its defaults, which must not replace the progress it could not read.
-    Store().SetInt("coins", 0);
-    Store().SetInt("level", 3);
-    RunFrames(100);
-    EXPECT_TRUE(Store().IsFailing());
+    EXPECT_FALSE(Store().TryRead());
+    EXPECT_TRUE(Store().IsHeld());
     EXPECT_TRUE(TookError("cannot be saved"));
+    lock.reset();
+    EXPECT_TRUE(Store().TryRead());
+    EXPECT_FALSE(Store().IsFailing());
+    EXPECT_EQ(Store().GetInt("coins"), 100);
+    Store().SetInt("coins", 150);
+    Relaunch();
+    EXPECT_EQ(Store().GetInt("coins"), 150);
 
+    // A save with no entries holds nothing to write over, so what the run set goes in.
+    Store().DeleteAll();
+    Relaunch();
+    lock = Connect("BEGIN EXCLUSIVE");
+    Store().SetInt("coins", 30);
+    RunFrames();
+    EXPECT_TRUE(TookError("cannot be saved"));
     lock.reset();
     EXPECT_TRUE(RunUntil([] { return !Store().IsFailing(); }, 30));
-    EXPECT_EQ(Store().GetInt("coins"), 100);
-    EXPECT_EQ(Store().GetInt("cycle"), 7);
     Relaunch();
-    EXPECT_EQ(Store().GetInt("coins"), 100);
-    EXPECT_EQ(Store().GetInt("level"), 3);
+    EXPECT_EQ(Store().GetInt("coins"), 30);
+}
+
+TEST_F(StorageTest, ARunPlayedWithoutItsSaveLeavesItAsItWas) {
+    Store().SetInt("coins", 100);
+    Relaunch();
+    const std::string before = SavedRows(SavePath());
+    auto lock = Connect("BEGIN EXCLUSIVE");
+    EXPECT_FALSE(Store().TryRead());
+    EXPECT_TRUE(TookError("cannot be saved"));
+    Store().Detach();
+    EXPECT_FALSE(Store().IsHeld());
+    Store().SetInt("coins", 5);
+    lock.reset();
+    EXPECT_FALSE(Store().TryRead());
+    RunFrames(700);
+    EXPECT_TRUE(Store().IsFailing());
+    StopEngine();
+    EXPECT_EQ(SavedRows(SavePath()), before);
+}
+
+TEST_F(StorageTest, OnlyAnotherProgramsLockMakesTheSaveHeld) {
+    std::filesystem::create_directories(SavePath());
+    EXPECT_FALSE(Store().TryRead());
+    EXPECT_TRUE(TookError("cannot be saved"));
+    EXPECT_FALSE(Store().IsHeld());
 }
 
 TEST_F(StorageTest, QuittingWaitsAMomentForALockToGo) {
@@ -217,6 +311,8 @@ TEST_F(StorageTest, QuittingWaitsAMomentForALockToGo) {
 TEST_F(StorageTest, ASaveThatCannotBeWrittenNamesTheFileInTheWay) {
     Store().SetInt("coins", 100);
     Relaunch();
+    // Read first: a save that cannot be read at all is left alone, as a save held at launch is.
+    EXPECT_EQ(Store().GetInt("coins"), 100);
     std::filesystem::create_directory(SavePath() + "-journal");
     Store().SetInt("coins", 200);
     RunFrames();
