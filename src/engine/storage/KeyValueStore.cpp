@@ -95,8 +95,8 @@ void KeyValueStore::DeleteAll() {
     for (const auto& [key, value] : std::exchange(_entries, {})) _changes[key].reset();
 }
 
-bool KeyValueStore::TryRead() {
-    if (!_file && !_isDetached) Commit();
+bool KeyValueStore::TryRead(int lockWaitMilliseconds) {
+    if (!_file && !_isDetached) Commit(lockWaitMilliseconds);
     return _file != nullptr;
 }
 
@@ -182,8 +182,7 @@ void KeyValueStore::Open(int lockWaitMilliseconds) {
     std::error_code reportedByOpening;
     fs::create_directories(fs::path(_path).parent_path(), reportedByOpening);
 
-    auto file = std::make_unique<SaveFile>(_path);
-    file->SetLockWait(lockWaitMilliseconds);
+    auto file = std::make_unique<SaveFile>(_path, lockWaitMilliseconds);
     SavedEntries saved = file->ReadAll();
     file->SetLockWait(0);
     if (!_usedUnread) {

@@ -35,8 +35,9 @@ public:
     /// Whether the run is kept off its save for good, by Detach or by its use of the store before the save was read.
     bool IsDetached() const { return _isDetached; }
 
-    /// Tries at once to read a save that could not be read before, and says whether the save is now read.
-    bool TryRead();
+    /// Tries at once to read a save that could not be read before, waiting this long for another process's lock, and
+    /// says whether the save is now read.
+    bool TryRead(int lockWaitMilliseconds = 0);
     /// Plays the rest of the run without the save: the file is not read or written again, and is left as it is.
     void Detach();
 

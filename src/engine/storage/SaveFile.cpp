@@ -88,11 +88,13 @@ private:
 
 }  // namespace
 
-SaveFile::SaveFile(const std::string& path) : _database(nullptr, sqlite3_close) {
+SaveFile::SaveFile(const std::string& path, int lockWaitMilliseconds) : _database(nullptr, sqlite3_close) {
     sqlite3* database = nullptr;
     const int code = sqlite3_open(path.c_str(), &database);
     _database.reset(database);
     if (code != SQLITE_OK) Fail(database);
+    // The pragma below reads the file's schema already, so another process's lock is met here first.
+    SetLockWait(lockWaitMilliseconds);
 
     // A rollback journal keeps the whole save in one file; EXTRA also syncs the journal's removal, which is the commit.
     Execute("PRAGMA synchronous = EXTRA");

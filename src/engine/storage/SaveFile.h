@@ -30,8 +30,8 @@ struct SaveFileError : std::runtime_error {
 /// The SQLite database behind the key-value store. Every operation throws SaveFileError when it fails.
 class SaveFile {
 public:
-    /// Opens the file, or creates it. A lock held by another process fails an operation at once.
-    explicit SaveFile(const std::string& path);
+    /// Opens the file, or creates it. A lock held by another process fails an operation after the wait given.
+    explicit SaveFile(const std::string& path, int lockWaitMilliseconds = 0);
 
     /// How long an operation waits for another process's lock before it fails.
     void SetLockWait(int milliseconds);

@@ -1,7 +1,5 @@
 #include "game/startup/Initializer.h"
 
-#include <chrono>
-
 #include "engine/audio/SoundManager.h"
 #include "engine/platform/Screen.h"
 #include "engine/storage/KeyValueStore.h"
@@ -47,20 +45,12 @@ Routine Initializer::StartUp() {
 }
 
 /// Another program, such as a backup, may hold the save for a while. A run that began without it could only be kept
-/// off it later, so the title screen waits, trying again in real time, since a frame may stand for any time.
+/// off it later, so the title screen waits, and tries again every frame.
 Routine Initializer::AwaitSave() {
     KeyValueStore& store = Service<KeyValueStore>();
     if (!store.IsHeld()) co_return;
     if (_saveHeldNotice) _saveHeldNotice->SetActive(true);
-    auto nextTry = std::chrono::steady_clock::now();
-    WaitUntil read([&store, &nextTry] {
-        if (!store.IsHeld()) return true;
-        const auto now = std::chrono::steady_clock::now();
-        if (now < nextTry) return false;
-        nextTry = now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                            std::chrono::duration<double>(_saveRetrySeconds));
-        return store.TryRead() || !store.IsHeld();
-    });
+    WaitUntil read([&store] { return !store.IsHeld() || store.TryRead(_saveWaitMilliseconds) || !store.IsHeld(); });
     co_await read;
     if (_saveHeldNotice) _saveHeldNotice->SetActive(false);
 }

@@ -18,7 +18,9 @@ protected:
 
 private:
     static constexpr float _maxInitializationTime = 6;  ///< unscaled seconds, from the title screen's first frame
-    static constexpr double _saveRetrySeconds = 0.1;    ///< real seconds between tries to read a held save
+    /// Real time that each frame of the title screen spends waiting for a held save. It also keeps the frames of a
+    /// simulated clock from racing through the wait.
+    static constexpr int _saveWaitMilliseconds = 10;
 
     engine::Routine StartUp();
     engine::Routine AwaitSave();

@@ -284,6 +284,20 @@ TEST_F(StorageTest, ARunPlayedWithoutItsSaveLeavesItAsItWas) {
     EXPECT_EQ(SavedRows(SavePath()), before);
 }
 
+TEST_F(StorageTest, ALaunchWaitsAMomentForAnotherProgramToLetGoOfTheSave) {
+    Store().SetInt("coins", 100);
+    StopEngine();
+    auto lock = Connect("BEGIN EXCLUSIVE");
+    std::thread releaser([&lock] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        lock.reset();
+    });
+    Relaunch();
+    EXPECT_EQ(Store().GetInt("coins"), 100);
+    releaser.join();
+    EXPECT_FALSE(Store().IsFailing());
+}
+
 TEST_F(StorageTest, OnlyAnotherProgramsLockMakesTheSaveHeld) {
     std::filesystem::create_directories(SavePath());
     EXPECT_FALSE(Store().TryRead());

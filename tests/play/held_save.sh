@@ -1,0 +1,132 @@
+#!/bin/bash
+# A save that another program holds while the game starts is never written over by a run that began without it. Each
+# hold length, by what the player then does, ends with the save as it was before launch, or with that and only what
+# was done after the game had read it. HELD_SAVE_TABLE=full plays every pair; otherwise each length and each moment
+# once.
+set -euo pipefail
+source "$(dirname "$0")/support/small_levels.sh"
+holder=
+trap '[ -z "$holder" ] || kill "$holder" 2> /dev/null || true; rm -rf "$work"' EXIT
+day=(--date 2030-01-02T10:00:00)
+
+# What the player does once in the menu, after the title screen. Each changes what its name says, and nothing else
+# that the others change: the money, the levels, the goods, the daily cycle or the settings.
+declare -A moments=(
+    [title]=''
+    [menu]=$'wait 1'
+    [level_won]=$'tap #PlayLevels\nuntil "GO!"\nkey Up down\nuntil #TakeReward 12\nkey Up up\nwait 0.4'
+    [reward_taken]=$'tap #PlayLevels\nuntil "GO!"\nkey Up down\nuntil #TakeReward 12\nkey Up up\nwait 0.4
+tap #TakeReward\nuntil #Continue 1\nwait 0.5'
+    [purchase]=$'tap #NextVehicle\ntap #BuyVehicle\nwait 0.5'
+    [daily_tile]=$'tap #DailyRewards\nuntil #Day14 2\ntap #Day2\nwait 1'
+    [settings_change]=$'tap #Settings\nuntil #MusicSwitch 1\ntap #MusicSwitch\nwait 0.2\ntap #Close\nwait 0.5'
+)
+order=(title menu level_won reward_taken purchase daily_tile settings_change)
+
+# A save with progress of every kind: level 1 won and its reward taken, the first daily tile, the music quieter, and
+# more money than the second car costs.
+begin "a save with progress"
+launch --date 2030-01-01T10:00:00 <<< "until #PlayLevels
+${moments[reward_taken]}
+tap #Continue
+until #Pause 2
+tap #Pause
+until #GiveUp 1
+tap #GiveUp
+until #PlayLevels 4
+${moments[daily_tile]/Day2/Day1}"
+sqlite3 "$work/data/save.db" "UPDATE entries SET value = 50000 WHERE key = 'Balance_Money';
+    UPDATE entries SET value = -12.0 WHERE key = 'MusicVolume'"
+mv "$work/data" "$work/seed"
+
+# Every entry, a line each. A run that waited on the title screen lived through more of the game's clock, so the times
+# of day are left out of the daily cycle's dates; its days are compared.
+entries() {
+    sqlite3 "$1/save.db" "SELECT key || ' = ' || quote(value) FROM entries ORDER BY key" |
+        sed -E "s/^([^ ]+ = '[0-9]{4}-[0-9]{2}-[0-9]{2})T[0-9:]{8}'$/\1'/"
+}
+
+# The keys in which two saves differ, by what they hold.
+differences() { # expected, found
+    diff <(echo "$1") <(echo "$2") | sed -nE 's/^[<>] ([^ ]+) = .*/\1/p' | sort -u | tr '\n' ' '
+}
+
+# Takes the lock that keeps every reader and writer off the save, and lets go after that many real seconds, or with
+# "run" when the run has ended.
+hold() { # seconds or run
+    rm -f "$work/held"
+    python3 - "$work/data/save.db" "$1" "$work/held" <<'PY' &
+import pathlib, sqlite3, sys, time
+save = sqlite3.connect(sys.argv[1], isolation_level=None)
+save.execute("BEGIN EXCLUSIVE")
+pathlib.Path(sys.argv[3]).touch()
+time.sleep(float(sys.argv[2]) if sys.argv[2] != "run" else 600)
+PY
+    holder=$!
+    while [ ! -e "$work/held" ]; do sleep 0.01; done
+}
+
+release() {
+    kill "$holder" 2> /dev/null || true
+    wait "$holder" 2> /dev/null || true
+    holder=
+}
+
+# The save that a run of the moment leaves when nothing holds the save: what a run that waited must leave.
+declare -A clean
+for moment in "${order[@]}"; do
+    rm -rf "$work/data" && cp -r "$work/seed" "$work/data"
+    launch "${day[@]}" <<< $'until #PlayLevels\n'"${moments[$moment]}"
+    clean[$moment]=$(entries "$work/data")
+done
+seeded=$(entries "$work/seed")
+[ "${clean[title]}" = "$seeded" ] && [ "${clean[menu]}" = "$seeded" ]
+for moment in "${order[@]:2}"; do
+    [ "${clean[$moment]}" != "$seeded" ] || { echo "$moment changes nothing" && false; }
+done
+
+# One launch on a held save. A player who waits at the title screen plays on the save once it is free; one who plays
+# without saving must leave it as it was, also when it comes free in the middle of play.
+held_run() { # seconds or run, waits or unsaved, moment
+    local length=$1 way=$2 moment=$3 script expected found
+    rm -rf "$work/data" && cp -r "$work/seed" "$work/data"
+    if [ "$way" = waits ]; then
+        script=$'allow "progress cannot be saved for now"\nuntil #PlayLevels 60\n'
+        expected=${clean[$moment]}
+    else
+        script=$'allow "progress cannot be saved for now"\nuntil "Another program is using your save" 30
+tap "Play without saving"\nuntil #PlayLevels 30\nuntil "Progress is not being saved" 1\n'
+        expected=$seeded
+    fi
+    [ "$moment" != title ] || script=${script%%until*}$'wait 0.5'
+    hold "$length"
+    local begun=$SECONDS
+    launch "${day[@]}" <<< "$script${moments[$moment]}"
+    release
+    found=$(entries "$work/data")
+    if [ "$found" = "$expected" ]; then
+        printf '%-5s %-7s %-16s whole\n' "$length" "$way" "$moment"
+    else
+        printf '%-5s %-7s %-16s differs in: %s\n' "$length" "$way" "$moment" "$(differences "$expected" "$found")"
+        cat "$work/log" >&2
+        return 1
+    fi
+}
+
+echo "hold  player  moment           save"
+if [ "${HELD_SAVE_TABLE:-}" = full ]; then
+    for length in 0.1 0.3 1 3 run; do
+        for moment in "${order[@]}"; do
+            [ $length = run ] || held_run $length waits $moment
+            [ $length = 0.1 ] || [ $length = 0.3 ] || held_run $length unsaved $moment
+        done
+    done
+else
+    held_run 0.1 waits reward_taken
+    held_run 0.3 waits purchase
+    held_run 1 waits daily_tile
+    held_run 1 unsaved reward_taken
+    held_run 3 unsaved settings_change
+    held_run 3 waits level_won
+    held_run run unsaved purchase
+fi
