@@ -72,36 +72,40 @@ release() {
     holder=
 }
 
+# The lines that take a player from the launch to the moment, or that keep them on the title screen until they quit.
+reach() { # moment
+    [ "$1" = title ] && echo 'wait 0.5' || echo 'until #PlayLevels 60'
+}
+
 # The save that a run of the moment leaves when nothing holds the save: what a run that waited must leave.
 declare -A clean
 for moment in "${order[@]}"; do
     rm -rf "$work/data" && cp -r "$work/seed" "$work/data"
-    launch "${day[@]}" <<< $'until #PlayLevels\n'"${moments[$moment]}"
+    launch "${day[@]}" <<< "$(reach $moment)"$'\n'"${moments[$moment]}"
     clean[$moment]=$(entries "$work/data")
 done
 seeded=$(entries "$work/seed")
-[ "${clean[title]}" = "$seeded" ] && [ "${clean[menu]}" = "$seeded" ]
+[ "${clean[title]}" = "$seeded" ]
 for moment in "${order[@]:2}"; do
-    [ "${clean[$moment]}" != "$seeded" ] || { echo "$moment changes nothing" && false; }
+    [ "${clean[$moment]}" != "${clean[menu]}" ] || { echo "$moment changes nothing" && false; }
 done
 
 # One launch on a held save. A player who waits at the title screen plays on the save once it is free; one who plays
 # without saving must leave it as it was, also when it comes free in the middle of play.
 held_run() { # seconds or run, waits or unsaved, moment
-    local length=$1 way=$2 moment=$3 script expected found
-    rm -rf "$work/data" && cp -r "$work/seed" "$work/data"
+    local length=$1 way=$2 moment=$3 script=$'allow "progress cannot be saved for now"\n' expected found
     if [ "$way" = waits ]; then
-        script=$'allow "progress cannot be saved for now"\nuntil #PlayLevels 60\n'
         expected=${clean[$moment]}
+        script+=$(reach $moment)
     else
-        script=$'allow "progress cannot be saved for now"\nuntil "Another program is using your save" 30
-tap "Play without saving"\nuntil #PlayLevels 30\nuntil "Progress is not being saved" 1\n'
         expected=$seeded
+        script+=$'until "Another program is using your save" 30\ntap "Play without saving"\n'
+        [ $moment = title ] && script+=$(reach title) ||
+            script+=$'until #PlayLevels 30\nuntil "Progress is not being saved" 1'
     fi
-    [ "$moment" != title ] || script=${script%%until*}$'wait 0.5'
+    rm -rf "$work/data" && cp -r "$work/seed" "$work/data"
     hold "$length"
-    local begun=$SECONDS
-    launch "${day[@]}" <<< "$script${moments[$moment]}"
+    launch "${day[@]}" <<< "$script"$'\n'"${moments[$moment]}"
     release
     found=$(entries "$work/data")
     if [ "$found" = "$expected" ]; then
@@ -122,11 +126,13 @@ if [ "${HELD_SAVE_TABLE:-}" = full ]; then
         done
     done
 else
+    held_run 0.1 waits title
     held_run 0.1 waits reward_taken
     held_run 0.3 waits purchase
     held_run 1 waits daily_tile
     held_run 1 unsaved reward_taken
     held_run 3 unsaved settings_change
     held_run 3 waits level_won
+    held_run 3 unsaved menu
     held_run run unsaved purchase
 fi
