@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const CLI::ParseError& error) {
         return command.exit(error) == 0 ? 0 : BadUsage;
-    } catch (const engine::DataFolderInUse& error) {
+    } catch (const engine::DataFolderUnavailable& error) {
         fmt::print(stderr, "hairpin: {}\n", error.what());
         // A box is as wide as its longest line, and a folder's path can be long.
         std::string text = error.what();

@@ -48,6 +48,21 @@ await_log() { # log, text
 
 sums() { find "$1" -type f -exec md5sum {} + | sort; }
 
+# Clicks away the message box of a game that refuses to run, until the game has ended.
+close_box() { # the game
+    local box width height left top
+    for _ in {1..40}; do
+        kill -0 "$1" 2> /dev/null || return 0
+        # The box has no window manager to focus it here, so its button is clicked: centred, in its lower quarter.
+        box=$(xwininfo -root -children | sed -nE 's/.*"Hairpin": \(\)  ([0-9]+)x([0-9]+)\+(-?[0-9]+)\+(-?[0-9]+).*/\1 \2 \3 \4/p')
+        if [ -n "$box" ]; then
+            read -r width height left top <<< "$box"
+            xdotool mousemove $((left + width / 2)) $((top + height * 3 / 4)) click 1
+        fi
+        sleep 0.25
+    done
+}
+
 echo "a second copy on the same folder"
 seed "$work/one" 5000
 start_game "$work/one" "$work/first.log" "Loaded scene with index 1"
@@ -66,20 +81,28 @@ grep -q "$message" "$work/second.log" || fail "the second playtest did not say w
 "$build/hairpin" --offline --data-dir "$work/one" 2> "$work/second.log" &
 second=$!
 pids+=("$second")
-for _ in {1..40}; do
-    kill -0 $second 2> /dev/null || break
-    # The box has no window manager to focus it here, so its button is clicked: centred, in its lower quarter.
-    box=$(xwininfo -root -children | sed -nE 's/.*"Hairpin": \(\)  ([0-9]+)x([0-9]+)\+(-?[0-9]+)\+(-?[0-9]+).*/\1 \2 \3 \4/p')
-    if [ -n "$box" ]; then
-        read -r width height left top <<< "$box"
-        xdotool mousemove $((left + width / 2)) $((top + height * 3 / 4)) click 1
-    fi
-    sleep 0.25
-done
+close_box $second
 status=0
 wait $second || status=$?
 [ $status -ne 0 ] || fail "a second game ran"
 grep -q "$message" "$work/second.log" || fail "the second game did not say why" "$work/second.log"
+
+# Nothing inside the folder keeps the second copy off, so nothing done there lets it in; nor does moving the folder.
+refused() { # what was done, the folder the second copy is given
+    local status=0
+    "$build/playtest" run --data-dir "$2" - <<< 'wait 1' > /dev/null 2> "$work/second.log" || status=$?
+    [ $status -eq 1 ] || fail "after $1, a second playtest ended with $status" "$work/second.log"
+    grep -q "another copy of the game is running on the data folder $2" "$work/second.log" ||
+        fail "after $1, the second playtest did not say why" "$work/second.log"
+}
+for change in "touch lock" "rm lock" "mkdir lock" "rm -r lock && ln -s /nowhere lock" "rm lock && mkfifo lock"; do
+    (cd "$work/one" && eval "$change")
+    refused "$change" "$work/one"
+done
+mv "$work/one" "$work/moved"
+refused "moving the folder" "$work/moved"
+mv "$work/moved" "$work/one"
+rm "$work/one/lock"
 [ "$(sums "$work/one")" = "$before" ] || fail "a refused copy wrote to the data folder"
 
 # A killed copy leaves nothing held.
@@ -87,6 +110,24 @@ kill -KILL $first
 wait $first 2> /dev/null || true
 "$build/playtest" run --data-dir "$work/one" - <<< 'wait 1' > /dev/null 2> "$work/after.log" ||
     fail "no copy could start after the first was killed" "$work/after.log"
+
+echo "a data folder that cannot be had"
+: > "$work/file"
+for program in playtest hairpin; do
+    status=0
+    if [ $program = playtest ]; then
+        "$build/playtest" run --data-dir "$work/file" - <<< 'wait 1' > /dev/null 2> "$work/unlockable.log" || status=$?
+    else
+        "$build/hairpin" --offline --data-dir "$work/file" 2> "$work/unlockable.log" &
+        unlockable=$!
+        pids+=("$unlockable")
+        close_box $unlockable
+        wait $unlockable || status=$?
+    fi
+    [ $status -eq 1 ] || fail "$program ran on a data folder that is a file, and ended with $status" "$work/unlockable.log"
+    grep -q "cannot open the data folder $work/file" "$work/unlockable.log" ||
+        fail "$program did not name the folder" "$work/unlockable.log"
+done
 
 echo "a save held by another program at launch"
 seed "$work/held" 5000

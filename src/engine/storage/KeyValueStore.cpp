@@ -8,6 +8,7 @@
 
 #include "engine/core/Phase.h"
 #include "engine/runtime/Engine.h"
+#include "engine/storage/DataFolderLock.h"
 
 namespace engine {
 namespace {
@@ -108,6 +109,14 @@ void KeyValueStore::Detach() {
 bool KeyValueStore::Commit(int lockWaitMilliseconds) {
     if (_path.empty()) return _changes.empty();
     if (_isDetached) return false;
+    // Another copy may have taken the folder's path since, and the journal beside the save is made by its path.
+    if (!_file || !_changes.empty()) {
+        if (const std::string trouble = DataFolderLock::Trouble(fs::path(_path).parent_path().string());
+            !trouble.empty()) {
+            ReportFailure(trouble);
+            return false;
+        }
+    }
     if (!_file && !TryOpen(lockWaitMilliseconds)) return false;
     if (!_changes.empty()) {
         try {

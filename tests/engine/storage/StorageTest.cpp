@@ -16,6 +16,7 @@
 
 #include "engine/math/Random.h"
 #include "engine/services/EventJournal.h"
+#include "engine/storage/DataFolderLock.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Settings.h"
 #include "support/EngineTest.h"
@@ -374,6 +375,44 @@ TEST_F(StorageTest, AProcessKilledWhileSavingLeavesAWholeFrame) {
         for (int key = 0; key < KeysPerFrame; ++key)
             ASSERT_EQ(store.GetString(std::to_string(key)), FramePayload(frame));
     }
+}
+
+TEST_F(StorageTest, TheFolderItselfIsLockedSoNothingInItLetsASecondCopyIn) {
+    const DataFolderLock first(Options.DataFolder);
+    for (const char* change : {"", "lock", "lock/", "save.db"}) {
+        std::filesystem::remove_all(DataPath("lock"));
+        if (std::string_view(change).ends_with('/'))
+            std::filesystem::create_directory(DataPath("lock"));
+        else if (*change)
+            WriteData(change, "");
+        EXPECT_THROW(DataFolderLock second(Options.DataFolder), DataFolderInUse) << change;
+        EXPECT_THROW(DataFolderLock second(Options.DataFolder + "/"), DataFolderInUse) << change;
+    }
+    WriteData("file", "");
+    EXPECT_THROW(DataFolderLock unusable(DataPath("file")), DataFolderUnavailable);
+}
+
+TEST_F(StorageTest, NothingIsWrittenWhileTheLockedFolderIsNotTheOneAtItsPath) {
+    const std::string moved = Options.DataFolder + "-moved";
+    Store().SetInt("coins", 100);
+    RunFrames();
+    {
+        const DataFolderLock lock(Options.DataFolder);
+        // Another copy that finds the path free makes a folder of its own there, beside which this one's journal
+        // would otherwise be made.
+        std::filesystem::rename(Options.DataFolder, moved);
+        std::filesystem::create_directory(Options.DataFolder);
+        Store().SetInt("coins", 40);
+        RunFrames(100);
+        EXPECT_TRUE(TookError("was moved or replaced while the game ran"));
+        EXPECT_TRUE(Store().IsFailing());
+        EXPECT_TRUE(std::filesystem::is_empty(Options.DataFolder));
+
+        std::filesystem::remove(Options.DataFolder);
+        std::filesystem::rename(moved, Options.DataFolder);
+        EXPECT_TRUE(RunUntil([] { return !Store().IsFailing(); }, 30));
+    }
+    EXPECT_EQ(KeyValueStore(SavePath()).GetInt("coins"), 40);
 }
 
 TEST_F(StorageTest, SettingsOfTheDataFolderLieOverThoseOfTheContent) {
