@@ -35,9 +35,10 @@ void Initializer::PlayWithoutSaving() {
 Routine Initializer::StartUp() {
     const double begun = Time::UnscaledNow();
     co_await EndOfFrame();
+    // It keeps nothing in the save, and has the longest to go.
+    helpful::InternetTime::InitializeTime();
     co_await AwaitSave();
     _onSaveReady.Invoke();
-    helpful::InternetTime::InitializeTime();
     const auto shown = static_cast<float>(Time::UnscaledNow() - begun);
     co_await WaitSeconds(std::max(_maxInitializationTime - shown, 0.f), TimeBase::Unscaled);
     helpful::SaveController::Save(helpful::GameValues::ControlType, EnumName(helpful::ControlTypeNames::Keyboard));
