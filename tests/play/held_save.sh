@@ -117,6 +117,29 @@ held_run() { # seconds or run, waits or unsaved, moment
     fi
 }
 
+# A save that cannot be read at launch for another reason than a lock, here a folder where its journal goes, is not
+# waited for, and the game begins without it. When it can be read in the middle of play, the run must leave it whole.
+unreadable_run() { # moment
+    local moment=$1 game found
+    rm -rf "$work/data" && cp -r "$work/seed" "$work/data"
+    mkdir "$work/data/save.db-journal"
+    "$build/playtest" run --content "$work/content" --data-dir "$work/data" "${day[@]}" - > "$work/states" 2> "$work/log" \
+        <<< $'allow "progress cannot be saved for now"\nallow "the run has gone on without it"\nuntil #PlayLevels 60\nstate
+'"${moments[$moment]}"$'\nwait 5' &
+    game=$!
+    while ! grep -q scene "$work/states" && kill -0 $game 2> /dev/null; do sleep 0.01; done
+    rmdir "$work/data/save.db-journal"
+    wait $game || { cat "$work/log" && return 1; }
+    grep -q "the run has gone on without it" "$work/log" || { cat "$work/log" && return 1; }
+    found=$(entries "$work/data")
+    if [ "$found" = "$seeded" ]; then
+        printf '%-5s %-7s %-16s whole\n' journal unsaved "$moment"
+    else
+        printf '%-5s %-7s %-16s differs in: %s\n' journal unsaved "$moment" "$(differences "$seeded" "$found")"
+        return 1
+    fi
+}
+
 echo "hold  player  moment           save"
 if [ "${HELD_SAVE_TABLE:-}" = full ]; then
     for length in 0.1 0.3 1 3 run; do
@@ -125,6 +148,7 @@ if [ "${HELD_SAVE_TABLE:-}" = full ]; then
             [ $length = 0.1 ] || [ $length = 0.3 ] || held_run $length unsaved $moment
         done
     done
+    for moment in "${order[@]:1}"; do unreadable_run $moment; done
 else
     held_run 0.1 waits title
     held_run 0.1 waits reward_taken
@@ -135,4 +159,5 @@ else
     held_run 3 waits level_won
     held_run 3 unsaved menu
     held_run run unsaved purchase
+    unreadable_run reward_taken
 fi
