@@ -62,3 +62,8 @@ if(HAIRPIN_SANITIZE)
     add_test(NAME content_fuzz COMMAND python3 tools/fuzz/fuzz.py ${PROJECT_BINARY_DIR} --cases 200 --quiet)
     set_tests_properties(content_fuzz PROPERTIES LABELS play WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} TIMEOUT 600)
 endif()
+
+# Preloaded by the kill tests, to stop the game at each commit of its save in turn.
+add_library(commit_killer MODULE tests/play/support/CommitKiller.cpp)
+set_target_properties(commit_killer PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+target_link_libraries(commit_killer PRIVATE ${CMAKE_DL_LIBS})

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "engine/content/Content.h"
+#include "engine/core/Clock.h"
 #include "engine/scene/Scenes.h"
 
 namespace test {
@@ -47,6 +48,11 @@ void EngineTest::RunFrames(int count, double frameSeconds) {
 
 void EngineTest::RunSeconds(double seconds, double frameSeconds) {
     RunFrames(static_cast<int>(std::lround(seconds / frameSeconds)), frameSeconds);
+}
+
+void EngineTest::Suspend(double seconds) {
+    std::optional<DateTime>& device = Service<Clock>().StartDate;
+    device = device.value().AddSeconds(seconds);
 }
 
 bool EngineTest::RunUntil(const std::function<bool()>& condition, double seconds) {

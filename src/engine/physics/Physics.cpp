@@ -161,6 +161,12 @@ bool Physics::Overlaps(const QueryShape& shape, QueryFilter filter) {
     return found;
 }
 
+bool Physics::Overlaps(const QueryShape& shape, QueryFilter filter, bool (*accept)(const Collider&)) {
+    bool found = false;
+    ForEachOverlap(shape, filter, [&](const Shape& other) { found = found || accept(*other.Owner); });
+    return found;
+}
+
 Vector3 Physics::Gravity() {
     return Current().Gravity;
 }

@@ -57,6 +57,8 @@ public:
     /// The colliders that overlap the shape, oldest first.
     static std::vector<Ref<Collider>> Overlap(const QueryShape& shape, QueryFilter filter = {});
     static bool Overlaps(const QueryShape& shape, QueryFilter filter = {});
+    /// Whether any of the colliders that overlap the shape is one that `accept` takes. Allocates nothing.
+    static bool Overlaps(const QueryShape& shape, QueryFilter filter, bool (*accept)(const Collider&));
 
     /// m/s²
     static Vector3 Gravity();

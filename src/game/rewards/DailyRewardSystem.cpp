@@ -4,16 +4,17 @@
 #include <chrono>
 #include <random>
 
-#include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "engine/net/Network.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/storage/Settings.h"
 #include "foundation/saving/SaveController.h"
+#include "utils/network/CarriedTime.h"
 
 namespace RewardSytem::DailyRewardSystem {
 
 using namespace engine;
+using helpful::CarriedTime;
 using helpful::SaveController;
 
 namespace {
@@ -52,11 +53,10 @@ std::optional<DateTime> ParseDaytime(std::string_view reply) {
     return DateTime::Parse("20" + fields[1] + "T" + fields[2]);
 }
 
-/// What the daytime servers said when first asked in this run, so that later visits to the menu do not wait again.
+/// What the daytime servers said when asked, so that later visits to the menu do not wait again.
 struct ServerClock {
-    bool WasAsked = false;
-    std::optional<DateTime> Utc;  ///< none when no server answered
-    double AtRealSeconds = 0;     ///< `Time::RealNow` when it was read
+    std::optional<CarriedTime> Reading;  ///< none before they are asked; the device's clock when none answered
+    bool Answered = false;
 };
 
 /// The first healthy answer of the servers of the settings, within the `daily_rewards.deadline` setting.
@@ -92,12 +92,17 @@ std::optional<DateTime> AskServers() {
 
 DateTime DailyRewardSystem::GetServerTime() {
     ServerClock& clock = Service<ServerClock>();
-    if (!std::exchange(clock.WasAsked, true)) {
-        clock.Utc = AskServers();
-        clock.AtRealSeconds = Time::RealNow();
+    // Once a run, and again once the machine slept or the game waited in the background. Without an answer then, the
+    // device's clock carries the time over the gap.
+    if (!clock.Reading || clock.Reading->IsOutOfDate()) {
+        if (const std::optional<DateTime> utc = AskServers()) {
+            clock.Reading = CarriedTime(*utc);
+            clock.Answered = true;
+        } else {
+            clock.Reading = clock.Reading ? clock.Reading->AcrossGap() : CarriedTime(DateTime::UtcNow());
+        }
     }
-    if (!clock.Utc) return DateTime::Now();
-    return clock.Utc->AddSeconds(Time::RealNow() - clock.AtRealSeconds).ToLocal();
+    return clock.Answered ? clock.Reading->UtcNow().ToLocal() : DateTime::Now();
 }
 
 void DailyRewardSystem::Describe(Type<DailyRewardSystem>& type) {

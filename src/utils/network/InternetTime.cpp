@@ -1,9 +1,9 @@
 #include "utils/network/InternetTime.h"
 
 #include "engine/core/Service.h"
-#include "engine/core/Time.h"
 #include "engine/net/Network.h"
 #include "engine/storage/Settings.h"
+#include "utils/network/CarriedTime.h"
 
 namespace Tavrolin::Scripts::HelpfulScripts::Utils {
 
@@ -14,10 +14,9 @@ namespace {
 constexpr int DaytimePort = 13;
 
 struct NetworkClock {
-    NetworkClock() { Set(DateTime::UtcNow()); }
-    void Set(DateTime now) { _utcStartTime = now.AddSeconds(-Time::RealNow()); }
-
-    DateTime _utcStartTime;  ///< of the application
+    CarriedTime Reading{DateTime::UtcNow()};  ///< of the server, or of the device's clock until it answers
+    bool WasAsked = false;                    ///< whether the game asks the server at all
+    bool IsAsking = false;
 };
 
 /// A reply reads "\nJJJJJ yy-MM-dd HH:mm:ss ...".
@@ -28,8 +27,11 @@ std::optional<DateTime> ParseDaytime(const std::string& reply) {
 
 Task<> GetUtcTimeAsync() {
     const Task<> query;
-    const auto adopt = [query, &clock = Service<NetworkClock>()](const NetResponse& response) {
-        if (const std::optional<DateTime> now = ParseDaytime(response.Body)) clock.Set(*now);
+    NetworkClock& clock = Service<NetworkClock>();
+    clock.WasAsked = clock.IsAsking = true;
+    const auto adopt = [query, &clock](const NetResponse& response) {
+        if (const std::optional<DateTime> now = ParseDaytime(response.Body)) clock.Reading = CarriedTime(*now);
+        clock.IsAsking = false;
         query.Complete();
     };
     const Settings& settings = Service<Settings>();
@@ -48,7 +50,14 @@ Task<> InternetTime::InitializeTime() {
 }
 
 DateTime InternetTime::UtcNow() {
-    return Service<NetworkClock>()._utcStartTime.AddSeconds(Time::RealNow());
+    NetworkClock& clock = Service<NetworkClock>();
+    if (clock.Reading.IsOutOfDate()) {
+        // The machine slept, or the game waited in the background: the device's clock carries the time over the gap
+        // until the server answers again.
+        clock.Reading = clock.Reading.AcrossGap();
+        if (clock.WasAsked && !clock.IsAsking) GetUtcTimeAsync();
+    }
+    return clock.Reading.UtcNow();
 }
 
 std::int64_t InternetTime::UnixSecondsNow() {

@@ -9,7 +9,8 @@
 namespace Tavrolin::Scripts::HelpfulScripts::Utils {
 
 /// A clock that the player cannot set: it starts from the device's time, takes a time server's once that answers, and
-/// runs on in real time.
+/// runs on in real time. After the machine slept, or the game waited in the background, the device's clock carries it
+/// over the gap, and the server is asked again if it was asked before.
 class InternetTime {
 public:
     static const engine::DateTime UnixEpoch;

@@ -22,8 +22,8 @@ constexpr float LeastRoom = 1.5f;       // m beyond the room kept from the car, 
 constexpr int BallShrinks = 4;          // halvings of the ball, where it starts against something
 
 /// Scenery, that is: the camera passes through whatever moves, the car's own parts among them.
-bool IsSolid(const Ref<Collider>& collider) {
-    return collider && !collider->Body();
+bool IsSolid(const Collider& collider) {
+    return !collider.Body();
 }
 
 QueryFilter Solids(LayerMask layers) {
@@ -34,16 +34,14 @@ QueryFilter Solids(LayerMask layers) {
 template <std::size_t Size>
 const RaycastHit* NearestSolid(const std::array<RaycastHit, Size>& hits, int count, float beyond = -1) {
     for (const RaycastHit& hit : std::span(hits).first(static_cast<std::size_t>(count))) {
-        if (IsSolid(hit.Collider) && hit.Distance > beyond) return &hit;
+        if (hit.Collider && IsSolid(*hit.Collider) && hit.Distance > beyond) return &hit;
     }
     return nullptr;
 }
 
+/// Asked every frame, so it makes no list of what it meets.
 bool OverlapsSolid(Vector3 centre, float radius, LayerMask layers) {
-    for (const Ref<Collider>& collider : Physics::Overlap(QueryShape::Sphere(centre, radius), Solids(layers))) {
-        if (IsSolid(collider)) return true;
-    }
-    return false;
+    return Physics::Overlaps(QueryShape::Sphere(centre, radius), Solids(layers), IsSolid);
 }
 
 /// Of a line that starts at `from`: where it leaves the box, 0 when it never runs through it.
@@ -154,8 +152,12 @@ float FollowCamera::ClearReach(Vector3 pivot, Vector3 direction, float distance,
     if (reach <= setOut) return reach;
     const Vector3 start = pivot + direction * setOut;
     float radius = DistanceToObstacle;
-    for (int shrink = 0; shrink < BallShrinks && OverlapsSolid(start, radius, ObstacleMask); ++shrink) radius /= 2;
-    if (OverlapsSolid(start, radius, ObstacleMask)) return reach;
+    bool blocked = OverlapsSolid(start, radius, ObstacleMask);
+    for (int shrink = 0; shrink < BallShrinks && blocked; ++shrink) {
+        radius /= 2;
+        blocked = OverlapsSolid(start, radius, ObstacleMask);
+    }
+    if (blocked) return reach;
     count = Physics::Sweep(QueryShape::Sphere(start, radius), direction, reach - setOut, hits, Solids(ObstacleMask));
     if (const RaycastHit* hit = NearestSolid(hits, count, 0)) reach = std::min(reach, setOut + hit->Distance);
     return reach;

@@ -326,5 +326,19 @@ TEST_F(BodyTest, ABufferKeepsTheNearestHitsThatPassTheFilter) {
     EXPECT_EQ(names({LayerMask::Only(31)}), "6 ");
 }
 
+TEST_F(BodyTest, AnOverlapTestWithATakerPassesOverWhatItDoesNotTake) {
+    Block("Wall", {0, 0, 0}, Vector3::One);
+    Floating("Crate", {3, 0, 0});
+    Block("Sensor", {6, 0, 0}, Vector3::One);
+    On<Collider>("Sensor")->SetTrigger(true);
+    RunFrames();
+    const auto still = [](const Collider& collider) { return !collider.Body(); };
+    const QueryFilter solids{LayerMask::All(), QueryTriggers::Ignore};
+    EXPECT_TRUE(Physics::Overlaps(QueryShape::Sphere({1.5f, 0, 0}, 1.2f), solids, still)) << "the wall and the crate";
+    EXPECT_FALSE(Physics::Overlaps(QueryShape::Sphere({3, 0, 0}, 0.8f), solids, still)) << "the crate alone";
+    EXPECT_FALSE(Physics::Overlaps(QueryShape::Sphere({6, 0, 0}, 0.8f), solids, still)) << "the filter still holds";
+    EXPECT_TRUE(Physics::Overlaps(QueryShape::Sphere({3, 0, 0}, 0.8f), solids, [](const Collider&) { return true; }));
+}
+
 }  // namespace
 }  // namespace test

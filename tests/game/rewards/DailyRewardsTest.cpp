@@ -1,5 +1,6 @@
 #include <chrono>
 
+#include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Settings.h"
 #include "game/garage/MenuTest.h"
 #include "game/rewards/DailyRewardUIElement.h"
@@ -97,6 +98,32 @@ TEST_F(DailyRewardsTest, TheServersAreAskedOnceARunAndTheirTimeRunsOnFromThen) {
     Press("Day1");
     EXPECT_EQ(Saves::Load("LastPayedOutDate", DateTime()).Date(), DateTime::Parse("2031-05-07T00:00:00"));
     EXPECT_EQ(server.Requests().size(), 1u);
+}
+
+TEST_F(DailyRewardsTest, AfterTheMachineSleptTheServersAreAskedAgainAndTheNextDayIsDue) {
+    const LoopbackServer evening(LoopbackServer::Tcp(HealthyReply));
+    const LoopbackServer morning(LoopbackServer::Tcp("\n60000 31-05-07 09:30:00 00 0 0 50.0 UTC *\n"));
+    const std::string silent = "127.0.0.1:" + std::to_string(LoopbackServer::ClosedPort());
+    // Without an answer in the morning, the device's clock carries the evening's time over the night.
+    using Morning = std::pair<std::string, std::string>;  // the server, and when the second day was paid
+    for (const auto& [server, paidAt] :
+         {Morning{morning.Address(), "2031-05-07T09:30"}, {silent, "2031-05-07T09:59"}}) {
+        SCOPED_TRACE(server);
+        LaunchOn("2020-01-01T12:00:00");
+        Service<KeyValueStore>().DeleteAll();
+        UseServers({evening.Address()});
+        OpenPanel();
+        Press("Day1");
+        UseServers({server});
+        for (const double night : {0.0, 10.0 * 3600}) {
+            Suspend(night);
+            OpenPanel();
+            Press("Day2");
+        }
+        EXPECT_EQ(Saves::Load("LastPayedOutDate", DateTime()).ToText().substr(0, 16), paidAt);
+        EXPECT_EQ(Saves::Load("LastPayedOutDayIndex", 0), 1) << "the second day, once";
+    }
+    EXPECT_EQ(morning.Requests().size(), 1u);
 }
 
 TEST_F(DailyRewardsTest, AfterNoAnswerLaterVisitsTakeTheDevicesClockWithoutWaiting) {

@@ -95,6 +95,29 @@ TEST_F(Internet, TheClockTakesTheServersTimeAsOfTheReply) {
     EXPECT_EQ(InternetTime::UnixSecondsNow(), 1797587738);
 }
 
+TEST_F(Internet, AfterTheMachineSleptTheDeviceCarriesTheClockUntilTheServerAnswersAgain) {
+    const LoopbackServer evening(LoopbackServer::Tcp("\n61392 26-12-18 21:00:00 00 0 0 50.0 UTC *\n"));
+    const LoopbackServer morning(LoopbackServer::Tcp("\n61393 26-12-19 07:30:00 00 0 0 50.0 UTC *\n"));
+    AskTime(evening.Address());
+    Service<Settings>().Set("network.time_server", morning.Address());
+    RunSeconds(90, 1);
+    EXPECT_EQ(InternetTime::UtcNow().ToText(), "2026-12-18T21:01:30");
+    EXPECT_TRUE(morning.Requests().empty()) << "the server is asked once while the clocks agree";
+
+    Suspend(10 * 3600);
+    EXPECT_EQ(InternetTime::UtcNow().ToText(), "2026-12-19T07:01:30") << "carried by the device until an answer";
+    AwaitAnswers();
+    EXPECT_EQ(InternetTime::UtcNow().ToText(), "2026-12-19T07:30:00");
+    RunSeconds(90, 1);
+    InternetTime::UtcNow();
+    EXPECT_EQ(morning.Requests().size(), 1u);
+
+    Suspend(-24 * 3600);  // rather, the device's clock was set back a day
+    EXPECT_EQ(InternetTime::UtcNow().ToText(), "2026-12-19T07:31:30") << "nothing turns the clock back";
+    AwaitAnswers();
+    EXPECT_EQ(morning.Requests().size(), 2u);
+}
+
 TEST_F(Internet, ABadTimeServerLeavesTheDeviceClock) {
     for (const auto& behaviour :
          {LoopbackServer::Silent(), LoopbackServer::Tcp("short"), LoopbackServer::Tcp("\n61392 26-13-45 09:55:37 00"),
