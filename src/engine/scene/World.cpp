@@ -130,7 +130,7 @@ void World::Reparent(Transform& child, Transform* parent) {
 
     Components moved;
     Collect(object, moved);
-    std::erase_if(moved, [](const Ref<Component>& component) { return !component->_created; });
+    std::erase_if(moved, [](const Ref<Component>& component) { return !component->_created || component->_broken; });
     RefreshActivity(object);
     for (const Ref<Component>& component : moved) HookLists::Call(*component, &Component::ParentChanged);
 }
@@ -192,8 +192,10 @@ void World::Create(Component& component) {
 }
 
 void World::UpdateEnabled(Component& component) {
-    const bool live =
-        component._created && !component._finished && component._enabled && component.GetSceneObject()._active;
+    // A broken component is half made, so that it is never enabled (again); the one that broke in `Started` is
+    // disabled.
+    const bool live = component._created && !component._broken && !component._finished && component._enabled &&
+                      component.GetSceneObject()._active;
     if (live == component._live) return;
     component._live = live;
     if (live) {

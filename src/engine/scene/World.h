@@ -73,7 +73,7 @@ private:
         for (const Transform* root : _roots) Collect(root->GetSceneObject(), all);
         SortByExecutionOrder(all);
         for (const Ref<Component>& component : all) {
-            if (!component->_created || !component->GetSceneObject().IsActive()) continue;
+            if (!component->_created || component->_broken || !component->GetSceneObject().IsActive()) continue;
             HookLists::Call(*component, hook, arguments...);
         }
     }
