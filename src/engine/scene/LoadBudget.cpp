@@ -6,9 +6,10 @@
 #include <stdexcept>
 
 #include "engine/content/TypeInfo.h"
+#include "engine/core/Service.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 namespace {
@@ -30,7 +31,7 @@ std::size_t LoadBudget::ObjectsIn(const SceneObject& object) {
 }
 
 std::size_t LoadBudget::ObjectsInWorld() {
-    return static_cast<std::size_t>(Scenes::ObjectCount());
+    return Service<World>().ObjectsInScene();
 }
 
 void LoadBudget::Charge(const SceneObject& original, std::size_t copies, const Component& maker, std::string_view count,

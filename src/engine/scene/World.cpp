@@ -5,6 +5,7 @@
 
 #include "engine/core/Scheduler.h"
 #include "engine/core/Service.h"
+#include "engine/scene/LoadBudget.h"
 
 namespace engine {
 namespace {
@@ -102,6 +103,7 @@ void World::PlaceChildren(SceneObject& holder) {
 void World::Link(Transform& child, Transform* parent) {
     child._parent = parent;
     child.GetSceneObject()._inScene = !parent;
+    if (IsInScene(child)) _objectsInScene += LoadBudget::ObjectsIn(child.GetSceneObject());
     SiblingsOf(child)->push_back(&child);
     if (parent) ++parent->_childrenRevision;
     ++child._localRevision;
@@ -109,11 +111,19 @@ void World::Link(Transform& child, Transform* parent) {
 }
 
 void World::Unlink(Transform& child) {
+    // A dying object's children are retired before it, each on its own.
+    if (IsInScene(child)) _objectsInScene -= LoadBudget::ObjectsIn(child.GetSceneObject());
     if (std::vector<Transform*>* siblings = SiblingsOf(child)) std::erase(*siblings, &child);
     if (child._parent) ++child._parent->_childrenRevision;
     child._parent = nullptr;
     child.GetSceneObject()._inScene = false;
     child.GetSceneObject()._kept = false;
+}
+
+bool World::IsInScene(const Transform& transform) {
+    const Transform* top = &transform;
+    while (top->_parent) top = top->_parent;
+    return top->GetSceneObject()._inScene;
 }
 
 std::vector<Transform*>* World::SiblingsOf(const Transform& transform) {

@@ -3,6 +3,7 @@
 
 #include "engine/content/Content.h"
 #include "engine/scene/LoadBudget.h"
+#include "engine/scene/Scenes.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -51,6 +52,7 @@ TEST_F(CopyBudgetTest, CopiesThatACountAsksForAreRefusedWithItsFileAndLineBefore
         EXPECT_THAT(TakeErrors(), Contains(AllOf(HasSubstr(file + ":1: "), HasSubstr(refusal)))) << component;
         if (maker) maker->Destroy();
         RunFrames();
+        EXPECT_EQ(LoadBudget::ObjectsInWorld(), std::size_t(Scenes::ObjectCount())) << "kept as the scenes change";
     }
 }
 
@@ -65,6 +67,9 @@ TEST_F(CopyBudgetTest, TheWorldHoldsWhatFitsAndRefusesACopyPastItThatNothingCoun
     const Ref<SceneObject> original = Content::Load<SceneObject>("many/d0");
     EXPECT_THROW(Instantiate(original), std::length_error);
     EXPECT_TRUE(Instantiate(Content::Load<SceneObject>("many/d8")));
+    EXPECT_EQ(LoadBudget::ObjectsInWorld(), std::size_t(Scenes::ObjectCount()));
+    LoadScene("[{name: Fresh, children: [{template: many/d8}]}]");
+    EXPECT_EQ(LoadBudget::ObjectsInWorld(), std::size_t(Scenes::ObjectCount()));
 }
 
 }  // namespace
