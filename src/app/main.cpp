@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/Launch.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/OutOfMemory.h"
 #include "engine/core/Service.h"
 #include "engine/platform/Desktop.h"
 #include "engine/platform/GlSurface.h"
@@ -43,6 +44,7 @@ void Play(const Options& options) {
     try {
         launch.Begin();
     } catch (const std::exception& error) {
+        engine::EndIfOutOfMemory("the start");
         surface->ShowError(error.what());
         throw;
     }
@@ -91,6 +93,7 @@ int main(int argc, char** argv) {
         engine::ShowErrorBox("Hairpin", text);
         return Failed;
     } catch (const std::exception& error) {
+        engine::EndIfOutOfMemory();
         fmt::print(stderr, "hairpin: {}\n", error.what());
         return Failed;
     }

@@ -7,6 +7,14 @@ trap 'rm -rf "$work"' EXIT
 
 rubbish=$'\x89PNG\r\n\x1a\n\x00\xff\xfe{[: -\t\x01'
 cut_in_half() { truncate -s $(($(stat -c %s "$1") / 2)) "$1"; }
+# Templates that each hold two of the next: many/d0 makes 16,383 objects, within what one file may make.
+doubling_chain() {
+    mkdir -p many && echo 'name: d13' > many/d13.yaml
+    for depth in $(seq 12 -1 0); do
+        echo "{name: d$depth, children: [{template: many/d$((depth + 1))}, {template: many/d$((depth + 1))}]}" \
+            > "many/d$depth.yaml"
+    done
+}
 
 # what the game's log must name | what is done in the content folder | where the check must point. Settings are read by
 # name when they are used, so only the game can tell a setting of the wrong kind. A reference that a component needs is
@@ -32,7 +40,9 @@ levels/001.yaml|sed -i 's/^road:/scale: 1e37\nroad:/' levels/001.yaml|levels/001
 vehicles/base/car.yaml|sed -i 's/Mass: [0-9]*/Mass: -5/' vehicles/base/car.yaml|vehicles/base/car.yaml:[0-9]+: Mass: -5 is not within
 themes/coast/land.yaml|sed -i 's/Radius: 4.6/Radius: -1e6/' themes/coast/land.yaml|themes/coast/land.yaml:[0-9]+: Radius: -1000000 is not within
 render_settings.yaml|sed -i 's/ShadowMapSize: 2048/ShadowMapSize: 2000000000/' render_settings.yaml|render_settings.yaml:[0-9]+: ShadowMapSize: 2000000000 is not within
-project.yaml|sed -i 's/Level,/Nowhere,/' project.yaml|project.yaml:2: there is no scene 'Nowhere'"
+project.yaml|sed -i 's/Level,/Nowhere,/' project.yaml|project.yaml:2: there is no scene 'Nowhere'
+levels/001.yaml|doubling_chain && sed -i 's#^children:#&\n  - {name: Many, components: [JumpText: {_textTemplate: many/d0, _poolSize: 2000}]}#' levels/001.yaml|levels/001.yaml:[0-9]+: _poolSize: 2000 copies of 'd0'
+levels/001.yaml|doubling_chain && sed -i 's#^children:#&\n  - {name: Many, components: [PoolObjectManager: {PoolTemplate: many/d0, PoolSize: 2000, _createPoolOnStart: true}]}#' levels/001.yaml|"
 
 drive='until #PlayLevels 10
 tap #PlayLevels

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/OutOfMemory.h"
+
 namespace playtest {
 namespace {
 
@@ -46,6 +48,7 @@ bool Script::Play(Run& run) const {
         try {
             step.Do(run);
         } catch (const std::exception& error) {
+            engine::EndIfOutOfMemory();
             fmt::print(stderr, "{}:{}: {}\n", _name, step.Line, error.what());
             return false;
         }

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "app/CommandLine.h"
+#include "engine/core/OutOfMemory.h"
 #include "playtest/ContentCheck.h"
 #include "playtest/Script.h"
 #include "playtest/levels/LevelsCommand.h"
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "{}\n", error.what());
         return BadUsage;
     } catch (const std::exception& error) {
+        engine::EndIfOutOfMemory();
         fmt::print(stderr, "{}\n", error.what());
         return Failed;
     }

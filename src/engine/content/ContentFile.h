@@ -6,6 +6,7 @@
 
 #include "engine/content/Node.h"
 #include "engine/core/Log.h"
+#include "engine/core/OutOfMemory.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -30,6 +31,7 @@ struct ContentFile : Lifeline {
         } catch (const ContentError& error) {
             Fail(error.what());
         } catch (const std::exception& error) {
+            EndIfOutOfMemory(Path);
             Fail(fmt::format("{}:1: {}", Path, error.what()));
         }
     }

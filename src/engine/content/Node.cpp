@@ -14,6 +14,8 @@
 #include <sstream>
 #include <unordered_set>
 
+#include "engine/scene/LoadBudget.h"
+
 namespace engine {
 
 /// Builds nodes straight from the parser's events, which is several times faster than going through its tree.
@@ -26,14 +28,6 @@ public:
     Node Root;
 
 private:
-    /// Aliases can make a small file stand for a huge or deep tree.
-    static constexpr std::size_t MostNodes = 500'000;
-    static constexpr std::size_t MostDepth = 100;
-    /// The longest text of the game's own files is a couple of hundred characters; a label far longer takes seconds
-    /// to lay out, and copies of a long one by alias could fill the memory.
-    static constexpr std::size_t LongestText = 10'000;
-    static constexpr std::size_t MostTextBytes = 64 << 20;
-
     struct Open {
         Node Container;
         YAML::anchor_t Anchor;
@@ -48,8 +42,9 @@ private:
 
     void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, const std::string& text) override {
         Node node = Make(Node::Kind::Scalar, mark);
-        if (text.size() > LongestText)
-            node.Fail(fmt::format("a text of {} characters is longer than the {} allowed", text.size(), LongestText));
+        if (text.size() > LoadBudget::LongestText)
+            node.Fail(fmt::format("a text of {} characters is longer than the {} allowed", text.size(),
+                                  LoadBudget::LongestText));
         CountText(text.size(), node);
         node._text = text;
         Add(std::move(node), anchor);
@@ -84,13 +79,14 @@ private:
     }
 
     void CountCopy(const Node& node, std::size_t depth, const Node& where) {
-        if (++_count > MostNodes || depth > MostDepth) where.Fail("the document is too large or too deep");
+        if (++_count > LoadBudget::MostValues || depth > LoadBudget::DeepestNesting)
+            where.Fail("the document is too large or too deep");
         CountText(node._text.size(), where);
         for (const Node& child : node._children) CountCopy(child, depth + 1, where);
     }
 
     void CountText(std::size_t bytes, const Node& where) {
-        if ((_textBytes += bytes) > MostTextBytes) where.Fail("the document is too large or too deep");
+        if ((_textBytes += bytes) > LoadBudget::MostTextBytes) where.Fail("the document is too large or too deep");
     }
 
     void Close() {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/OutOfMemory.h"
+
 namespace engine {
 namespace {
 
@@ -128,6 +130,7 @@ void WiredCalls::Invoke(std::span<const std::any> passed) const {
         try {
             call.Operation->Invoke(*call.Target, call.TakesPassed ? passed : std::span(call.Fixed));
         } catch (...) {
+            EndIfOutOfMemory(call.Operation->Name);
             Log::CurrentException(fmt::format("{}.{}", call.Operation->DeclaringType->Name(), call.Operation->Name));
         }
     }

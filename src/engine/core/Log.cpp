@@ -6,6 +6,7 @@
 
 #include "engine/core/CallbackList.h"
 #include "engine/core/Clock.h"
+#include "engine/core/OutOfMemory.h"
 #include "engine/core/Service.h"
 
 namespace engine {
@@ -51,6 +52,7 @@ void Log::Write(LogLevel level, std::string text) {
 }
 
 void Log::CurrentException(std::string_view context) {
+    EndIfOutOfMemory(context);
     const std::string_view separator = context.empty() ? "" : ": ";
     std::string text;
     try {

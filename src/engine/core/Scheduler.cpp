@@ -1,5 +1,6 @@
 #include "engine/core/Scheduler.h"
 
+#include "engine/core/OutOfMemory.h"
 #include "engine/core/Service.h"
 
 namespace engine {
@@ -76,6 +77,7 @@ void Scheduler::Resume(Stream moment) {
         try {
             if (!routine.IsDone() && IsDue(routine, moment)) Advance(routine);
         } catch (...) {
+            EndIfOutOfMemory("a routine");
             Log::CurrentException("a routine's condition failed");
             routine.Ended = true;
         }
@@ -108,6 +110,7 @@ void Scheduler::Advance(RoutineHandle::State& routine) {
     try {
         wait = routine.Body.Step();
     } catch (...) {
+        EndIfOutOfMemory("a routine");
         Log::CurrentException("a routine failed");
     }
     if (!wait) {

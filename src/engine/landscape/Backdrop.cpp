@@ -9,6 +9,7 @@
 #include "engine/mesh/MeshBuilder.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/scene/LoadBudget.h"
 
 namespace engine {
 namespace {
@@ -19,8 +20,6 @@ constexpr float NearestRadius = 1000;
 constexpr float FloorDip = 2.5f;  // degrees below the horizon at which the floor has its full colour
 constexpr float ShadeSide = 0.9f;
 constexpr float Everywhere = 1e6f;  // m
-/// The city, the busiest, takes at most 28,000.
-constexpr int MostTriangles = 250'000;
 
 /// Paints flat shapes on an upright sheet that faces the centre. Points are degrees right of its heading, and up.
 class Sheet {
@@ -197,9 +196,9 @@ std::string Backdrop::Validate() const {
     double triangles = 0;
     for (size_t row = 0; row < Rows.size(); ++row) {
         triangles += MostTrianglesOf(Rows[row]);
-        if (triangles > MostTriangles) {
+        if (triangles > LoadBudget::MostBackdropTriangles) {
             return fmt::format("the rows up to row {} could take {:.3g} triangles; a backdrop takes at most {}",
-                               row + 1, triangles, MostTriangles);
+                               row + 1, triangles, LoadBudget::MostBackdropTriangles);
         }
     }
     return {};

@@ -7,6 +7,7 @@
 
 #include "engine/math/Noise.h"
 #include "engine/mesh/Mesh.h"
+#include "engine/scene/LoadBudget.h"
 
 namespace engine {
 namespace {
@@ -14,9 +15,6 @@ namespace {
 constexpr float Hectare = 10000;       // square metres
 constexpr float GroveSize = 75;        // m
 constexpr float ClaimSquareSize = 24;  // m
-/// Over all the rules of a landscape, which are a list of any length. Cacti, the densest at 34 a hectare, try about
-/// 55,000 on the 1,600 ha beside a road of the greatest length; the game's landscapes try fewer than 5,000 in all.
-constexpr std::size_t MostTries = 500'000;
 
 }  // namespace
 
@@ -29,10 +27,10 @@ std::vector<ScatteredThing> Scatterer::Scatter(const ScatterRule& rule) {
     for (const Ground::Patch& patch : _patches) {
         for (const Ground::Triangle& triangle : patch) {
             const int count = CountFor(triangle, rule);
-            if ((_tries += std::size_t(count)) > MostTries) {
+            if ((_tries += std::size_t(count)) > LoadBudget::MostScatterTries) {
                 throw std::length_error(fmt::format(
                     "the scatter rules would try more than {} places on this landscape; they need lower densities",
-                    MostTries));
+                    LoadBudget::MostScatterTries));
             }
             for (int left = count; left > 0; --left)
                 if (const auto thing = TryPlace(triangle, rule)) things.push_back(*thing);

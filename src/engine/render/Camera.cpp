@@ -7,9 +7,16 @@
 #include "engine/render/Roster.h"
 
 namespace engine {
+namespace {
+
+float Within(float value, const ValueRange& range) {
+    return Clamp(value, static_cast<float>(range.Low), static_cast<float>(range.High));
+}
+
+}  // namespace
 
 void Camera::Describe(Type<Camera>& type) {
-    type.Field("FieldOfView", &Camera::FieldOfView, {1, 179});
+    type.Field("FieldOfView", &Camera::FieldOfView, FieldsOfView);
     type.Field("NarrowestAspect", &Camera::NarrowestAspect);
     type.Field("Near", &Camera::Near);
     type.Field("Far", &Camera::Far);
@@ -17,7 +24,7 @@ void Camera::Describe(Type<Camera>& type) {
     type.Field("OrthographicSize", &Camera::OrthographicSize);
     type.Field("Viewport", &Camera::Viewport);
     type.Field("LensShift", &Camera::LensShift, {-1, 1});  // viewports
-    type.Field("Zoom", &Camera::Zoom, {0.01, 100});
+    type.Field("Zoom", &Camera::Zoom, Zooms);
     type.Field("Order", &Camera::Order);
     type.Field("Layers", &Camera::Layers);
     type.Field("Background", &Camera::Background);
@@ -51,7 +58,7 @@ float Camera::Aspect() const {
 
 Vector2 Camera::HalfSizeAt(float distance) const {
     const float height =
-        Orthographic ? OrthographicSize / Clamp(Zoom, 0.01f, 100) : distance * std::tan(VerticalAngle() * Deg2Rad / 2);
+        Orthographic ? OrthographicSize / Within(Zoom, Zooms) : distance * std::tan(VerticalAngle() * Deg2Rad / 2);
     return {height * Aspect(), height};
 }
 
@@ -108,19 +115,19 @@ void Camera::Disabled() {
 }
 
 float Camera::VerticalAngle() const {
-    const float angle = Clamp(FieldOfView, 1, 179);
+    const float angle = Within(FieldOfView, FieldsOfView);
     const float widened = Aspect() >= NarrowestAspect ? 1 : NarrowestAspect / Aspect();
-    const float zoom = Clamp(Zoom, 0.01f, 100);
+    const float zoom = Within(Zoom, Zooms);
     if (widened == 1 && zoom == 1) return angle;
-    return Clamp(2 * std::atan(std::tan(angle * Deg2Rad / 2) * widened / zoom) * Rad2Deg, 1, 179);
+    return Within(2 * std::atan(std::tan(angle * Deg2Rad / 2) * widened / zoom) * Rad2Deg, FieldsOfView);
 }
 
 float Camera::FieldOfViewFor(float verticalAngle) const {
-    const float angle = Clamp(verticalAngle, 1, 179);
+    const float angle = Within(verticalAngle, FieldsOfView);
     const float widened = Aspect() >= NarrowestAspect ? 1 : NarrowestAspect / Aspect();
-    const float zoom = Clamp(Zoom, 0.01f, 100);
+    const float zoom = Within(Zoom, Zooms);
     if (widened == 1 && zoom == 1) return angle;
-    return Clamp(2 * std::atan(std::tan(angle * Deg2Rad / 2) * zoom / widened) * Rad2Deg, 1, 179);
+    return Within(2 * std::atan(std::tan(angle * Deg2Rad / 2) * zoom / widened) * Rad2Deg, FieldsOfView);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/Range.h"
 #include "engine/core/Enum.h"
 #include "engine/math/Color.h"
 #include "engine/math/Frustum.h"
@@ -18,6 +19,9 @@ ENGINE_ENUM(CameraBackground, Sky, Color, None);
 class Camera : public Component {
 public:
     static constexpr const char* MainTag = "MainCamera";
+    /// What content may give the lens, and what it makes of any other number that code sets.
+    static constexpr ValueRange FieldsOfView{1, 179};  ///< degrees, vertical
+    static constexpr ValueRange Zooms{0.01, 100};
 
     float FieldOfView = 60;     ///< degrees, vertical
     float NarrowestAspect = 0;  ///< a narrower view grows taller instead of losing its sides

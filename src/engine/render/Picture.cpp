@@ -10,11 +10,12 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/scene/LoadBudget.h"
+
 namespace engine {
 namespace {
 
 constexpr int Channels = 4;
-constexpr int LargestSide = 8192;
 constexpr uint8_t PngSignature[] = {0x89, 'P', 'N', 'G'};
 
 }  // namespace
@@ -25,8 +26,9 @@ Picture Picture::FromPng(std::span<const uint8_t> file) {
     const bool isPng = file.size() > sizeof PngSignature && std::ranges::equal(file.first(4), PngSignature);
     if (!isPng || !stbi_info_from_memory(file.data(), size, &picture.Width, &picture.Height, nullptr))
         throw std::runtime_error("not a PNG picture");
-    if (std::max(picture.Width, picture.Height) > LargestSide)
-        throw std::runtime_error(fmt::format("the picture is more than {} pixels across", LargestSide));
+    if (std::max(picture.Width, picture.Height) > LoadBudget::LargestPictureSide)
+        throw std::runtime_error(
+            fmt::format("the picture is more than {} pixels across", LoadBudget::LargestPictureSide));
 
     const std::unique_ptr<uint8_t, void (*)(void*)> pixels(
         stbi_load_from_memory(file.data(), size, &picture.Width, &picture.Height, nullptr, Channels), stbi_image_free);

@@ -5,6 +5,7 @@
 
 #include "engine/Core.h"
 #include "engine/content/Content.h"
+#include "engine/core/OutOfMemory.h"
 #include "engine/render/Picture.h"
 
 namespace engine {
@@ -54,6 +55,7 @@ void Texture::ReadFileAgain() const {
             throw std::runtime_error("the picture's size changed");
         _bytes = std::move(picture.Bytes);
     } catch (const std::exception& error) {
+        EndIfOutOfMemory(AssetPath());
         Log::Error("{}{}: {}", AssetPath(), PngExtension, error.what());
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Core.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Roster.h"
 
@@ -9,7 +10,7 @@ namespace engine {
 
 void VirtualCamera::Describe(Type<VirtualCamera>& type) {
     type.Field("Priority", &VirtualCamera::Priority);
-    type.Field("FieldOfView", &VirtualCamera::FieldOfView, {1, 179});
+    type.Field("FieldOfView", &VirtualCamera::FieldOfView, Camera::FieldsOfView);
     type.Field("Target", &VirtualCamera::Target);
     type.Field("TargetTag", &VirtualCamera::TargetTag);
     type.Field("AimOffset", &VirtualCamera::AimOffset);

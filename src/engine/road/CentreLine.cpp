@@ -6,12 +6,12 @@
 #include <stdexcept>
 
 #include "engine/road/RoundedProfile.h"
+#include "engine/scene/LoadBudget.h"
 
 namespace engine {
 namespace {
 
 constexpr float ShortestSegment = 0.5f;  // m
-constexpr float LongestRoad = 20000;     // m
 constexpr float TurnEasing = 8;          // m to each side of a join
 constexpr float SlopeEasing = 30;
 constexpr float BlendEasing = 14;
@@ -41,7 +41,9 @@ void Check(std::span<const RoadSegment> segments, float width, bool closed) {
         length += segments[i].PlanLength();
         turn += segments[i].Turn;
     }
-    if (length > LongestRoad) throw std::invalid_argument("a road can be 20 km long at most");
+    if (length > LoadBudget::LongestRoad) {
+        throw std::invalid_argument(fmt::format("a road can be {} km long at most", LoadBudget::LongestRoad / 1000));
+    }
     if (closed && std::abs(DeltaAngle(0, turn)) > 0.01f)
         throw std::invalid_argument(fmt::format("a closed road must turn by whole circles, not {} degrees", turn));
 }

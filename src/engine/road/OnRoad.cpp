@@ -12,8 +12,7 @@
 namespace engine {
 namespace {
 
-constexpr float EndTolerance = 0.01f;   // m
-constexpr float ClosestSpacing = 0.5f;  // m
+constexpr float EndTolerance = 0.01f;  // m
 
 }  // namespace
 
@@ -84,7 +83,9 @@ ENGINE_REGISTER(AlongRoad);
 
 std::string AlongRoad::Validate() const {
     if (!Template) return "along_road needs a template";
-    if (Every < ClosestSpacing) return "along_road needs at least 0.5 m between its copies";
+    if (Every < LoadBudget::ClosestCopiesAlongRoad) {
+        return fmt::format("along_road needs at least {} m between its copies", LoadBudget::ClosestCopiesAlongRoad);
+    }
     return {};
 }
 

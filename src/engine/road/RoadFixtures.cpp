@@ -7,6 +7,7 @@
 
 #include "engine/mesh/Mesh.h"
 #include "engine/road/RoadStyle.h"
+#include "engine/scene/LoadBudget.h"
 
 namespace engine {
 namespace {
@@ -16,8 +17,6 @@ constexpr float SlightestSignedTurn = 30;  // degrees
 constexpr float WarningDistance = 40;      // m
 constexpr float ChevronSpacing = 11;       // m
 constexpr float Elbowroom = 4;             // m
-/// Of one kind: a road of 20 km has room for 5000 at the least spacing.
-constexpr int MostPlaces = 10000;
 
 class FixturePlanner {
 public:
@@ -63,7 +62,7 @@ private:
     /// on can stop changing long before it gets anywhere.
     static int CountBefore(double first, double every, double end) {
         if (!(first < end)) return 0;
-        return int(std::min(std::max(std::ceil((end - first) / every), 1.0), double(MostPlaces)));
+        return int(std::min(std::max(std::ceil((end - first) / every), 1.0), double(LoadBudget::MostFixtures)));
     }
 
     void Repeat(const RoadFixture& fixture) {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/road/CrossSection.h"
+#include "engine/scene/LoadBudget.h"
 
 namespace engine {
 namespace {
@@ -16,8 +17,6 @@ constexpr float BeamHeight = 1.2f;
 constexpr float ColumnRadius = 0.85f;
 constexpr float NarrowestOnTwoColumns = 9;
 constexpr int ColumnSides = 6;
-/// Under one road. A road of the greatest length with the usual spacing has about 770.
-constexpr double MostSupports = 5000;
 
 bool StandsOnRoad(const CentreLine& line, const RoadPoint& top) {
     return std::ranges::any_of(line.Points(), [&](const RoadPoint& other) {
@@ -50,9 +49,9 @@ std::vector<RoadPoint> PlanSupports(const CentreLine& line, float spacing) {
         const float from = first->Distance + EndInset;
         const float to = (end - 1)->Distance - EndInset;
         const double wanted = std::round((double(to) - from) / spacing);
-        if (wanted + double(supports.size()) > MostSupports) {
-            throw std::length_error(
-                fmt::format("supports every {} m would be more than {} under this road", spacing, MostSupports));
+        if (wanted + double(supports.size()) > LoadBudget::MostSupports) {
+            throw std::length_error(fmt::format("supports every {} m would be more than {} under this road", spacing,
+                                                LoadBudget::MostSupports));
         }
         const int spans = std::max(int(wanted), 1);
         for (int i = 0; i <= spans && !first->Gap && from < to; ++i) {

@@ -1,9 +1,11 @@
 #include "engine/runtime/Engine.h"
 
 #include <filesystem>
+#include <new>
 
 #include "engine/content/ContentStore.h"
 #include "engine/core/Clock.h"
+#include "engine/core/OutOfMemory.h"
 #include "engine/core/Phase.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Service.h"
@@ -51,6 +53,14 @@ Engine::~Engine() {
 }
 
 void Engine::RunFrame(double seconds) {
+    try {
+        RunFrameSteps(seconds);
+    } catch (const std::bad_alloc&) {
+        EndOutOfMemory("a frame");
+    }
+}
+
+void Engine::RunFrameSteps(double seconds) {
     Clock& clock = Service<Clock>();
     World& world = Service<World>();
     Scheduler& scheduler = Service<Scheduler>();

@@ -49,6 +49,7 @@ public:
     static CallbackList<bool>& FocusChanged();
 
 private:
+    void RunFrameSteps(double seconds);
     void RunPhysicsStep();
 };
 

@@ -15,7 +15,9 @@ struct Collision;
 enum class DestroyReason { Requested, SceneUnload, Quit };
 
 /// A piece of behaviour or data on a scene object. Its constructor and destructor touch nothing outside it: the work
-/// belongs in the hooks. An exception in a hook is logged and ends only that call.
+/// belongs in the hooks. An exception in a hook is logged and ends only that call. One in `Created` or `Started` leaves
+/// the component half made: from then on it gets no hook but `Disabled` (when it was enabled) and `Destroyed`, which
+/// can free what it did make.
 class Component : public SceneMember {
 public:
     /// The scene object's name.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/TypeInfo.h"
+#include "engine/core/OutOfMemory.h"
 
 namespace engine {
 
@@ -61,6 +62,7 @@ void HookLists::List(const Entry& entry) {
 }
 
 void HookLists::ReportFailure(const Component& component) {
+    EndIfOutOfMemory(component.GetType().Name());
     const std::string* declared = component.DeclaredAt();
     Log::CurrentException(fmt::format("{} on '{}'{}", component.GetType().Name(), component.ObjectName(),
                                       declared ? fmt::format(" ({})", *declared) : ""));

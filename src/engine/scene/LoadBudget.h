@@ -1,20 +1,74 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <string_view>
 
 namespace engine {
 
+class Component;
 class SceneObject;
 
 /// What content may make. It lies far above what the game's own content needs, so that a mistaken or hostile file is
-/// refused with an error instead of taking all the memory or time there is.
+/// refused with an error instead of taking all the memory or time there is. docs/content.md gives the same table.
 struct LoadBudget {
-    /// Objects that one file, or one thing that repeats a template, may make, and that copies along a road may bring
-    /// what holds them to. The largest scene makes about 520.
+    // A document.
+    /// Values of one document once its aliases are copied, and how deep they nest: aliases can make a small file stand
+    /// for a huge or deep tree.
+    static constexpr std::size_t MostValues = 500'000;
+    static constexpr std::size_t DeepestNesting = 100;
+    /// Characters of one text. The longest of the game's own files is a couple of hundred; a label far longer takes
+    /// seconds to lay out, and copies of a long one by alias could fill the memory.
+    static constexpr std::size_t LongestText = 10'000;
+    /// Of all the texts of one document, aliases copied.
+    static constexpr std::size_t MostTextBytes = 64 << 20;
+
+    // Objects.
+    /// Objects that one file may make, and that the world may hold at once: what a component makes from a template a
+    /// counted number of times is charged against it before the first copy is made. The largest scene makes about
+    /// 520, and a race holds about 1,100 objects.
     static constexpr std::size_t MostObjects = 20'000;
+    /// Projectiles that one weapon keeps ready: far more than a scene shows in flight, and few enough to load in a
+    /// moment.
+    static constexpr int MostProjectiles = 1'000;
+    /// Parts that a road laid piece by piece holds at once. Ten reach well beyond the fog; each is a road with its own
+    /// landscape.
+    static constexpr int MostRoadParts = 50;
+
+    // Roads and what stands beside them.
+    static constexpr float LongestRoad = 20'000;  ///< m
+    /// Supports under one road. A road of the greatest length with the usual spacing has about 770.
+    static constexpr int MostSupports = 5'000;
+    /// Fixtures of one kind along a road: a road of the greatest length has room for 5,000 at the least spacing.
+    static constexpr int MostFixtures = 10'000;
+    static constexpr float ClosestCopiesAlongRoad = 0.5f;  ///< m between the copies of one `along_road`
+    /// Tries over all the scatter rules of a landscape, which are a list of any length. Cacti, the densest at 34 a
+    /// hectare, try about 55,000 on the 1,600 ha beside a road of the greatest length; the game's landscapes try fewer
+    /// than 5,000 in all.
+    static constexpr std::size_t MostScatterTries = 500'000;
+    /// Triangles of one backdrop. The city, the busiest, takes at most 28,000.
+    static constexpr int MostBackdropTriangles = 250'000;
+
+    // Art.
+    static constexpr int LargestPictureSide = 8'192;  ///< pixels
 
     /// An object with all that lies below it.
     static std::size_t ObjectsIn(const SceneObject& object);
+    /// What the scenes hold now, inactive and resting objects included; templates lie outside them.
+    static std::size_t ObjectsInWorld();
+
+    /// Refuses, before any more is made, `copies` copies of `original` that would take the world past `MostObjects`,
+    /// of which the world may hold `made` already. The refusal names `maker`'s file and line and its field `count`
+    /// that asked for them.
+    static void Charge(const SceneObject& original, std::size_t copies, const Component& maker, std::string_view count,
+                       std::size_t made = 0);
+    /// What refuses `copies` copies of `original` beside `held` objects, as "count: ..."; empty when they fit. A
+    /// component whose count and template are known as its file loads also gives it from `Validate`, with no objects
+    /// held, so that the check of the content names the line before anything is played.
+    static std::string FaultOf(const SceneObject& original, std::size_t copies, std::string_view count,
+                               std::size_t held = 0);
+    /// The same for one copy that nothing counted.
+    static void Charge(const SceneObject& original);
 };
 
 }  // namespace engine

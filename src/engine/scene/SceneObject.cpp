@@ -89,6 +89,8 @@ Component& SceneObject::AddCopyOf(const Component& original) {
 }
 
 SceneMember& detail::Instantiate(const SceneMember& original, const Placement& placement) {
+    // Also what no count asked for, such as copies made one by one on every event, stays within what the world holds.
+    LoadBudget::Charge(original.GetSceneObject());
     World& world = Service<World>();
     Remap remap;
     SceneObject& copy = world.Copy(original.GetSceneObject(), placement.Parent.Get(), remap);
@@ -104,14 +106,6 @@ void Destroy(Ref<SceneMember> target, float delay) {
     } else {
         target->Destroy();
     }
-}
-
-std::size_t LoadBudget::ObjectsIn(const SceneObject& object) {
-    std::size_t count = 1;
-    const Transform& transform = object.GetTransform();
-    for (int child = 0; child < transform.ChildCount(); ++child)
-        count += ObjectsIn(transform.Child(child).GetSceneObject());
-    return count;
 }
 
 }  // namespace engine

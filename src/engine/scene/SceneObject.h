@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <span>
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/content/Type.h"
 #include "engine/core/CallbackList.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/LoadBudget.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -115,6 +117,20 @@ Ref<T> Instantiate(Ref<T> original, Ref<Transform> parent = nullptr) {
 template <class T>
 Ref<T> Instantiate(Ref<T> original, Vector3 position, Quaternion rotation, Ref<Transform> parent = nullptr) {
     return static_cast<T*>(&detail::Instantiate(*original, {parent, &position, &rotation}));
+}
+
+/// `copies` instances of `original` below `parent`, for a component whose field `count` says how many. They are charged
+/// against `LoadBudget` together before the first is made, so that a count too large is refused with the component's
+/// file and line rather than filling the memory.
+template <class T>
+std::vector<Ref<T>> InstantiateCopies(Ref<T> original, int copies, Ref<Transform> parent, const Component& maker,
+                                      std::string_view count) {
+    const std::size_t wanted = static_cast<std::size_t>(std::max(copies, 0));
+    LoadBudget::Charge(original->GetSceneObject(), wanted, maker, count);
+    std::vector<Ref<T>> made;
+    made.reserve(wanted);
+    for (std::size_t copy = 0; copy < wanted; ++copy) made.push_back(Instantiate(original, parent));
+    return made;
 }
 
 /// Destroys an object or a component at the end of the frame, or after a scaled delay. None is ignored.

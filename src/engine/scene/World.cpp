@@ -5,6 +5,7 @@
 
 #include "engine/core/Scheduler.h"
 #include "engine/core/Service.h"
+#include "engine/scene/LoadBudget.h"
 
 namespace engine {
 namespace {
@@ -102,6 +103,7 @@ void World::PlaceChildren(SceneObject& holder) {
 void World::Link(Transform& child, Transform* parent) {
     child._parent = parent;
     child.GetSceneObject()._inScene = !parent;
+    if (IsInScene(child)) _objectsInScene += LoadBudget::ObjectsIn(child.GetSceneObject());
     SiblingsOf(child)->push_back(&child);
     if (parent) ++parent->_childrenRevision;
     ++child._localRevision;
@@ -109,11 +111,19 @@ void World::Link(Transform& child, Transform* parent) {
 }
 
 void World::Unlink(Transform& child) {
+    // A dying object's children are retired before it, each on its own.
+    if (IsInScene(child)) _objectsInScene -= LoadBudget::ObjectsIn(child.GetSceneObject());
     if (std::vector<Transform*>* siblings = SiblingsOf(child)) std::erase(*siblings, &child);
     if (child._parent) ++child._parent->_childrenRevision;
     child._parent = nullptr;
     child.GetSceneObject()._inScene = false;
     child.GetSceneObject()._kept = false;
+}
+
+bool World::IsInScene(const Transform& transform) {
+    const Transform* top = &transform;
+    while (top->_parent) top = top->_parent;
+    return top->GetSceneObject()._inScene;
 }
 
 std::vector<Transform*>* World::SiblingsOf(const Transform& transform) {
@@ -130,7 +140,7 @@ void World::Reparent(Transform& child, Transform* parent) {
 
     Components moved;
     Collect(object, moved);
-    std::erase_if(moved, [](const Ref<Component>& component) { return !component->_created; });
+    std::erase_if(moved, [](const Ref<Component>& component) { return !component->_created || component->_broken; });
     RefreshActivity(object);
     for (const Ref<Component>& component : moved) HookLists::Call(*component, &Component::ParentChanged);
 }
@@ -192,8 +202,10 @@ void World::Create(Component& component) {
 }
 
 void World::UpdateEnabled(Component& component) {
-    const bool live =
-        component._created && !component._finished && component._enabled && component.GetSceneObject()._active;
+    // A broken component is half made, so that it is never enabled (again); the one that broke in `Started` is
+    // disabled.
+    const bool live = component._created && !component._broken && !component._finished && component._enabled &&
+                      component.GetSceneObject()._active;
     if (live == component._live) return;
     component._live = live;
     if (live) {

@@ -46,6 +46,8 @@ public:
     void BroadcastQuit() { Broadcast(&Component::Quitting); }
 
     const std::vector<Transform*>& Roots() const { return _roots; }
+    /// Objects in the scene, at the top level or below: inactive ones too, templates and what is being built not.
+    std::size_t ObjectsInScene() const { return _objectsInScene; }
 
 private:
     using Components = std::vector<Ref<Component>>;
@@ -56,6 +58,7 @@ private:
     static void SpreadActivity(SceneObject& object, bool active, Components& affected);
 
     SceneObject& CopyShape(const SceneObject& original, Transform* parent, Remap& remap, Components& originals);
+    static bool IsInScene(const Transform& transform);
     void Link(Transform& child, Transform* parent);
     void Unlink(Transform& child);
 
@@ -73,7 +76,7 @@ private:
         for (const Transform* root : _roots) Collect(root->GetSceneObject(), all);
         SortByExecutionOrder(all);
         for (const Ref<Component>& component : all) {
-            if (!component->_created || !component->GetSceneObject().IsActive()) continue;
+            if (!component->_created || component->_broken || !component->GetSceneObject().IsActive()) continue;
             HookLists::Call(*component, hook, arguments...);
         }
     }
@@ -81,6 +84,7 @@ private:
     std::unordered_map<int, std::unique_ptr<SceneObject>> _objects;  ///< by instance id, templates included
     std::vector<Transform*> _roots;
     std::vector<Ref<SceneMember>> _doomed;
+    std::size_t _objectsInScene = 0;
     DestroyReason _reason = DestroyReason::Requested;
 };
 

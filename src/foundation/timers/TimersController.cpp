@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/OutOfMemory.h"
 #include "foundation/routines/RoutineController.h"
 
 namespace Tavrolin::Scripts::HelpfulScripts::Utils {
@@ -113,6 +114,7 @@ void TimersController::Expire(int timerTag) {
     try {
         RemoveTimer(timerTag, true);
     } catch (const std::exception& failure) {
+        EndIfOutOfMemory("a timer");
         Log::Warning("[TimersController]: Timer Tag = {} | Invocation error = {}", timerTag, failure.what());
     }
 }

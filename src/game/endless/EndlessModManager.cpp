@@ -1,5 +1,7 @@
 #include "game/endless/EndlessModManager.h"
 
+#include <algorithm>
+
 #include "engine/math/Random.h"
 #include "engine/scene/ObjectPool.h"
 #include "foundation/events/EventController.h"
@@ -17,12 +19,19 @@ void EndlessModManager::Describe(Type<EndlessModManager>& type) {
 ENGINE_REGISTER(EndlessModManager);
 
 std::string EndlessModManager::Validate() const {
-    // Ten parts at once reach well beyond the fog; each one is a road with its own landscape.
-    constexpr int MostParts = 50;
     if (EndlessParts.empty() || MaxActiveParts < 1) return "the endless road needs a part, and room for one";
-    if (MaxActiveParts > MostParts || StartPartsCount > MostParts)
-        return fmt::format("the endless road lays at most {} parts at once", MostParts);
-    return {};
+    if (MaxActiveParts > LoadBudget::MostRoadParts || StartPartsCount > LoadBudget::MostRoadParts)
+        return fmt::format("the endless road lays at most {} parts at once", LoadBudget::MostRoadParts);
+    const Ref<EndlessPart> largest = LargestPart();
+    return largest ? LoadBudget::FaultOf(largest->GetSceneObject(), std::size_t(MaxActiveParts + 1), "MaxActiveParts")
+                   : std::string();
+}
+
+Ref<EndlessPart> EndlessModManager::LargestPart() const {
+    const auto size = [](const Ref<EndlessPart>& part) {
+        return part ? LoadBudget::ObjectsIn(part->GetSceneObject()) : 0;
+    };
+    return EndlessParts.empty() ? nullptr : std::ranges::max(EndlessParts, {}, size);
 }
 
 void EndlessModManager::Started() {
@@ -31,6 +40,10 @@ void EndlessModManager::Started() {
 }
 
 void EndlessModManager::SpawnInitialParts() {
+    // However the start is laid, the road comes to hold one part more than it keeps, while it lays the next. The
+    // largest part stands for each.
+    if (const Ref<EndlessPart> largest = LargestPart())
+        LoadBudget::Charge(largest->GetSceneObject(), std::size_t(MaxActiveParts + 1), *this, "MaxActiveParts");
     for (int count = 0; count < StartPartsCount; ++count) SpawnNewPart();
 }
 

@@ -27,6 +27,7 @@ protected:
     void Started() override;
 
 private:
+    engine::Ref<EndlessPart> LargestPart() const;
     std::size_t _lastSpawnedPartIndex = 0;
     std::vector<engine::Ref<EndlessPart>> _spawnedParts;  ///< oldest first
 };

@@ -15,10 +15,11 @@ void ColorButtonGenerator::Describe(Type<ColorButtonGenerator>& type) {
 ENGINE_REGISTER(ColorButtonGenerator);
 
 void ColorButtonGenerator::Started() {
-    for (int index = 0; index < ColorData->GetColorData(ColorType).GetItemCount(); ++index) {
-        const Ref<ColorButton> button = _buttons.emplace_back(Instantiate(ButtonTemplate, Parent));
-        button->GetSceneObject().SetName(fmt::format("{}Paint{}", EnumName(ColorType), index));
-        button->Initialize(index, ColorType);
+    _buttons = InstantiateCopies(ButtonTemplate, ColorData->GetColorData(ColorType).GetItemCount(), Parent, *this,
+                                 "ColorData");
+    for (int index = 0; index < std::ssize(_buttons); ++index) {
+        _buttons[index]->GetSceneObject().SetName(fmt::format("{}Paint{}", EnumName(ColorType), index));
+        _buttons[index]->Initialize(index, ColorType);
     }
 }
 

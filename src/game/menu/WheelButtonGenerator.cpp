@@ -14,8 +14,8 @@ void WheelButtonGenerator::Describe(Type<WheelButtonGenerator>& type) {
 ENGINE_REGISTER(WheelButtonGenerator);
 
 void WheelButtonGenerator::Started() {
-    while (_buttons.size() < Library->CarWheels.size()) {
-        const Ref<WheelButton> button = Instantiate(ButtonTemplate, Parent);
+    const int missing = static_cast<int>(Library->CarWheels.size()) - static_cast<int>(_buttons.size());
+    for (const Ref<WheelButton>& button : InstantiateCopies(ButtonTemplate, missing, Parent, *this, "Library")) {
         button->GetSceneObject().SetName(fmt::format("Wheel{}", _buttons.size()));
         _buttons.push_back(button);
     }

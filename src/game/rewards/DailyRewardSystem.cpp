@@ -4,6 +4,7 @@
 #include <chrono>
 #include <random>
 
+#include "engine/core/OutOfMemory.h"
 #include "engine/math/Random.h"
 #include "engine/net/Network.h"
 #include "engine/services/AnalyticsService.h"
@@ -33,6 +34,7 @@ void LoadData(const char* key, T& value, T defaultValue,
         value = SaveController::Load(key, defaultValue);
         if (SaveController::KeyExists(key) && (!valid || valid(value))) return;
     } catch (const std::exception& error) {
+        EndIfOutOfMemory(key);
         Log::Warning("the saved {} is damaged: {}", key, error.what());
     }
     value = defaultValue;

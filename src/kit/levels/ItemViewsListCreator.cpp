@@ -20,11 +20,11 @@ void ItemViewsListCreator::Started() {
 
 void ItemViewsListCreator::CreateItemViews(Callback<> callback) {
     if (std::exchange(_itemsCreated, true)) return;
-    _stillLoading = static_cast<int>(Collection().size());
-    for (const Ref<helpful::ItemInfo>& item : Collection()) {
-        _itemViews.push_back(Instantiate(_itemTemplate, _parent));
-        _itemViews.back()->SetData(item, {this, [this] { --_stillLoading; }});
-    }
+    const auto& items = Collection();
+    _stillLoading = static_cast<int>(items.size());
+    _itemViews = InstantiateCopies(_itemTemplate, static_cast<int>(items.size()), _parent, *this, "its items");
+    for (std::size_t index = 0; index < items.size(); ++index)
+        _itemViews[index]->SetData(items[index], {this, [this] { --_stillLoading; }});
     if (!callback) return;
     _waiting = Subscribe(Stream::Frame, [this, callback] {
         if (_stillLoading > 0) return;

@@ -10,10 +10,6 @@ void FractionShootable::Describe(Type<FractionShootable>& type) {
 }
 ENGINE_REGISTER(FractionShootable);
 
-void FractionShootable::InitializeProjectiles(int projectilesCount) {
-    Shootable::InitializeProjectiles(projectilesCount * FractionsCount());
-}
-
 void FractionShootable::Shot() {
     const int count = FractionsCount();
     for (int index = 0; index < count; ++index) {

@@ -10,7 +10,7 @@ public:
     static void Describe(engine::Type<FractionShootable>& type);
 
 protected:
-    void InitializeProjectiles(int projectilesCount) override;
+    int ProjectilesPerShot() const override { return FractionsCount(); }
     void Shot() override;
 
 private:

@@ -1,6 +1,7 @@
 #include "kit/weapons/Shootable.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
@@ -12,11 +13,6 @@ namespace Tavrolin::Scripts::HelpfulScripts::Inventory::Items::Weapons {
 using namespace engine;
 
 using namespace helpful;
-
-namespace {
-/// Projectiles that a weapon keeps ready: far more than a scene shows in flight, and few enough to load in a moment.
-constexpr int MostProjectiles = 1'000;
-}  // namespace
 
 void Shootable::Describe(Type<Shootable>& type) {
     type.Extends<Weapon>();
@@ -82,10 +78,13 @@ void Shootable::OnStartReload() {
 
 void Shootable::InitializeProjectiles(int projectilesCount) {
     DestroyPool();
-    if (projectilesCount > MostProjectiles) {
+    if (projectilesCount > LoadBudget::MostProjectiles) {
         Log::Error("'{}' would keep {} projectiles ready; it keeps at most {}", ObjectName(), projectilesCount,
-                   MostProjectiles);
-        projectilesCount = MostProjectiles;
+                   LoadBudget::MostProjectiles);
+        projectilesCount = LoadBudget::MostProjectiles;
+    }
+    if (_basedOnProjectileTemplate && _projectileTemplate) {
+        LoadBudget::Charge(*_projectileTemplate, std::size_t(std::max(projectilesCount, 0)), *this, "projectile pool");
     }
     _projectiles.resize(std::max(0, projectilesCount));
     _allProjectilesSpawned = _projectiles.empty();
@@ -183,12 +182,19 @@ void Shootable::AimWithController() {
 }
 
 int Shootable::PoolSize() const {
+    // Held in doubles until it is bounded, as many fractions or a short pause make a large number.
+    const double perShot = std::max(ProjectilesPerShot(), 0);
     const double pause = Definition().ShotPauseTime().Time.Value();
-    if (pause == 0) return Definition().PrecacheProjectilesCount();
-    // As many as one shot per pause keeps in flight, held in doubles until it is bounded, as a short pause makes a
-    // large number.
+    if (pause == 0) {
+        // What the definition asks for is its own to answer for: over the bound, the pool says so.
+        return int(
+            std::min(Definition().PrecacheProjectilesCount() * perShot, double(std::numeric_limits<int>::max())));
+    }
+    // As many rounds as one per pause keeps in flight, and the one being fired; bounded as a whole, with that one.
     const double inFlight = Definition().ProjectileInfo()->LifeTime().Time.Value() / pause;
-    return RoundToInt(static_cast<float>(std::clamp(inFlight, -1.0, double(MostProjectiles))) + 1);
+    const double rounds =
+        RoundToInt(static_cast<float>(std::clamp(inFlight, -1.0, double(LoadBudget::MostProjectiles))) + 1);
+    return int(std::min(rounds * perShot, double(LoadBudget::MostProjectiles)));
 }
 
 void Shootable::AddToPool(int index, Ref<SceneObject> instance) {

@@ -33,6 +33,8 @@ protected:
     void OnStartReload() override;
 
     virtual void InitializeProjectiles(int projectilesCount);
+    /// Projectiles that one round sends off.
+    virtual int ProjectilesPerShot() const { return 1; }
     virtual void OnProjectileCollision(helpful::IDamagable& target, float damageMultiplier, engine::Vector3 direction,
                                        engine::Vector3 position);
     virtual void OnStartPause() {}

@@ -1,5 +1,6 @@
 #include "utils/asset_references/FastAssetReferenceBase.h"
 
+#include "engine/core/OutOfMemory.h"
 #include "foundation/routines/RoutineController.h"
 
 namespace Tavrolin::Scripts::HelpfulScripts::Utils::AssetReferenceHelpers {
@@ -32,6 +33,7 @@ struct Channel {
             try {
                 callback.CallUnguarded(outcome);
             } catch (const std::exception& failure) {
+                EndIfOutOfMemory("a load's callback");
                 Log::Error("[FastAssetReference]: Invoke callback error = {}", failure.what());
             }
         }

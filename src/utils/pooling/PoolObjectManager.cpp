@@ -33,8 +33,22 @@ Routine PoolObjectManager::Fill(Ref<PoolObjectManager> pool, Callback<> callback
         const auto instantiation =
             pool->PoolTemplate.InstantiateAsync(pool->PoolParent, {pool.Get(), &PoolObjectManager::Adopt});
         co_await instantiation;
+        // The first instance tells the template's size, and the whole pool is charged against what the world may
+        // hold before any more is made. Loading the template alone first would keep it past a scene change.
+        const Ref<SceneObject> first = instantiation.Result();
+        if (i == 0 && pool && first) ChargeWhole(*pool, *first);
     }
     callback();
+}
+
+void PoolObjectManager::ChargeWhole(PoolObjectManager& pool, SceneObject& first) {
+    try {
+        LoadBudget::Charge(first, std::size_t(std::max(pool.PoolSize.Value(), 1)), pool, "PoolSize", 1);
+    } catch (...) {
+        // A pool that is refused holds nothing.
+        HelpersAndExtensions::Release(&first);
+        throw;
+    }
 }
 
 void PoolObjectManager::Adopt(Ref<SceneObject> instance) {

@@ -32,6 +32,7 @@ protected:
 
 private:
     static engine::Routine Fill(engine::Ref<PoolObjectManager> pool, engine::Callback<> callback);
+    static void ChargeWhole(PoolObjectManager& pool, engine::SceneObject& first);
     void CreatePoolUnwatched() { CreatePool(); }
     void Adopt(engine::Ref<engine::SceneObject> instance);
     engine::Ref<PoolObject> Recycle();

@@ -23,9 +23,15 @@ void JumpText::Describe(Type<JumpText>& type) {
 }
 ENGINE_REGISTER(JumpText);
 
+std::string JumpText::Validate() const {
+    if (!_textTemplate || _poolSize <= 0) return {};
+    return LoadBudget::FaultOf(*_textTemplate, std::size_t(_poolSize), "_poolSize");
+}
+
 void JumpText::Created() {
-    for (int i = 0; i < _poolSize; ++i)
-        _textsPool.push_back(Instantiate(_textTemplate, &GetTransform())->Find<WorldText>());
+    for (const Ref<SceneObject>& text :
+         InstantiateCopies(_textTemplate, _poolSize, &GetTransform(), *this, "_poolSize"))
+        _textsPool.push_back(text->Find<WorldText>());
     _firstFrame = Subscribe(Stream::Frame, [this] {
         _firstFrame.Cancel();
         CallAfter(NextFrame(), {this, &JumpText::FreePool});

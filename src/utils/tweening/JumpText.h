@@ -25,6 +25,7 @@ public:
     /// Shows the size of the value, rounded up; only the colour tells its sign.
     void StartJumpPoints(float value);
 
+    std::string Validate() const override;
     static void Describe(engine::Type<JumpText>& type);
 
 protected:

@@ -1,5 +1,7 @@
 #include "vehicle/camera/CameraPreset.h"
 
+#include "engine/render/Camera.h"
+
 namespace Rudvane {
 
 using namespace engine;
@@ -25,10 +27,11 @@ void CameraPreset::Describe(engine::Type<CameraPreset>& type) {
     type.Field("MaxVerticalAngle", &CameraPreset::MaxVerticalAngle);
     type.Field("SetRotationSpeed", &CameraPreset::SetRotationSpeed);
     type.Field("AdditionalRotationMultiplier", &CameraPreset::AdditionalRotationMultiplier);
-    type.Field("StandardFOV", &CameraPreset::StandardFOV);
-    type.Field("BoostFOV", &CameraPreset::BoostFOV);
+    type.Field("StandardFOV", &CameraPreset::StandardFOV, Camera::FieldsOfView);
+    type.Field("BoostFOV", &CameraPreset::BoostFOV, Camera::FieldsOfView);
     type.Field("SpeedFOVOffset", &CameraPreset::SpeedFOVOffset);
-    type.Field("MaxVerticalFOV", &CameraPreset::MaxVerticalFOV);
+    type.Field("MaxVerticalFOV", &CameraPreset::MaxVerticalFOV,
+               {Camera::FieldsOfView.Low, Camera::FieldsOfView.High, false, true});
     type.Field("ChangeFovSpeed", &CameraPreset::ChangeFovSpeed);
     type.Field("SplitScreenFOVMultiplayer", &CameraPreset::SplitScreenFOVMultiplayer);
     type.Field("EnableShake", &CameraPreset::EnableShake);

@@ -103,6 +103,7 @@ void CarStateUI::BuildDamageMap() {
     for (const Ref<Wheel>& wheel : Vehicle()->Wheels) reach = std::max(reach, wheel->LocalPositionOnAwake().Length());
     const float unitsPerMetre = reach > 0 ? MaxLocalDistanceBetweenWheels / reach : 0;
 
+    LoadBudget::Charge(WheelImageRef->GetSceneObject(), Vehicle()->Wheels.size(), *this, "the vehicle's wheels");
     WheelImageRef->GetSceneObject().SetActive(true);
     for (const Ref<Wheel>& wheel : Vehicle()->Wheels) {
         const Ref<Image> image = Instantiate(WheelImageRef, WheelImageRef->GetTransform().Parent());

@@ -23,15 +23,27 @@ public:
     bool Steps = false;
     bool Throws = false;
     bool StartThrows = false;
+    bool CreateThrows = false;
+    bool OutOfMemory = false;  ///< in its steps
+    bool LoadsOutOfMemory = false;
     std::vector<std::string>* Lines = &Service<Trace>().Lines;
 
     static void Describe(Type<HookTracer>& type) {
         type.Field("Steps", &HookTracer::Steps).Field("Throws", &HookTracer::Throws);
-        type.Field("StartThrows", &HookTracer::StartThrows);
+        type.Field("StartThrows", &HookTracer::StartThrows).Field("CreateThrows", &HookTracer::CreateThrows);
+        type.Field("OutOfMemory", &HookTracer::OutOfMemory).Field("LoadsOutOfMemory", &HookTracer::LoadsOutOfMemory);
+    }
+
+    std::string Validate() const override {
+        if (LoadsOutOfMemory) throw std::bad_alloc();
+        return {};
     }
 
 protected:
-    void Created() override { Note("created"); }
+    void Created() override {
+        Note("created");
+        if (CreateThrows) throw std::runtime_error("not made");
+    }
     void Enabled() override { Note("enabled"); }
     void Started() override {
         Note("started");
@@ -41,6 +53,7 @@ protected:
     void FrameStep() override { NoteStep("frame"); }
     void LateFrameStep() override { NoteStep("late"); }
     void Disabled() override { Note("disabled"); }
+    void PauseChanged(bool paused) override { Note(paused ? "paused" : "resumed"); }
     void Quitting() override { Note("quitting"); }
     void Destroyed() override { Note(WhyDestroyed() == DestroyReason::SceneUnload ? "unloaded" : "destroyed"); }
 
@@ -48,6 +61,7 @@ private:
     void Note(std::string_view hook) { Lines->push_back(fmt::format("{} {}", ObjectName(), hook)); }
     void NoteStep(std::string_view hook) {
         if (Throws) Ref<Component>()->Destroy();
+        if (OutOfMemory) throw std::bad_alloc();
         if (Steps) Note(hook);
     }
 };
@@ -147,10 +161,57 @@ TEST_F(LifecycleTest, AnExceptionEndsOnlyItsOwnHookAndIsLoggedOnce) {
     EXPECT_THAT(lines, testing::Contains("Half started"));
     EXPECT_THAT(lines, testing::Not(testing::Contains("Half frame"))) << "what failed to start takes no steps";
     EXPECT_TRUE(TookError("HookTracer on 'Half' (spawned/3.yaml:1): not ready"));
+    Named("Half")->SetActive(false);
+    Named("Half")->SetActive(true);
+    EXPECT_THAT(Take(), ElementsAre("Half disabled")) << "what failed to start is not enabled again";
+
+    // What failed to be made is half made: nothing but its destruction may meet it.
+    const Ref<SceneObject> unmade =
+        Spawn("{name: Unmade, components: [HookTracer: {Steps: true, CreateThrows: true}]}");
+    RunFrames(3);
+    unmade->SetActive(false);
+    unmade->SetActive(true);
+    Engine::SetPaused(true);
+    Engine::SetPaused(false);
+    unmade->Destroy();
+    RunFrames();
+    std::vector<std::string> unmadeLines = Take();
+    std::erase_if(unmadeLines, [](const std::string& line) { return !line.starts_with("Unmade"); });
+    EXPECT_THAT(unmadeLines, ElementsAre("Unmade created", "Unmade destroyed"));
+    EXPECT_TRUE(TookError("HookTracer on 'Unmade' (spawned/4.yaml:1): not made"));
 
     Log::Error("another fault");
     Log::Error("another fault");
     EXPECT_THAT(TakeErrors(), ElementsAre("another fault", "another fault")) << "only failed work is told once";
+}
+
+Routine RunOutOfMemory() {
+    co_await NextFrame();
+    throw std::bad_alloc();
+}
+
+TEST_F(LifecycleTest, RunningOutOfMemoryEndsTheGameWithAClearWordWhereverItHappens) {
+    // Logging it and going on would meet what the failure left half made on every later step.
+    const Ref<SceneObject> owner = Spawn("{name: Owner}");
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] { Spawn("{name: Greedy, components: [HookTracer: {OutOfMemory: true}]}"); }, "HookTracer"},
+        {[&] { StartRoutine(owner.Get(), RunOutOfMemory()); }, "a routine"},
+        {[&] {
+             CallAfter(0, {owner.Get(), [] { throw std::bad_alloc(); }});
+         },
+         ""},
+        {[&] { Spawn("{components: [HookTracer: {LoadsOutOfMemory: true}]}"); }, "spawned/.\\.yaml"},
+    };
+    for (const auto& [work, where] : cases) {
+        const std::string said = where.empty() ? "" : " in " + where;
+        EXPECT_EXIT(
+            {
+                work();
+                RunFrames(3);
+            },
+            testing::ExitedWithCode(1), "error: out of memory" + said + "; the game cannot go on")
+            << where;
+    }
 }
 
 TEST_F(LifecycleTest, ReparentingKeepsTheChosenPoseAndRefusesLoopsAndBadNumbers) {

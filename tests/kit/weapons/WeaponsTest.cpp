@@ -205,11 +205,35 @@ TEST_F(WeaponsTest, ANumberOfADefinitionOutsideItsRangeIsRefusedInEveryNotation)
     }
 }
 
-TEST_F(WeaponsTest, AShortPauseKeepsABoundedPool) {
-    const auto gun = Gun(R"(_infinityAmmo: true, _damageRegisterType: Projectile, _shotPauseTime: 1e-9,
-            _projectileInfo: {_template: bolt, _lifeTime: 100})");
-    EXPECT_EQ(gun->Projectiles().size(), 1000u);
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("would keep 1001 projectiles ready")));
+TEST_F(WeaponsTest, APoolKeepsAtMostAThousandAndSaysSoOnlyWhenItsDefinitionAskedForMore) {
+    struct Case {
+        std::string_view Kind, Fields;
+        std::size_t Kept;
+        std::string_view Said;  ///< none when the bound is only what a short pause would need
+    };
+    const Case cases[] = {
+        {"Shootable", "_shotPauseTime: 1e-9, _projectileInfo: {_template: bolt, _lifeTime: 100}", 1000, ""},
+        {"Shootable", "_shotPauseTime: 1, _projectileInfo: {_template: bolt, _lifeTime: 999.6}", 1000, ""},
+        {"Shootable", "_shotPauseTime: 1, _projectileInfo: {_template: bolt, _lifeTime: 998}", 999, ""},
+        {"FractionShootable",
+         "_fractionsCount: 5, _shotPauseTime: 1e-9, _projectileInfo: {_template: bolt, _lifeTime: 100}", 1000, ""},
+        {"FractionShootable",
+         "_fractionsCount: 5, _shotPauseTime: 0, _precacheProjectilesCount: 1000, "
+         "_projectileInfo: {_template: bolt, _lifeTime: 1}",
+         1000, "would keep 5000 projectiles ready"},
+    };
+    for (const auto& [kind, fields, kept, said] : cases) {
+        const auto gun = Gun("_infinityAmmo: true, _damageRegisterType: Projectile, " + std::string(fields), kind);
+        EXPECT_EQ(gun->Projectiles().size(), kept) << fields;
+        const std::vector<std::string> errors = TakeErrors();
+        if (said.empty()) {
+            EXPECT_THAT(errors, testing::IsEmpty()) << fields;
+        } else {
+            EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr(said))) << fields;
+        }
+        gun->GetSceneObject().Destroy();
+        RunFrames();
+    }
 }
 
 TEST_F(WeaponsTest, AShotBeforeThePoolHasLoadedFiresNothing) {

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "app/CommandLine.h"
+#include "engine/core/OutOfMemory.h"
 #include "playtest/ScriptLine.h"
 #include "playtest/levels/Catalogue.h"
 
@@ -39,6 +40,7 @@ TrialResult PlayAndPrint(const RunOptions& run, const TrialOptions& options, int
     try {
         result = PlayTrial(run, options, id, revivePoint);
     } catch (const std::exception& error) {
+        engine::EndIfOutOfMemory();
         fmt::print(stderr, "the level with id {} {}\n", id, error.what());
     }
     fmt::print("{}\n", result.ToJson());

@@ -1,0 +1,67 @@
+#include "engine/scene/LoadBudget.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/content/TypeInfo.h"
+#include "engine/core/Service.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+namespace {
+
+/// Whether `copies` of `each` objects fit beside what is held, counted so that no product can overflow.
+bool Fits(std::size_t copies, std::size_t each, std::size_t held) {
+    if (held >= LoadBudget::MostObjects) return copies == 0;
+    return copies == 0 || each <= (LoadBudget::MostObjects - held) / copies;
+}
+
+}  // namespace
+
+std::size_t LoadBudget::ObjectsIn(const SceneObject& object) {
+    std::size_t count = 1;
+    const Transform& transform = object.GetTransform();
+    for (int child = 0; child < transform.ChildCount(); ++child)
+        count += ObjectsIn(transform.Child(child).GetSceneObject());
+    return count;
+}
+
+std::size_t LoadBudget::ObjectsInWorld() {
+    return Service<World>().ObjectsInScene();
+}
+
+void LoadBudget::Charge(const SceneObject& original, std::size_t copies, const Component& maker, std::string_view count,
+                        std::size_t made) {
+    const std::string field = fmt::format("{}.{}", maker.GetType().Name(), count);
+    const std::size_t held = ObjectsInWorld() - std::min(ObjectsInWorld(), made * ObjectsIn(original));
+    const std::string fault = FaultOf(original, copies, field, held);
+    if (fault.empty()) return;
+    const std::string* declared = maker.DeclaredAt();
+    throw std::length_error(fmt::format("{}: {}", declared ? *declared : "(made by code)", fault));
+}
+
+std::string LoadBudget::FaultOf(const SceneObject& original, std::size_t copies, std::string_view count,
+                                std::size_t held) {
+    const std::size_t each = ObjectsIn(original);
+    if (Fits(copies, each, held)) return {};
+    return fmt::format(
+        "{}: {} copies of '{}', of {} objects each, would take the world past the {} objects it can "
+        "hold; it holds {}",
+        count, copies, original.Name(), each, MostObjects, held);
+}
+
+void LoadBudget::Charge(const SceneObject& original) {
+    const std::size_t each = ObjectsIn(original);
+    const std::size_t held = ObjectsInWorld();
+    if (Fits(1, each, held)) return;
+    throw std::length_error(
+        fmt::format("a copy of '{}' would bring the {} objects in the world to {}; it can hold at "
+                    "most {}",
+                    original.Name(), held, held + each, MostObjects));
+}
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "engine/content/Content.h"
+#include "engine/scene/LoadBudget.h"
+#include "engine/scene/Scenes.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace engine;
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+
+class CopyBudgetTest : public test::EngineTest {
+protected:
+    CopyBudgetTest() {
+        // Templates that each hold two of the next: the first makes 16,383 objects, within what one file may make.
+        WriteContent("many/d13.yaml", "name: d13");
+        for (int depth = 12; depth >= 0; --depth) {
+            WriteContent(fmt::format("many/d{}.yaml", depth),
+                         fmt::format("{{name: d{0}, children: [{{template: many/d{1}}}, {{template: many/d{1}}}]}}",
+                                     depth, depth + 1));
+        }
+        WriteContent("many/part.yaml", "{name: Part, components: [EndlessPart], children: [{template: many/d0}]}");
+    }
+};
+
+TEST_F(CopyBudgetTest, CopiesThatACountAsksForAreRefusedWithItsFileAndLineBeforeAnyIsMade) {
+    struct Case {
+        std::string_view Component, Refusal;
+    };
+    // Every component that makes a template a counted number of times.
+    const Case cases[] = {
+        {"JumpText: {_textTemplate: many/d0, _poolSize: 2000}", "_poolSize: 2000 copies of 'd0'"},
+        {"PoolObjectManager: {PoolTemplate: many/d0, PoolSize: 2000, _createPoolOnStart: true}",
+         "PoolSize: 2000 copies of 'd0'"},
+        {"EndlessModManager: {EndlessParts: [many/part], StartPartsCount: 1, MaxActiveParts: 1}",
+         "MaxActiveParts: 2 copies of 'Part'"},
+    };
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        const auto& [component, refusal] = cases[index];
+        const std::size_t before = LoadBudget::ObjectsInWorld();
+        const std::string file = fmt::format("makers/{}.yaml", index);
+        WriteContent(file, fmt::format("{{name: Many, components: [{}]}}", component));
+        const Ref<SceneObject> original = Content::Load<SceneObject>(file.substr(0, file.size() - 5));
+        const Ref<SceneObject> maker = original ? Instantiate(original) : nullptr;
+        RunFrames(3);
+        EXPECT_LT(LoadBudget::ObjectsInWorld(), before + 100) << "no copy was made: " << component;
+        // Where the count and its template are known as the file loads, the file is refused; otherwise making them is.
+        EXPECT_THAT(TakeErrors(), Contains(AllOf(HasSubstr(file + ":1: "), HasSubstr(refusal)))) << component;
+        if (maker) maker->Destroy();
+        RunFrames();
+        EXPECT_EQ(LoadBudget::ObjectsInWorld(), std::size_t(Scenes::ObjectCount())) << "kept as the scenes change";
+    }
+}
+
+TEST_F(CopyBudgetTest, TheWorldHoldsWhatFitsAndRefusesACopyPastItThatNothingCounted) {
+    Spawn("{name: One, components: [JumpText: {_textTemplate: many/d0, _poolSize: 1}]}");
+    RunFrames();
+    EXPECT_GT(LoadBudget::ObjectsInWorld(), 16'383u);
+    // Each count fits on its own, but not beside what the world already holds.
+    Spawn("{name: Two, components: [JumpText: {_textTemplate: many/d1, _poolSize: 1}]}");
+    EXPECT_THAT(TakeErrors(), Contains(AllOf(HasSubstr("spawned/2.yaml:1: JumpText._poolSize: 1 copies of 'd1'"),
+                                             HasSubstr("it holds 1638"))));
+    const Ref<SceneObject> original = Content::Load<SceneObject>("many/d0");
+    EXPECT_THROW(Instantiate(original), std::length_error);
+    EXPECT_TRUE(Instantiate(Content::Load<SceneObject>("many/d8")));
+    EXPECT_EQ(LoadBudget::ObjectsInWorld(), std::size_t(Scenes::ObjectCount()));
+    LoadScene("[{name: Fresh, children: [{template: many/d8}]}]");
+    EXPECT_EQ(LoadBudget::ObjectsInWorld(), std::size_t(Scenes::ObjectCount()));
+}
+
+}  // namespace
