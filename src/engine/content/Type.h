@@ -37,6 +37,11 @@ std::optional<double> ReadWithinErased(void* field, const Node& node, Reader& re
 }
 
 template <class T>
+std::optional<double> FindOutsideErased(const void* field, const ValueRange& range) {
+    return FindOutside(*static_cast<const T*>(field), range);
+}
+
+template <class T>
 void CopyErased(void* copy, const void* original, const Remap& remap) {
     Codec<T>::Copy(*static_cast<T*>(copy), *static_cast<const T*>(original), remap);
 }
@@ -83,7 +88,8 @@ public:
         return *this;
     }
 
-    /// A value that content sets and instantiating copies. Fractional numbers lie within `ranges::Default`.
+    /// A value that content sets and instantiating copies. Fractional numbers lie within `ranges::Default`, or reach
+    /// the infinity that is their default.
     template <class Value, class Class>
     Type& Field(std::string_view name, Value Class::*member) {
         if constexpr (detail::Ranged<Value>) {
@@ -99,6 +105,7 @@ public:
     }
 
     /// A field of numbers that content may set only within `range`: `type.Field("Size", &Box::Size, ranges::Sizes)`.
+    /// An infinite default, which leaves a limit open, widens the range to take it.
     template <class Value, class Class>
     Type& Field(std::string_view name, Value Class::*member, const ValueRange& range) {
         static_assert(Readable<Value> && detail::Ranged<Value>, "only a field of numbers has a range");
@@ -107,6 +114,7 @@ public:
                         .Read = &detail::ReadErased<Value>,
                         .Copy = &detail::CopyErased<Value>,
                         .Range = range,
+                        .FindOutside = &detail::FindOutsideErased<Value>,
                         .ReadWithin = &detail::ReadWithinErased<Value>});
         return *this;
     }
@@ -174,6 +182,11 @@ private:
             ExtendRoot<Component>();
             ExtendRoot<Asset>();
             T::Describe(*this);
+            // A record is made without the engine, so its defaults are known at once.
+            if constexpr (!std::is_base_of_v<Object, T> && std::is_default_constructible_v<T>) {
+                const T prototype{};
+                _info.FollowDefaults(&prototype);
+            }
         } else {
             Extends<Described>();
         }

@@ -29,6 +29,9 @@ void Transform::Describe(Type<Transform>& type) {
     type.Notation("Scale", [](Transform& transform, const Node& node, Reader& reader) {
         Vector3 scale;
         Codec<Vector3>::Read(scale, node, reader);
+        // A template's parameter reaches a scale through this notation, with the same range as the `scale` key.
+        if (const std::optional<double> outside = FindOutside(scale, ranges::Scales))
+            node.Fail(fmt::format("Scale: {}", DescribeOutside(*outside, ranges::Scales)));
         transform.SetLocalScale(scale);
     });
     type.Operation("SetSiblingIndex", &Transform::SetSiblingIndex);
