@@ -83,12 +83,15 @@ const ContentFile& TemplateBuilder::OpenTemplate(const Node& path) {
     if (const ContentFile* open = store.FindLoaded(text); open && open->Loading) {
         path.Fail(fmt::format("the template '{}' includes itself", text));
     }
+    ContentFile* file = nullptr;
     try {
-        if (dynamic_cast<SceneObject*>(&store.Keep(text))) return store.Open(text);
+        if (dynamic_cast<SceneObject*>(&store.Keep(text))) file = &store.Open(text);
     } catch (const std::runtime_error& error) {
         path.Fail(error.what());
     }
-    path.Fail(fmt::format("'{}' is not a template", text));
+    if (!file) path.Fail(fmt::format("'{}' is not a template", text));
+    if (file->Path.starts_with("scenes/")) path.Fail(fmt::format("'{}' is a scene, not a template", text));
+    return *file;
 }
 
 void TemplateBuilder::Shape(SceneObject& object, const Node& node, const ContentFile* base) {
