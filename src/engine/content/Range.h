@@ -53,10 +53,12 @@ inline constexpr ValueRange Speeds{-1'000, 1'000};          ///< m/s, or degrees
 inline constexpr ValueRange Masses{0, 1'000'000};           ///< kg
 inline constexpr ValueRange Forces{0, 1e9};                 ///< N or N m
 inline constexpr ValueRange Counts{0, 100'000};
-inline constexpr ValueRange Factors{0, 1'000};  ///< a share, ratio or coefficient: friction, drag, bounciness
-inline constexpr ValueRange Shares{0, 1};       ///< a part of a whole: an anchor, an opacity, a probability
+inline constexpr ValueRange Factors{0, 1'000};     ///< a share, ratio or coefficient: friction, drag, bounciness
+inline constexpr ValueRange Shares{0, 1};          ///< a part of a whole: an anchor, an opacity, a probability
+inline constexpr ValueRange Durations{0, 86'400};  ///< s, up to a day: a delay, a fade, a life time
 /// Screen units of the interface: a place, size, margin, padding or spacing, which may be negative to overlap.
 inline constexpr ValueRange Layout{-10'000, 10'000};
+inline constexpr ValueRange LayoutSizes{0, 10'000};  ///< screen units that cannot be negative: a text size, a radius
 /// A limit that may be left open with `.inf`.
 inline constexpr ValueRange Thresholds{0, Infinity};
 /// What a number without a declared range may be: finite, and small enough that squares and products of a few stay

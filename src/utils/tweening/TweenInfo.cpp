@@ -84,8 +84,8 @@ void TweenInfo::Describe(Type<TweenInfo>& type) {
     type.Field("_targetTransformVector", &TweenInfo::_targetTransformVector);
     type.Field("_targetValue", &TweenInfo::_targetValue);
     type.Field("_targetColor", &TweenInfo::_targetColor);
-    type.Field("_time", &TweenInfo::_time);
-    type.Field("_startDelay", &TweenInfo::_startDelay);
+    type.Field("_time", &TweenInfo::_time, engine::ranges::Durations);
+    type.Field("_startDelay", &TweenInfo::_startDelay, engine::ranges::Durations);
     type.Field("_isRelative", &TweenInfo::_isRelative);
     type.Field("_isSpeedBased", &TweenInfo::_isSpeedBased);
     type.Field("_loops", &TweenInfo::_loops);

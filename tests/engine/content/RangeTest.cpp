@@ -81,6 +81,11 @@ TEST_F(RangeTest, ANumberOutsideItsRangeIsRefusedWithItsFileAndLine) {
         {"rect: {size: [.inf, 12]}", "size: inf is not within"},
         {"rect: {anchor_min: [0, 2]}", "anchor_min: 2 is not within 0 to 1"},
         {"components: [MeshRenderer: {DrawDistance: -5}]", "DrawDistance: -5 is not within 0 to inf"},
+        {"components: [AudioSource: {MaxDistance: -1}]", "MaxDistance: -1 is not within 0 to 10000"},
+        {"components: [Light: {Range: 1e30}]", "Range: 1e+30 is not within"},
+        {"components: [TrailRenderer: {FadeTime: -3}]", "FadeTime: -3 is not within 0 to 86400"},
+        {"components: [Text: {Text: A, Size: -28}]", "Size: -28 is not within 0 to 10000"},
+        {"components: [Image: {Radius: 1e20}]", "Radius: 1e+20 is not within"},
         // A template's parameter that stands for a scale holds to the scale's range.
         {"children: [{template: wheel, with: {radius: -1e30}}]", "Scale: -1e+30 is not within 0.0001 to 10000"},
         {"children: [{template: wheel, with: {radius: .inf}}]", "Scale: inf is not within"},
