@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include "engine/content/Boxing.h"
 #include "engine/content/MathCodecs.h"
 
@@ -66,6 +68,20 @@ struct HookProbe : T {
 };  // namespace engine
 
 }  // namespace detail
+
+/// Reads the value of a notation, held to `range` as a declared field is: a notation that stands for a field must not
+/// let through what the field's own key refuses. The fault names the notation's key.
+template <class T>
+void ReadWithin(T& value, const Node& node, Reader& reader, const ValueRange& range = ranges::Default) {
+    T read = value;
+    Codec<T>::Read(read, node, reader);
+    if constexpr (detail::Ranged<T>) {
+        if (const std::optional<double> outside = FindOutside(read, range))
+            node.Fail(
+                fmt::format("{}: {}", node.Key().empty() ? "a number" : node.Key(), DescribeOutside(*outside, range)));
+    }
+    value = std::move(read);
+}
 
 /// The one declaration of a class's fields and operations, which loading, copying, wiring and look-up by name all use.
 /// A class that adds nothing to its base needs no `Describe` of its own. Names must be string literals.

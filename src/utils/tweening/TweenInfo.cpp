@@ -10,9 +10,10 @@ using namespace engine;
 
 namespace {
 
+/// Numbers of every kind are held to the range of a field that has none of its own.
 template <class T>
 void Read(T& value, const Node& node, Reader& reader) {
-    Codec<T>::Read(value, node, reader);
+    ReadWithin(value, node, reader);
 }
 
 /// Another name for a field.
@@ -145,8 +146,12 @@ void TweenInfo::DescribeNotation(Type<TweenInfo>& type) {
         Read(info._loops, node, reader);
     });
 
-    type.Notation("time", &ReadAlias<&TweenInfo::_time>);
-    type.Notation("delay", &ReadAlias<&TweenInfo::_startDelay>);
+    type.Notation("time", [](TweenInfo& info, const Node& node, Reader& reader) {
+        ReadWithin(info._time, node, reader, ranges::Durations);
+    });
+    type.Notation("delay", [](TweenInfo& info, const Node& node, Reader& reader) {
+        ReadWithin(info._startDelay, node, reader, ranges::Durations);
+    });
     type.Notation("ease", &ReadAlias<&TweenInfo::_easeType>);
     type.Notation("loops", &ReadAlias<&TweenInfo::_loops>);
     type.Notation("unscaled", &ReadAlias<&TweenInfo::_ignoreTimescale>);
