@@ -43,8 +43,8 @@ levels/001.yaml:1|echo '[]' > levels/001.yaml|levels/001.yaml:1: a list of objec
 levels/001.yaml|sed -i 's#^template: .*#template: scenes/Blank#' levels/001.yaml|levels/001.yaml:2: 'scenes/Blank' is a scene, not a template
 menu/stats.yaml:5|sed -i 's/Padding: \[16, 12\]/Padding: [.inf, 12]/' menu/stats.yaml|menu/stats.yaml:5: Padding: inf is not within
 menu/stats.yaml:4|sed -i 's/size: \[316, 0\]/size: [316, -1e30]/' menu/stats.yaml|menu/stats.yaml:4: size: -1e\+30 is not within
-garage/models/van.yaml:2|sed -i 's/wheel_radius: 0.35/wheel_radius: -1e30/' garage/models/van.yaml|garage/models/van.yaml:2: Scale: -1e\+30 is not within
-garage/models/van.yaml:2|sed -i 's/wheel_radius: 0.35/wheel_radius: .inf/' garage/models/van.yaml|garage/models/van.yaml:2: Scale: inf is not within
+garage/models/van.yaml:2|sed -i 's/wheel_radius: 0.35/wheel_radius: -1e30/' garage/models/van.yaml|garage/models/van.yaml:2: wheel_radius: -1e\+30 is not within
+garage/models/van.yaml:2|sed -i 's/wheel_radius: 0.35/wheel_radius: .inf/' garage/models/van.yaml|garage/models/van.yaml:2: wheel_radius: inf is not within
 render_settings.yaml:4|sed -i '4s/ViewDistance: [0-9]*/ViewDistance: -5/' render_settings.yaml|render_settings.yaml:4: ViewDistance: -5 is not within
 render_settings.yaml:4|sed -i '4s/MaxLights: [0-9]*/MaxLights: 5/' render_settings.yaml|render_settings.yaml:4: MaxLights: 5 is not within 0 to 4
 levels/001.yaml:17|sed -i 's/reward: 500/reward: !!binary 130/' levels/001.yaml|levels/001.yaml:17: a tag

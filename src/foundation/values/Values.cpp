@@ -56,13 +56,13 @@ void ConfigurableValue<T, Bound>::Describe(Type<ConfigurableValue>& type) {
     type.Field("_changeSpeed", &ConfigurableValue::_changeSpeed);
     type.Notation("fixed", [](ConfigurableValue& value, const Node& node, Reader& reader) {
         value._valueType = ValueTypes::Normal;
-        ReadWithin(value._normalValue, node, reader);
+        Codec<T>::Read(value._normalValue, node, reader);
     });
     type.Notation("random", [](ConfigurableValue& value, const Node& node, Reader& reader) {
         if (node.AsList().size() != 2) node.Fail("expected [min, max]");
         value._valueType = ValueTypes::Random;
-        ReadWithin(value._minValue, node.AsList()[0], reader);
-        ReadWithin(value._maxValue, node.AsList()[1], reader);
+        Codec<Bound>::Read(value._minValue, node.AsList()[0], reader);
+        Codec<Bound>::Read(value._maxValue, node.AsList()[1], reader);
     });
     type.Bare("fixed");
 }

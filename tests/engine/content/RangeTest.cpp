@@ -86,9 +86,9 @@ TEST_F(RangeTest, ANumberOutsideItsRangeIsRefusedWithItsFileAndLine) {
         {"components: [TrailRenderer: {FadeTime: -3}]", "FadeTime: -3 is not within 0 to 86400"},
         {"components: [Text: {Text: A, Size: -28}]", "Size: -28 is not within 0 to 10000"},
         {"components: [Image: {Radius: 1e20}]", "Radius: 1e+20 is not within"},
-        // A template's parameter that stands for a scale holds to the scale's range.
-        {"children: [{template: wheel, with: {radius: -1e30}}]", "Scale: -1e+30 is not within 0.0001 to 10000"},
-        {"children: [{template: wheel, with: {radius: .inf}}]", "Scale: inf is not within"},
+        // A template's parameter that stands for a scale holds to the scale's range, and the fault names the parameter.
+        {"children: [{template: wheel, with: {radius: -1e30}}]", "radius: -1e+30 is not within 0.0001 to 10000"},
+        {"children: [{template: wheel, with: {radius: .inf}}]", "radius: inf is not within"},
     };
     WriteContent("wheel.yaml", "{parameters: {radius: 'Rim:Transform.Scale'}, children: [{name: Rim}]}");
     WriteContent("zone.yaml",
