@@ -239,7 +239,11 @@ TemplateBuilder::Assignment TemplateBuilder::FieldNamed(SceneObject& object, std
 
 void TemplateBuilder::ReadAssignments() {
     std::erase_if(_assignments, [](const Assignment& assignment) { return !assignment.Target || !assignment.Origin; });
+    // A parameter that stands for several fields, as the four wheels of a car, is refused once, not once for each.
+    std::set<const Node*> refused;
     for (const auto& [target, origin, value, field] : _assignments) {
+        if (refused.contains(value)) continue;
+        bool read = false;
         _file.Attempt([&] {
             Reader reader(_file, origin.Get());
             void* instance = dynamic_cast<void*>(target.Get());
@@ -248,7 +252,9 @@ void TemplateBuilder::ReadAssignments() {
             } else {
                 reader.ReadField(target->GetType(), instance, field, *value);
             }
+            read = true;
         });
+        if (!read) refused.insert(value);
     }
     if (_file.Faulty) return;
 

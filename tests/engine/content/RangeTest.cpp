@@ -122,6 +122,17 @@ TEST_F(RangeTest, NumbersWithinTheirRangesLoad) {
     EXPECT_EQ(loaded->GetTransform().FindDescendant("Rim")->LocalScale(), Vector3(0.35f, 0.35f, 0.35f));
 }
 
+TEST_F(RangeTest, AParameterThatStandsForSeveralFieldsIsRefusedOnce) {
+    WriteContent("car.yaml", R"(
+        parameters: {wheel_radius: [Front/Rim:Transform.Scale, Rear/Rim:Transform.Scale]}
+        children: [{name: Front, children: [{name: Rim}]}, {name: Rear, children: [{name: Rim}]}])");
+    WriteContent("van.yaml", "template: car\nwith: {wheel_radius: -1e30}\n");
+    EXPECT_FALSE(Content::Load<SceneObject>("van"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("van.yaml:2: wheel_radius: -1e+30 is not within 0.0001 to 10000, "
+                                                   "either side of 0, nor 0",
+                                                   testing::HasSubstr("'van.yaml' has faults")));
+}
+
 TEST_F(RangeTest, AQualityLevelTakesWhatTheRendererCanDo) {
     const std::pair<std::string, std::string> cases[] = {
         {"MaxLights: 5", "MaxLights: 5 is not within 0 to 4"},
