@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "game/startup/StartupScene.h"
 
 namespace app {
 namespace {
@@ -62,7 +63,16 @@ void Launch::Begin() const {
 
     // Later, a scene that fails to load leaves the player where they were; before that there is nowhere to be.
     StartUp& startUp = Service<StartUp>();
-    Scenes::Loaded().Add({startUp, [&startUp] { startUp.IsOver |= Scenes::ActiveIndex() != StartupSceneIndex; }});
+    Scenes::Loaded().Add({startUp, [&startUp] {
+                              startUp.IsOver |= Scenes::ActiveIndex() != StartupSceneIndex;
+                              if (startUp.IsOver || !startUp.Failure.empty()) return;
+                              // A title that leads nowhere would stay on screen for ever.
+                              startUp.Failure = Game::StartupScene::FaultOf(
+                                  Scenes::Roots(), fmt::format("scenes/{}.yaml", Scenes::ActiveName()));
+                              if (startUp.Failure.empty()) return;
+                              Log::Error("{}", startUp.Failure);
+                              Engine::RequestQuit();
+                          }});
     Scenes::Refused().Add({startUp, [&startUp](const std::string& scene) {
                                if (startUp.IsOver || !startUp.Failure.empty()) return;
                                startUp.Failure = fmt::format("the game cannot go on without the scene '{}'", scene);

@@ -42,7 +42,25 @@ themes/coast/land.yaml|sed -i 's/Radius: 4.6/Radius: -1e6/' themes/coast/land.ya
 render_settings.yaml|sed -i 's/ShadowMapSize: 2048/ShadowMapSize: 2000000000/' render_settings.yaml|render_settings.yaml:[0-9]+: ShadowMapSize: 2000000000 is not within
 project.yaml|sed -i 's/Level,/Nowhere,/' project.yaml|project.yaml:2: there is no scene 'Nowhere'
 levels/001.yaml|doubling_chain && sed -i 's#^children:#&\n  - {name: Many, components: [JumpText: {_textTemplate: many/d0, _poolSize: 2000}]}#' levels/001.yaml|levels/001.yaml:[0-9]+: _poolSize: 2000 copies of 'd0'
-levels/001.yaml|doubling_chain && sed -i 's#^children:#&\n  - {name: Many, components: [PoolObjectManager: {PoolTemplate: many/d0, PoolSize: 2000, _createPoolOnStart: true}]}#' levels/001.yaml|"
+levels/001.yaml|doubling_chain && sed -i 's#^children:#&\n  - {name: Many, components: [PoolObjectManager: {PoolTemplate: many/d0, PoolSize: 2000, _createPoolOnStart: true}]}#' levels/001.yaml|
+scenes/Startup.yaml|echo '[]' > scenes/Startup.yaml|scenes/Startup.yaml:1: start-up leads to no other scene
+scenes/Startup.yaml:8|sed -i 's/TargetSceneIndex: 1/TargetSceneIndex: 0/' scenes/Startup.yaml|scenes/Startup.yaml:8: start-up leads to scene 0
+scenes/Startup.yaml:8|sed -i 's/TargetSceneIndex: 1/TargetSceneIndex: 40/' scenes/Startup.yaml|scenes/Startup.yaml:8: start-up leads to scene 40
+levels/index.yaml:5: level 1|sed -i 's#_levelTemplate: levels/001,#_levelTemplate: ui/button,#' levels/index.yaml|levels/index.yaml:5: level 1: 'ui/button' is not a level: it has no road
+levels/index.yaml:5: level 1|sed -i 's#_levelTemplate: levels/001,#_levelTemplate: themes/coast,#' levels/index.yaml|levels/index.yaml:5: level 1: 'themes/coast' is not a level: it has no place where the vehicle appears
+levels/index.yaml:5: level 1|sed -i 's#_levelTemplate: levels/001,#_levelTemplate: scenes/Blank,#' levels/index.yaml|levels/index.yaml:5: level 1: 'scenes/Blank' is not a level
+levels/001.yaml:1|echo '[]' > levels/001.yaml|levels/001.yaml:1: a list of objects is a scene
+levels/001.yaml|sed -i 's#^template: .*#template: scenes/Blank#' levels/001.yaml|levels/001.yaml:2: 'scenes/Blank' is a scene, not a template
+menu/stats.yaml:5|sed -i 's/Padding: \[16, 12\]/Padding: [.inf, 12]/' menu/stats.yaml|menu/stats.yaml:5: Padding: inf is not within
+menu/stats.yaml:4|sed -i 's/size: \[316, 0\]/size: [316, -1e30]/' menu/stats.yaml|menu/stats.yaml:4: size: -1e\+30 is not within
+garage/models/van.yaml:2|sed -i 's/wheel_radius: 0.35/wheel_radius: -1e30/' garage/models/van.yaml|garage/models/van.yaml:2: wheel_radius: -1e\+30 is not within
+garage/models/van.yaml:2|sed -i 's/wheel_radius: 0.35/wheel_radius: .inf/' garage/models/van.yaml|garage/models/van.yaml:2: wheel_radius: inf is not within
+render_settings.yaml:4|sed -i '4s/ViewDistance: [0-9]*/ViewDistance: -5/' render_settings.yaml|render_settings.yaml:4: ViewDistance: -5 is not within
+render_settings.yaml:4|sed -i '4s/MaxLights: [0-9]*/MaxLights: 5/' render_settings.yaml|render_settings.yaml:4: MaxLights: 5 is not within 0 to 4
+levels/001.yaml:17|sed -i 's/reward: 500/reward: !!binary 130/' levels/001.yaml|levels/001.yaml:17: a tag
+levels/001.yaml|printf -- '---\nname: Extra\n' >> levels/001.yaml|levels/001.yaml:[0-9]+: a file holds one document, and a second begins here
+menu/stats.yaml:7|sed -i 's/ Engine,/ Eng\xffine,/' menu/stats.yaml|menu/stats.yaml:7: the file is not valid UTF-8
+menu/stats.yaml:8|sed -i 's/label: <sprite=speed> Top speed,/label: \"Top\\\\0speed\",/' menu/stats.yaml|menu/stats.yaml:8: a text holds a NUL character"
 
 drive='until #PlayLevels 10
 tap #PlayLevels

@@ -36,6 +36,11 @@ NUMBER = re.compile(r"(?<=[\s:\[,{])-?(?:\d+\.?\d*|\.\d+)(?:e[-+]?\d+)?(?=\s*(?:
 SCALAR_VALUE = re.compile(r"(?<=: )[^\s\[\]{},#&*!|>'\"][^\[\]{},#\n]*?(?=\s*(?:[,}\]#]|$))", re.M)
 KEY_LINE = re.compile(r"^( *)([A-Za-z_][A-Za-z0-9_]*): (.+)$", re.M)
 CHILDREN = re.compile(r"^children:\n", re.M)
+TEMPLATE_REF = re.compile(r"(?<=emplate: )[A-Za-z0-9_/]+")
+# Content of another kind than a template reference expects: a widget, a scene, a theme without a course, a data asset.
+OTHER_TEMPLATES = ["ui/button", "scenes/Blank", "scenes/Menu", "themes/coast", "garage/cars", "levels/index"]
+# Bytes that are not UTF-8 (held as surrogates until written), a NUL, and a NUL written as an escape.
+BROKEN_TEXTS = ["\udcff", "\udcc3(", "\udced\udca0\udc80", "\udcc0\udcaf", "a\x00b", '"a\\0b"']
 
 
 class Mutation:
@@ -53,6 +58,7 @@ def yaml_mutations(rng, path, text):
     numbers = list(NUMBER.finditer(text))
     scalars = list(SCALAR_VALUE.finditer(text))
     keys = list(KEY_LINE.finditer(text))
+    templates = list(TEMPLATE_REF.finditer(text))
 
     def at_line(offset):
         return text.count("\n", 0, offset) + 1
@@ -91,6 +97,28 @@ def yaml_mutations(rng, path, text):
         return (f"line {at_line(found.start())}: {found.group()} -> nested {depth} deep",
                 text[:found.start()] + value + text[found.end():], {})
 
+    def broken_text():
+        found = rng.choice(scalars)
+        value = rng.choice(BROKEN_TEXTS)
+        return (f"line {at_line(found.start())}: {found.group()} -> {value!r}",
+                text[:found.start()] + value + text[found.end():], {})
+
+    def tagged_value():
+        found = rng.choice(scalars + numbers)
+        tag = rng.choice(["!!binary", "!!str", "!!int", "!custom", "!<tag:x>"])
+        return (f"line {at_line(found.start())}: {found.group()} tagged {tag}",
+                text[:found.start()] + f"{tag} {found.group()}" + text[found.end():], {})
+
+    def second_document():
+        extra = rng.choice(["---\n", "---\nname: Extra\n", "...\n---\n- a\n", "--- []\n"])
+        return f"a second document added: {extra!r}", text + ("" if text.endswith("\n") else "\n") + extra, {}
+
+    def other_template():
+        found = rng.choice(templates)
+        value = rng.choice(OTHER_TEMPLATES)
+        return (f"line {at_line(found.start())}: {found.group()} -> {value}",
+                text[:found.start()] + value + text[found.end():], {})
+
     def alias_bomb():
         levels = rng.randrange(10, 30)
         bomb = "bomb0: &a0 [x, x, x, x, x, x, x, x, x, x]\n"
@@ -114,11 +142,15 @@ def yaml_mutations(rng, path, text):
         return ("a template that holds itself added to the children",
                 text[:found.end()] + "  - {template: fuzz/loop}\n" + text[found.end():], files)
 
-    choices += [truncate, drop_line, alias_bomb]
+    choices += [truncate, drop_line, alias_bomb, second_document]
     if numbers:
         choices += [extreme_number] * 4
     if scalars or numbers:
-        choices += [other_kind] * 3 + [deep_nesting]
+        choices += [other_kind] * 3 + [deep_nesting, tagged_value]
+    if scalars:
+        choices += [broken_text]
+    if templates:
+        choices += [other_template] * 2
     if keys:
         choices += [duplicate_key]
     if CHILDREN.search(text):
@@ -187,7 +219,7 @@ def choose_mutation(rng, content, files):
         if path.endswith(".yaml"):
             text = data.decode("utf-8")
             description, changed, extra = rng.choice(yaml_mutations(rng, path, text))()
-            files = {path: changed.encode("utf-8")}
+            files = {path: changed.encode("utf-8", "surrogateescape")}
             files.update(extra)
             return Mutation(path, description, files)
         if data:

@@ -4,8 +4,35 @@
 #include "engine/core/Service.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Settings.h"
+#include "game/levels/GameInfo.h"
+#include "game/startup/StartupScene.h"
 
 namespace playtest {
+
+namespace {
+
+/// What only shows once the files are loaded together: that the first scene leads on, and that each level's template
+/// makes a level. The game refuses the same when it meets them.
+void CheckRoles(const std::vector<engine::Ref<Tavrolin::Scripts::DataAssets::GameInfo>>& games) {
+    using namespace engine;
+    const std::vector<std::string>& scenes = Scenes::BuildList();
+    if (!scenes.empty()) {
+        const std::string file = "scenes/" + scenes.front() + ".yaml";
+        ContentFile* loaded = Service<ContentStore>().FindLoaded(file);
+        const Ref<SceneObject> holder = loaded && !loaded->Faulty ? loaded->Root.As<SceneObject>() : nullptr;
+        if (holder) {
+            const std::string fault = Game::StartupScene::FaultOf({&holder->GetTransform()}, file);
+            if (!fault.empty()) Log::Error("{}", fault);
+        }
+    }
+    for (const auto& game : games) {
+        for (int level = 0; level < game->LevelCount(); ++level) {
+            if (const std::string fault = game->LevelFault(level); !fault.empty()) Log::Error("{}", fault);
+        }
+    }
+}
+
+}  // namespace
 
 bool CheckContent(const RunOptions& options) {
     using namespace engine;
@@ -14,14 +41,17 @@ bool CheckContent(const RunOptions& options) {
     // These two have forms of their own, and are checked by those who read them.
     Service<Settings>();
     Scenes::BuildList();
+    std::vector<Ref<Tavrolin::Scripts::DataAssets::GameInfo>> games;
     for (const std::string& file : Content::List("")) {
         if (file == "project.yaml" || file == "settings.yaml") continue;
         try {
-            Service<ContentStore>().Keep(file);
+            Object& loaded = Service<ContentStore>().Keep(file);
+            if (auto* game = dynamic_cast<Tavrolin::Scripts::DataAssets::GameInfo*>(&loaded)) games.emplace_back(game);
         } catch (const std::runtime_error&) {
             // The file has logged its faults, each with its line.
         }
     }
+    CheckRoles(games);
     return run.Finish();
 }
 

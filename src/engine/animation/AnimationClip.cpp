@@ -19,7 +19,7 @@ void AnimationEvent::Describe(Type<AnimationEvent>& type) {
 }
 
 void AnimationClip::Describe(Type<AnimationClip>& type) {
-    type.Field("Length", &AnimationClip::Length);
+    type.Field("Length", &AnimationClip::Length, engine::ranges::Durations);
     type.Field("Loop", &AnimationClip::Loop);
     type.Field("Channels", &AnimationClip::Channels);
     type.Field("Events", &AnimationClip::Events);

@@ -6,7 +6,7 @@ namespace engine {
 
 void TimelineClip::Describe(Type<TimelineClip>& type) {
     type.Field("Start", &TimelineClip::Start);
-    type.Field("Duration", &TimelineClip::Duration);
+    type.Field("Duration", &TimelineClip::Duration, engine::ranges::Durations);
     type.Field("Activate", &TimelineClip::Activate);
     type.Field("Animation", &TimelineClip::Animation);
     type.Field("Sound", &TimelineClip::Sound);
@@ -19,7 +19,7 @@ void TimelineTrack::Describe(Type<TimelineTrack>& type) {
 
 void Timeline::Describe(Type<Timeline>& type) {
     type.Field("Tracks", &Timeline::Tracks);
-    type.Field("MinDuration", &Timeline::MinDuration);
+    type.Field("MinDuration", &Timeline::MinDuration, engine::ranges::Durations);
 }
 ENGINE_REGISTER(Timeline);
 

@@ -25,8 +25,8 @@ void AudioSource::Describe(Type<AudioSource>& type) {
     type.Field("Loop", &AudioSource::Loop);
     type.Field("Track", &AudioSource::Track);
     type.Field("SpatialBlend", &AudioSource::SpatialBlend);
-    type.Field("MinDistance", &AudioSource::MinDistance);
-    type.Field("MaxDistance", &AudioSource::MaxDistance);
+    type.Field("MinDistance", &AudioSource::MinDistance, engine::ranges::Sizes);
+    type.Field("MaxDistance", &AudioSource::MaxDistance, engine::ranges::Sizes);
     type.Property("Clip", &AudioSource::Clip, &AudioSource::SetClip);
     type.Property("Volume", &AudioSource::Volume, &AudioSource::SetVolume);
     type.Property("Pitch", &AudioSource::Pitch, &AudioSource::SetPitch);

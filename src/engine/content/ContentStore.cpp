@@ -127,8 +127,11 @@ void ContentStore::Read(ContentFile& file) {
 
 void ContentStore::ReadYaml(ContentFile& file, const Node& root) {
     if (root.IsNull()) root.Fail("the file is empty");
+    // Each folder holds files of one kind, so that a list in place of a level is not taken for an empty one.
+    const bool isScene = file.Path.starts_with("scenes/");
+    if (root.IsList() && !isScene) root.Fail("a list of objects is a scene, and scenes are kept in scenes/");
     if (root.IsList()) return TemplateBuilder(file).BuildScene(root);
-    if (file.Path.starts_with("scenes/")) root.Fail("a scene is a list of objects");
+    if (isScene) root.Fail("a scene is a list of objects");
     if (root.Find("assets")) return ReadLibrary(file, root);
     if (root.Find("type")) return ReadAsset(NewRootAsset(file, AssetTypeOf(root)), file, root);
     TemplateBuilder(file).BuildTemplate(root);

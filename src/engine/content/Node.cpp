@@ -18,6 +18,35 @@
 
 namespace engine {
 
+namespace {
+
+/// The byte at which `text` stops being UTF-8, or npos. Overlong forms, surrogates and code points past U+10FFFF count
+/// as invalid, as a text shaper or a file name would take them.
+std::size_t FirstInvalidUtf8(std::string_view text) {
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    for (std::size_t at = 0; at < text.size();) {
+        const unsigned char lead = byte(at);
+        const int length = lead < 0x80                   ? 1
+                           : lead >= 0xc2 && lead < 0xe0 ? 2
+                           : lead >= 0xe0 && lead < 0xf0 ? 3
+                           : lead >= 0xf0 && lead < 0xf5 ? 4
+                                                         : 0;
+        if (length == 0 || at + length > text.size()) return at;
+        for (int next = 1; next < length; ++next) {
+            if ((byte(at + next) & 0xc0) != 0x80) return at;
+        }
+        const unsigned char second = length > 1 ? byte(at + 1) : 0;
+        if ((lead == 0xe0 && second < 0xa0) || (lead == 0xed && second >= 0xa0) || (lead == 0xf0 && second < 0x90) ||
+            (lead == 0xf4 && second >= 0x90)) {
+            return at;
+        }
+        at += length;
+    }
+    return std::string_view::npos;
+}
+
+}  // namespace
+
 /// Builds nodes straight from the parser's events, which is several times faster than going through its tree.
 class NodeBuilder final : public YAML::EventHandler {
 public:
@@ -40,8 +69,13 @@ private:
     void OnDocumentEnd() override {}
     void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override { Add(Make(Node::Kind::Null, mark), anchor); }
 
-    void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, const std::string& text) override {
+    void OnScalar(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t anchor,
+                  const std::string& text) override {
         Node node = Make(Node::Kind::Scalar, mark);
+        RefuseTag(tag, node);
+        if (text.find('\0') != std::string::npos) node.Fail("a text holds a NUL character");
+        if (const std::size_t bad = FirstInvalidUtf8(text); bad != std::string::npos)
+            node.Fail(fmt::format("a text is not valid UTF-8 at its byte {}", bad + 1));
         if (text.size() > LoadBudget::LongestText)
             node.Fail(fmt::format("a text of {} characters is longer than the {} allowed", text.size(),
                                   LoadBudget::LongestText));
@@ -58,13 +92,21 @@ private:
         Add(found->second, YAML::NullAnchor);
     }
 
-    void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+    void OnSequenceStart(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t anchor,
                          YAML::EmitterStyle::value) override {
         _open.push_back({Make(Node::Kind::List, mark), anchor});
+        RefuseTag(tag, _open.back().Container);
     }
-    void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+    void OnMapStart(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t anchor,
                     YAML::EmitterStyle::value) override {
         _open.push_back({Make(Node::Kind::Map, mark), anchor});
+        RefuseTag(tag, _open.back().Container);
+    }
+
+    /// Content says what a value is by where it stands, so a tag would be dropped in silence or read as something
+    /// else (`!!binary` as its letters). The parser marks a plain value "?" and a quoted one "!".
+    static void RefuseTag(const std::string& tag, const Node& where) {
+        if (!tag.empty() && tag != "?" && tag != "!") where.Fail(fmt::format("a tag ('{}') has no meaning here", tag));
     }
     void OnSequenceEnd() override { Close(); }
     void OnMapEnd() override { Close(); }
@@ -126,6 +168,38 @@ private:
 
 namespace {
 
+/// Counts the lines before a byte of the text, from 1.
+int LineAt(std::string_view text, std::size_t at) {
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+}
+
+/// Hears only where a further document begins.
+class DocumentStart final : public YAML::EventHandler {
+public:
+    std::optional<YAML::Mark> Mark;
+
+private:
+    void OnDocumentStart(const YAML::Mark& mark) override { Mark = mark; }
+    void OnDocumentEnd() override {}
+    void OnNull(const YAML::Mark& mark, YAML::anchor_t) override { Note(mark); }
+    void OnAlias(const YAML::Mark& mark, YAML::anchor_t) override { Note(mark); }
+    void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t, const std::string&) override {
+        Note(mark);
+    }
+    void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t,
+                         YAML::EmitterStyle::value) override {
+        Note(mark);
+    }
+    void OnSequenceEnd() override {}
+    void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {
+        Note(mark);
+    }
+    void OnMapEnd() override {}
+    void Note(const YAML::Mark& mark) {
+        if (!Mark) Mark = mark;
+    }
+};
+
 template <class Number>
 std::optional<Number> ParseWhole(std::string_view text) {
     if (text.starts_with('+')) text.remove_prefix(1);
@@ -137,10 +211,22 @@ std::optional<Number> ParseWhole(std::string_view text) {
 }  // namespace
 
 Node Node::Parse(const std::string& text, const std::string& file) {
+    // The parser would put a stand-in for bytes that are not UTF-8, and a NUL byte ends what some readers see.
+    if (const std::size_t bad = FirstInvalidUtf8(text); bad != std::string::npos)
+        throw ContentError(fmt::format("{}:{}: the file is not valid UTF-8", file, LineAt(text, bad)));
+    if (const std::size_t nul = text.find('\0'); nul != std::string::npos)
+        throw ContentError(fmt::format("{}:{}: the file holds a NUL character", file, LineAt(text, nul)));
     try {
         std::istringstream stream(text);
         NodeBuilder builder(file);
-        YAML::Parser(stream).HandleNextDocument(builder);
+        YAML::Parser parser(stream);
+        parser.HandleNextDocument(builder);
+        // A second document would be dropped unread.
+        DocumentStart next;
+        if (parser.HandleNextDocument(next)) {
+            const int line = next.Mark && next.Mark->line >= 0 ? next.Mark->line + 1 : LineAt(text, text.size());
+            throw ContentError(fmt::format("{}:{}: a file holds one document, and a second begins here", file, line));
+        }
         return std::move(builder.Root);
     } catch (const YAML::Exception& exception) {
         throw ContentError(fmt::format("{}:{}: {}", file, std::max(exception.mark.line + 1, 1), exception.msg));

@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/math/Curve.h"
+#include "engine/math/Gradient.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -50,7 +53,12 @@ inline constexpr ValueRange Speeds{-1'000, 1'000};          ///< m/s, or degrees
 inline constexpr ValueRange Masses{0, 1'000'000};           ///< kg
 inline constexpr ValueRange Forces{0, 1e9};                 ///< N or N m
 inline constexpr ValueRange Counts{0, 100'000};
-inline constexpr ValueRange Factors{0, 1'000};  ///< a share, ratio or coefficient: friction, drag, bounciness
+inline constexpr ValueRange Factors{0, 1'000};     ///< a share, ratio or coefficient: friction, drag, bounciness
+inline constexpr ValueRange Shares{0, 1};          ///< a part of a whole: an anchor, an opacity, a probability
+inline constexpr ValueRange Durations{0, 86'400};  ///< s, up to a day: a delay, a fade, a life time
+/// Screen units of the interface: a place, size, margin, padding or spacing, which may be negative to overlap.
+inline constexpr ValueRange Layout{-10'000, 10'000};
+inline constexpr ValueRange LayoutSizes{0, 10'000};  ///< screen units that cannot be negative: a text size, a radius
 /// A limit that may be left open with `.inf`.
 inline constexpr ValueRange Thresholds{0, Infinity};
 /// What a number without a declared range may be: finite, and small enough that squares and products of a few stay
@@ -102,6 +110,25 @@ template <>
 struct RangedNumbers<Vector4> : RangedComponents<Vector4, 4> {};
 template <>
 struct RangedNumbers<Rect> : RangedComponents<Rect, 4> {};
+template <>
+struct RangedNumbers<Color> : RangedComponents<Color, 4> {};
+/// Read from angles: a rotation that is not finite has components that are not numbers.
+template <>
+struct RangedNumbers<Quaternion> : RangedComponents<Quaternion, 4> {};
+
+/// A gradient's times and colours.
+template <>
+struct RangedNumbers<Gradient> {
+    static constexpr bool IsFloating = true;
+    template <class Test>
+    static std::optional<double> Find(const Gradient& gradient, const Test& outside) {
+        for (const GradientKey& key : gradient.Keys) {
+            if (outside(key.Time)) return key.Time;
+            if (auto found = RangedNumbers<Color>::Find(key.Value, outside)) return found;
+        }
+        return std::nullopt;
+    }
+};
 
 /// A curve's times and values; its slopes may be infinite, to hold a value.
 template <>

@@ -83,12 +83,15 @@ const ContentFile& TemplateBuilder::OpenTemplate(const Node& path) {
     if (const ContentFile* open = store.FindLoaded(text); open && open->Loading) {
         path.Fail(fmt::format("the template '{}' includes itself", text));
     }
+    ContentFile* file = nullptr;
     try {
-        if (dynamic_cast<SceneObject*>(&store.Keep(text))) return store.Open(text);
+        if (dynamic_cast<SceneObject*>(&store.Keep(text))) file = &store.Open(text);
     } catch (const std::runtime_error& error) {
         path.Fail(error.what());
     }
-    path.Fail(fmt::format("'{}' is not a template", text));
+    if (!file) path.Fail(fmt::format("'{}' is not a template", text));
+    if (file->Path.starts_with("scenes/")) path.Fail(fmt::format("'{}' is a scene, not a template", text));
+    return *file;
 }
 
 void TemplateBuilder::Shape(SceneObject& object, const Node& node, const ContentFile* base) {
@@ -236,7 +239,11 @@ TemplateBuilder::Assignment TemplateBuilder::FieldNamed(SceneObject& object, std
 
 void TemplateBuilder::ReadAssignments() {
     std::erase_if(_assignments, [](const Assignment& assignment) { return !assignment.Target || !assignment.Origin; });
+    // A parameter that stands for several fields, as the four wheels of a car, is refused once, not once for each.
+    std::set<const Node*> refused;
     for (const auto& [target, origin, value, field] : _assignments) {
+        if (refused.contains(value)) continue;
+        bool read = false;
         _file.Attempt([&] {
             Reader reader(_file, origin.Get());
             void* instance = dynamic_cast<void*>(target.Get());
@@ -245,7 +252,9 @@ void TemplateBuilder::ReadAssignments() {
             } else {
                 reader.ReadField(target->GetType(), instance, field, *value);
             }
+            read = true;
         });
+        if (!read) refused.insert(value);
     }
     if (_file.Faulty) return;
 

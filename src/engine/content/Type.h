@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include "engine/content/Boxing.h"
 #include "engine/content/MathCodecs.h"
 
@@ -37,6 +39,11 @@ std::optional<double> ReadWithinErased(void* field, const Node& node, Reader& re
 }
 
 template <class T>
+std::optional<double> FindOutsideErased(const void* field, const ValueRange& range) {
+    return FindOutside(*static_cast<const T*>(field), range);
+}
+
+template <class T>
 void CopyErased(void* copy, const void* original, const Remap& remap) {
     Codec<T>::Copy(*static_cast<T*>(copy), *static_cast<const T*>(original), remap);
 }
@@ -62,6 +69,20 @@ struct HookProbe : T {
 
 }  // namespace detail
 
+/// Reads the value of a notation, held to `range` as a declared field is: a notation that stands for a field must not
+/// let through what the field's own key refuses. The fault names the notation's key.
+template <class T>
+void ReadWithin(T& value, const Node& node, Reader& reader, const ValueRange& range = ranges::Default) {
+    T read = value;
+    Codec<T>::Read(read, node, reader);
+    if constexpr (detail::Ranged<T>) {
+        if (const std::optional<double> outside = FindOutside(read, range))
+            node.Fail(
+                fmt::format("{}: {}", node.Key().empty() ? "a number" : node.Key(), DescribeOutside(*outside, range)));
+    }
+    value = std::move(read);
+}
+
 /// The one declaration of a class's fields and operations, which loading, copying, wiring and look-up by name all use.
 /// A class that adds nothing to its base needs no `Describe` of its own. Names must be string literals.
 ///
@@ -83,7 +104,8 @@ public:
         return *this;
     }
 
-    /// A value that content sets and instantiating copies. Fractional numbers lie within `ranges::Default`.
+    /// A value that content sets and instantiating copies. Fractional numbers lie within `ranges::Default`, or reach
+    /// the infinity that is their default.
     template <class Value, class Class>
     Type& Field(std::string_view name, Value Class::*member) {
         if constexpr (detail::Ranged<Value>) {
@@ -99,6 +121,7 @@ public:
     }
 
     /// A field of numbers that content may set only within `range`: `type.Field("Size", &Box::Size, ranges::Sizes)`.
+    /// An infinite default, which leaves a limit open, widens the range to take it.
     template <class Value, class Class>
     Type& Field(std::string_view name, Value Class::*member, const ValueRange& range) {
         static_assert(Readable<Value> && detail::Ranged<Value>, "only a field of numbers has a range");
@@ -107,6 +130,7 @@ public:
                         .Read = &detail::ReadErased<Value>,
                         .Copy = &detail::CopyErased<Value>,
                         .Range = range,
+                        .FindOutside = &detail::FindOutsideErased<Value>,
                         .ReadWithin = &detail::ReadWithinErased<Value>});
         return *this;
     }
@@ -174,6 +198,11 @@ private:
             ExtendRoot<Component>();
             ExtendRoot<Asset>();
             T::Describe(*this);
+            // A record is made without the engine, so its defaults are known at once.
+            if constexpr (!std::is_base_of_v<Object, T> && std::is_default_constructible_v<T>) {
+                const T prototype{};
+                _info.FollowDefaults(&prototype);
+            }
         } else {
             Extends<Described>();
         }

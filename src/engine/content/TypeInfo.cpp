@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <stdexcept>
 #include <typeindex>
@@ -152,8 +153,26 @@ std::vector<const OperationInfo*> TypeInfo::FindOperations(std::string_view name
 
 std::unique_ptr<Object> TypeInfo::Create() const {
     std::unique_ptr<Object> object(_create ? _create() : nullptr);
-    if (object) object->_type = this;
+    if (!object) return object;
+    object->_type = this;
+    // The defaults are known only from an instance, and content is read into instances that this made.
+    if (!_defaultsFollowed) FollowDefaults(dynamic_cast<const void*>(object.get()));
     return object;
+}
+
+void TypeInfo::FollowDefaults(const void* instance) const {
+    _defaultsFollowed = true;
+    constexpr double Largest = std::numeric_limits<float>::max();
+    for (FieldInfo& field : _fields) {
+        if (!field.Range || !field.FindOutside) continue;
+        const void* value = static_cast<const char*>(instance) + field.Offset;
+        const std::optional<double> above = field.FindOutside(value, {-ranges::Infinity, Largest});
+        const std::optional<double> below = field.FindOutside(value, {-Largest, ranges::Infinity});
+        if (above == ranges::Infinity || (below == -ranges::Infinity && field.Range->EitherSign)) {
+            field.Range->High = ranges::Infinity;
+        }
+        if (below == -ranges::Infinity && !field.Range->EitherSign) field.Range->Low = -ranges::Infinity;
+    }
 }
 
 void TypeInfo::CopyFields(void* copy, const void* original, const Remap& remap) const {

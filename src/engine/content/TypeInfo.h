@@ -36,8 +36,11 @@ struct FieldInfo {
     /// Set in place of the two above for a key that is only a notation.
     std::function<void(void* instance, const Node& node, Reader& reader)> ReadNotation;
     /// For a field of numbers, the range they must lie in: declared beside the field, or else `ranges::Default` for
-    /// fractional numbers. Whole numbers without a declared range keep only the limits of their type.
+    /// fractional numbers. Whole numbers without a declared range keep only the limits of their type. A field whose
+    /// default is infinite, an open limit, takes that infinity too: the range widens once the default is known.
     std::optional<ValueRange> Range;
+    /// The first number of the field's present value outside `range`, if any.
+    std::optional<double> (*FindOutside)(const void* field, const ValueRange& range) = nullptr;
     /// Reads as `Read` does, but leaves the field as it was and gives the first number outside `range`, if one is.
     std::optional<double> (*ReadWithin)(void* field, const Node& node, Reader& reader,
                                         const ValueRange& range) = nullptr;
@@ -125,6 +128,8 @@ private:
     void Inherit(const TypeInfo& base, std::ptrdiff_t offset);
     void AddField(FieldInfo field);
     void MarkLastFieldNeeded();
+    /// Widens the ranges of the fields whose value in `instance`, a fresh one, is infinite.
+    void FollowDefaults(const void* instance) const;
     void AddOperation(OperationInfo operation);
     void AddProperty(OperationInfo getter, std::optional<OperationInfo> setter);
 
@@ -132,7 +137,9 @@ private:
     std::string _name;
     std::string _fullName;
     const TypeInfo* _base = nullptr;
-    std::vector<FieldInfo> _fields;
+    /// Mutable only for `FollowDefaults`, which the first instance of the class calls.
+    mutable std::vector<FieldInfo> _fields;
+    mutable bool _defaultsFollowed = false;
     std::vector<OperationInfo> _operations;
     std::vector<PropertyInfo> _properties;
     std::string_view _bareField;

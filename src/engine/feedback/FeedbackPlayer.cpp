@@ -20,16 +20,16 @@ std::string WobbleId(const Transform& target, const char* kind) {
 }  // namespace
 
 void Feedback::Describe(Type<Feedback>& type) {
-    type.Field("Delay", &Feedback::Delay);
+    type.Field("Delay", &Feedback::Delay, engine::ranges::Durations);
     type.Field("Sound", &Feedback::Sound);
     type.Field("Volume", &Feedback::Volume);
     type.Field("SpatialBlend", &Feedback::SpatialBlend);
     type.Field("Spawn", &Feedback::Spawn);
-    type.Field("Lifetime", &Feedback::Lifetime);
+    type.Field("Lifetime", &Feedback::Lifetime, engine::ranges::Durations);
     type.Field("Punch", &Feedback::Punch);
     type.Field("Shake", &Feedback::Shake);
     type.Field("Strength", &Feedback::Strength);
-    type.Field("Duration", &Feedback::Duration);
+    type.Field("Duration", &Feedback::Duration, engine::ranges::Durations);
     type.Field("Call", &Feedback::Call);
 }
 

@@ -59,7 +59,7 @@ void InputAction::Describe(Type<InputAction>& type) {
 
 void NamedAxis::Describe(Type<NamedAxis>& type) {
     type.Extends<Binding>();
-    type.Field("KeySpeed", &NamedAxis::KeySpeed);
+    type.Field("KeySpeed", &NamedAxis::KeySpeed, ranges::Thresholds);
 }
 
 void PlayerSlot::Describe(Type<PlayerSlot>& type) {

@@ -10,9 +10,9 @@ void GroundShape::Describe(Type<GroundShape>& type) {
     type.Field("Level", &GroundShape::Level);
     type.Field("Follow", &GroundShape::Follow);
     type.Field("Bumps", &GroundShape::Bumps);
-    type.Field("BumpSize", &GroundShape::BumpSize);
+    type.Field("BumpSize", &GroundShape::BumpSize, engine::ranges::Sizes);
     type.Field("Hills", &GroundShape::Hills);
-    type.Field("HillSize", &GroundShape::HillSize);
+    type.Field("HillSize", &GroundShape::HillSize, engine::ranges::Sizes);
     type.Field("HillsFrom", &GroundShape::HillsFrom);
     type.Field("HillsTo", &GroundShape::HillsTo);
     type.Field("Terraces", &GroundShape::Terraces);

@@ -13,9 +13,9 @@ struct EnabledSurfaces {
 }  // namespace
 
 void NavigationAgent::Describe(Type<NavigationAgent>& type) {
-    type.Field("Radius", &NavigationAgent::Radius);
-    type.Field("Height", &NavigationAgent::Height);
-    type.Field("StepHeight", &NavigationAgent::StepHeight);
+    type.Field("Radius", &NavigationAgent::Radius, engine::ranges::Sizes);
+    type.Field("Height", &NavigationAgent::Height, engine::ranges::Sizes);
+    type.Field("StepHeight", &NavigationAgent::StepHeight, engine::ranges::Sizes);
     type.Field("SlopeLimit", &NavigationAgent::SlopeLimit);
 }
 

@@ -21,7 +21,7 @@ void Camera::Describe(Type<Camera>& type) {
     type.Field("Near", &Camera::Near);
     type.Field("Far", &Camera::Far);
     type.Field("Orthographic", &Camera::Orthographic);
-    type.Field("OrthographicSize", &Camera::OrthographicSize);
+    type.Field("OrthographicSize", &Camera::OrthographicSize, engine::ranges::Sizes);
     type.Field("Viewport", &Camera::Viewport);
     type.Field("LensShift", &Camera::LensShift, {-1, 1});  // viewports
     type.Field("Zoom", &Camera::Zoom, Zooms);

@@ -8,7 +8,7 @@ namespace engine {
 void CameraDirector::Describe(Type<CameraDirector>& type) {
     constexpr int afterTargetsHaveMoved = 900;
     type.ExecutionOrder(afterTargetsHaveMoved);
-    type.Field("BlendTime", &CameraDirector::BlendTime);
+    type.Field("BlendTime", &CameraDirector::BlendTime, engine::ranges::Durations);
 }
 ENGINE_REGISTER(CameraDirector);
 

@@ -16,7 +16,7 @@ void Environment::Describe(Type<Environment>& type) {
     type.Field("SunHeading", &Environment::SunHeading);
     type.Field("SunSize", &Environment::SunSize);
     type.Field("ShadowStrength", &Environment::ShadowStrength);
-    type.Field("ShadowRadius", &Environment::ShadowRadius);
+    type.Field("ShadowRadius", &Environment::ShadowRadius, ranges::Sizes);
     type.Field("AmbientSky", &Environment::AmbientSky);
     type.Field("AmbientGround", &Environment::AmbientGround);
     type.Field("Clouds", &Environment::Clouds);

@@ -9,7 +9,7 @@ void Light::Describe(Type<Light>& type) {
     type.Field("Kind", &Light::Kind);
     type.Field("Color", &Light::LightColor);
     type.Field("Intensity", &Light::Intensity);
-    type.Field("Range", &Light::Range);
+    type.Field("Range", &Light::Range, engine::ranges::Sizes);
     type.Field("SpotAngle", &Light::SpotAngle);
 }
 ENGINE_REGISTER(Light);

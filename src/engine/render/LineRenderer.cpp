@@ -11,7 +11,7 @@ void LineRenderer::Describe(Type<LineRenderer>& type) {
     type.Extends<Renderer>();
     type.Field("Points", &LineRenderer::Points);
     type.Field("WorldSpace", &LineRenderer::WorldSpace);
-    type.Field("Width", &LineRenderer::Width);
+    type.Field("Width", &LineRenderer::Width, engine::ranges::Sizes);
     type.Field("Colors", &LineRenderer::Colors);
 }
 ENGINE_REGISTER(LineRenderer);

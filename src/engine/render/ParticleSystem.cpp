@@ -34,14 +34,14 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type) {
     type.Field("PlayOnEnable", &ParticleSystem::PlayOnEnable);
     type.Field("Looping", &ParticleSystem::Looping);
     type.Field("Prewarm", &ParticleSystem::Prewarm);
-    type.Field("Duration", &ParticleSystem::Duration);
+    type.Field("Duration", &ParticleSystem::Duration, engine::ranges::Durations);
     type.Field("Rate", &ParticleSystem::Rate);
     type.Field("Burst", &ParticleSystem::Burst, ranges::Counts);
     type.Field("MaxParticles", &ParticleSystem::MaxParticles, ranges::Counts);
     type.Field("WorldSpace", &ParticleSystem::WorldSpace);
-    type.Field("StartLifetime", &ParticleSystem::StartLifetime);
+    type.Field("StartLifetime", &ParticleSystem::StartLifetime, engine::ranges::Durations);
     type.Field("StartSpeed", &ParticleSystem::StartSpeed);
-    type.Field("StartSize", &ParticleSystem::StartSize);
+    type.Field("StartSize", &ParticleSystem::StartSize, engine::ranges::Sizes);
     type.Field("StartColor", &ParticleSystem::StartColor);
     type.Field("Variation", &ParticleSystem::Variation);
     type.Field("Spread", &ParticleSystem::Spread);

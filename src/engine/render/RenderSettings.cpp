@@ -2,6 +2,7 @@
 
 #include "engine/Core.h"
 #include "engine/content/Content.h"
+#include "engine/render/pipeline/Shaders.h"
 
 namespace engine {
 namespace {
@@ -27,18 +28,18 @@ void QualityLevel::Describe(Type<QualityLevel>& type) {
     type.Field("Name", &QualityLevel::Name);
     type.Field("ShadowMapSize", &QualityLevel::ShadowMapSize, ShadowMapSizes);
     type.Field("LargestShadowMap", &QualityLevel::LargestShadowMap, ShadowMapSizes);
-    type.Field("ShadowRadius", &QualityLevel::ShadowRadius);
-    type.Field("MaxLights", &QualityLevel::MaxLights, ranges::Counts);
-    type.Field("SmallestDetail", &QualityLevel::SmallestDetail);
-    type.Field("Coarseness", &QualityLevel::Coarseness);
+    type.Field("ShadowRadius", &QualityLevel::ShadowRadius, ranges::Sizes);
+    type.Field("MaxLights", &QualityLevel::MaxLights, {0, DrawConstants::MaxLights});
+    type.Field("SmallestDetail", &QualityLevel::SmallestDetail, ranges::Factors);
+    type.Field("Coarseness", &QualityLevel::Coarseness, ranges::Factors);
     type.Field("SmoothEdges", &QualityLevel::SmoothEdges);
-    type.Field("ViewDistance", &QualityLevel::ViewDistance);
+    type.Field("ViewDistance", &QualityLevel::ViewDistance, ranges::Sizes);
 }
 
 void RenderSettings::Describe(Type<RenderSettings>& type) {
     type.Field("Levels", &RenderSettings::Levels);
     type.Field("Level", &RenderSettings::_level);
-    type.Field("RenderScale", &RenderSettings::RenderScale);
+    type.Field("RenderScale", &RenderSettings::RenderScale, {0.1, 4});
 }
 ENGINE_REGISTER(RenderSettings);
 

@@ -21,7 +21,7 @@ void Renderer::Describe(Type<Renderer>& type) {
     type.Field("Emission", &Renderer::EmissionOverride);
     type.Field("CastsShadow", &Renderer::CastsShadow);
     type.Field("ReceivesShadow", &Renderer::ReceivesShadow);
-    type.Field("DrawDistance", &Renderer::DrawDistance);
+    type.Field("DrawDistance", &Renderer::DrawDistance, ranges::Sizes);
     type.Field("SortingOrder", &Renderer::SortingOrder);
 }
 

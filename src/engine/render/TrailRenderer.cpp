@@ -13,9 +13,9 @@ void TrailRenderer::Describe(Type<TrailRenderer>& type) {
     constexpr int afterGameCode = 1000;
     type.Extends<Renderer>();
     type.ExecutionOrder(afterGameCode);
-    type.Field("FadeTime", &TrailRenderer::FadeTime);
-    type.Field("Width", &TrailRenderer::Width);
-    type.Field("MinDistance", &TrailRenderer::MinDistance);
+    type.Field("FadeTime", &TrailRenderer::FadeTime, engine::ranges::Durations);
+    type.Field("Width", &TrailRenderer::Width, engine::ranges::Sizes);
+    type.Field("MinDistance", &TrailRenderer::MinDistance, engine::ranges::Sizes);
     type.Field("LiesFlat", &TrailRenderer::LiesFlat);
     type.Field("Emitting", &TrailRenderer::Emitting);
     type.Field("WidthOverLife", &TrailRenderer::WidthOverLife);

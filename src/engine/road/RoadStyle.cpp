@@ -37,8 +37,8 @@ void RoadStyle::Describe(Type<RoadStyle>& type) {
     type.Field("Structure", &RoadStyle::Structure);
     type.Field("Tunnel", &RoadStyle::Tunnel);
     type.Field("TunnelLight", &RoadStyle::TunnelLight);
-    type.Field("SupportSpacing", &RoadStyle::SupportSpacing);
-    type.Field("SupportDepth", &RoadStyle::SupportDepth);
+    type.Field("SupportSpacing", &RoadStyle::SupportSpacing, engine::ranges::Sizes);
+    type.Field("SupportDepth", &RoadStyle::SupportDepth, engine::ranges::Sizes);
     type.Field("Fixtures", &RoadStyle::Fixtures);
     type.Field("FixturePost", &RoadStyle::FixturePost);
     type.Field("BendSign", &RoadStyle::BendSign);

@@ -27,8 +27,9 @@ void Transform::Describe(Type<Transform>& type) {
     type.Property("LocalEulerAngles", &Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles);
     type.Property("LocalScale", &Transform::LocalScale, &Transform::SetLocalScale);
     type.Notation("Scale", [](Transform& transform, const Node& node, Reader& reader) {
-        Vector3 scale;
-        Codec<Vector3>::Read(scale, node, reader);
+        // A template's parameter reaches a scale through this notation, with the same range as the `scale` key.
+        Vector3 scale = transform.LocalScale();
+        ReadWithin(scale, node, reader, ranges::Scales);
         transform.SetLocalScale(scale);
     });
     type.Operation("SetSiblingIndex", &Transform::SetSiblingIndex);

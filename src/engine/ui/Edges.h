@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/Codec.h"
+#include "engine/content/Range.h"
 #include "engine/math/Rect.h"
 
 namespace engine {
@@ -22,5 +23,10 @@ struct Edges {
 };
 
 ENGINE_PLAIN_CODEC(Edges);
+
+namespace detail {
+template <>
+struct RangedNumbers<Edges> : RangedComponents<Edges, 4> {};
+}  // namespace detail
 
 }  // namespace engine

@@ -58,7 +58,9 @@ Rect Image::FilledPart(const Rect& area) const {
 void Image::Describe(Type<Image>& type) {
     type.Extends<Graphic>();
     type.Field("Sprite", &Image::_sprite).Bare("Sprite").Field("PreserveAspect", &Image::PreserveAspect);
-    type.Field("Gradient", &Image::Gradient).Field("Radius", &Image::Radius).Field("Thickness", &Image::Thickness);
+    type.Field("Gradient", &Image::Gradient)
+        .Field("Radius", &Image::Radius, engine::ranges::LayoutSizes)
+        .Field("Thickness", &Image::Thickness, engine::ranges::LayoutSizes);
     DescribeTrim(type);
     type.Field("ShadowBlur", &Image::ShadowBlur);
     type.Field("Fill", &Image::Fill).Field("FillAmount", &Image::_fillAmount);

@@ -37,7 +37,8 @@ void LayoutGroup::Place(const Widget& member, const Track& track, float offset, 
 }
 
 void LayoutGroup::Describe(Type<LayoutGroup>& type) {
-    type.Field("Padding", &LayoutGroup::Padding).Field("Spacing", &LayoutGroup::Spacing);
+    type.Field("Padding", &LayoutGroup::Padding, ranges::Layout)
+        .Field("Spacing", &LayoutGroup::Spacing, ranges::Layout);
     type.Field("Align", &LayoutGroup::Align);
 }
 

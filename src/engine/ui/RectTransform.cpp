@@ -130,11 +130,12 @@ void RectTransform::ReadAnchor(RectTransform& rect, const Node& node, Reader&) {
 void RectTransform::Describe(Type<RectTransform>& type) {
     type.ObjectKey("rect");
     type.Notation("anchor", &ReadAnchor).Bare("anchor");
-    type.Field("anchor_min", &RectTransform::_anchorMin).Field("anchor_max", &RectTransform::_anchorMax);
-    type.Field("pivot", &RectTransform::_pivot);
-    type.Field("at", &RectTransform::_anchoredPosition);
-    type.Field("size", &RectTransform::_ownSize);
-    type.Field("margin", &RectTransform::_margin);
+    type.Field("anchor_min", &RectTransform::_anchorMin, ranges::Shares);
+    type.Field("anchor_max", &RectTransform::_anchorMax, ranges::Shares);
+    type.Field("pivot", &RectTransform::_pivot, ranges::Layout);
+    type.Field("at", &RectTransform::_anchoredPosition, ranges::Layout);
+    type.Field("size", &RectTransform::_ownSize, ranges::Layout);
+    type.Field("margin", &RectTransform::_margin, ranges::Layout);
     type.Field("fit", &RectTransform::_fit);
     type.Field("grow", &RectTransform::_grow);
     type.Field("floating", &RectTransform::_floating);

@@ -28,7 +28,7 @@ void Text::TextChanged() {
 void Text::Describe(Type<Text>& type) {
     type.Extends<Graphic>();
     DescribeText(type);
-    type.Field("Padding", &Text::Padding);
+    type.Field("Padding", &Text::Padding, ranges::Layout);
     type.Operation("SetText", static_cast<void (Text::*)(std::string)>(&Text::SetText));
 }
 ENGINE_REGISTER(Text);

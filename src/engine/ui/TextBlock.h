@@ -28,7 +28,9 @@ protected:
     template <class Description>
     static void DescribeText(Description& type) {
         type.Field("Text", &TextBlock::_text).Bare("Text").Field("Align", &TextBlock::Align);
-        type.Field("Size", &TextStyle::Size).Field("MinSize", &TextStyle::MinSize).Field("Wrap", &TextStyle::Wrap);
+        type.Field("Size", &TextStyle::Size, ranges::LayoutSizes)
+            .Field("MinSize", &TextStyle::MinSize, ranges::LayoutSizes);
+        type.Field("Wrap", &TextStyle::Wrap);
         type.Field("Weight", &TextStyle::Weight).Field("Italic", &TextStyle::Italic);
         type.Field("EvenDigits", &TextStyle::EvenDigits);
         type.Field("LetterSpacing", &TextStyle::LetterSpacing).Field("LineSpacing", &TextStyle::LineSpacing);

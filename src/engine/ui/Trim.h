@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/Range.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 
@@ -15,7 +16,7 @@ struct Trim {
     /// Declares these fields for a class that derives from `Trim`.
     template <class Description>
     static void DescribeTrim(Description& type) {
-        type.Field("OutlineWidth", &Trim::OutlineWidth).Field("OutlineColor", &Trim::OutlineColor);
+        type.Field("OutlineWidth", &Trim::OutlineWidth, ranges::LayoutSizes).Field("OutlineColor", &Trim::OutlineColor);
         type.Field("ShadowColor", &Trim::ShadowColor).Field("ShadowOffset", &Trim::ShadowOffset);
     }
 };

@@ -14,7 +14,8 @@ void UIFader::Enabled() {
 
 void UIFader::Describe(engine::Type<UIFader>& type) {
     type.Field("StartColor", &UIFader::StartColor).Field("EndColor", &UIFader::EndColor);
-    type.Field("Delay", &UIFader::Delay).Field("Duration", &UIFader::Duration);
+    type.Field("Delay", &UIFader::Delay, engine::ranges::Durations)
+        .Field("Duration", &UIFader::Duration, engine::ranges::Durations);
 }
 ENGINE_REGISTER(UIFader);
 

@@ -1,5 +1,8 @@
 #include "game/levels/GameInfo.h"
 
+#include "engine/road/Road.h"
+#include "game/levels/VehicleSpawner.h"
+
 namespace Tavrolin::Scripts::DataAssets {
 
 void GameInfo::Describe(engine::Type<GameInfo>& type) {
@@ -17,6 +20,23 @@ std::string GameInfo::Validate() const {
     for (std::size_t index = 0; index < levels.size(); ++index) {
         const auto level = levels[index].As<helpful::LevelItemInfo>();
         if (!level || !level->LevelTemplate().IsExist()) return fmt::format("level {} has no template", index + 1);
+    }
+    return "";
+}
+
+std::string GameInfo::LevelFault(int index) const {
+    const auto level = LevelsInfoList().Objects().at(index).As<helpful::LevelItemInfo>();
+    const std::string where =
+        level->LevelTemplateAt().empty() ? _levelsInfoList->AssetPath() + ":1" : level->LevelTemplateAt();
+    const std::string& path = level->LevelTemplate().Reference().Path();
+    const engine::Ref<engine::SceneObject> root = level->LevelTemplate().Asset();
+    if (!root) return fmt::format("{}: level {}: '{}' does not load as a template", where, index + 1, path);
+    const auto lacks = [&](std::string_view what) {
+        return fmt::format("{}: level {}: '{}' is not a level: it has no {}", where, index + 1, path, what);
+    };
+    if (!root->FindInChildren<engine::Road>(engine::Inactive::Include)) return lacks("road");
+    if (!root->FindInChildren<::Game::VehicleSpawner>(engine::Inactive::Include)) {
+        return lacks("place where the vehicle appears (a VehicleSpawner)");
     }
     return "";
 }

@@ -22,6 +22,9 @@ public:
 
     static void Describe(engine::Type<GameInfo>& type);
     std::string Validate() const override;
+    /// Why the template of a level cannot be played, as "file:line: what", or empty. A level has a road and a place
+    /// where the player's vehicle appears. This loads the template, so loading the list does not ask it of every level.
+    std::string LevelFault(int index) const;
 
 private:
     engine::Ref<helpful::ItemInfoList> _levelsInfoList;

@@ -67,6 +67,12 @@ void GameManager::Started() {
 
 Routine GameManager::CreateLevel() {
     if (!_gameInfo->LevelItemInfo) _gameInfo->SelectLastOpenedLevel();
+    // A template of another kind would give a level without a road or a vehicle, and nothing to do on it.
+    if (const std::string fault = _gameInfo->LevelFault(_gameInfo->LevelItemInfo->ID()); !fault.empty()) {
+        Log::Error("{}", fault);
+        SceneLoader::Instance()->LoadScene(RunFlow::MenuSceneIndex);
+        co_return;
+    }
     const auto level = _gameInfo->LevelItemInfo->LevelTemplate().InstantiateAsync({this, [](Ref<SceneObject>) {}});
     co_await level;
     if (!level.Result()) {

@@ -16,7 +16,7 @@ constexpr float TurnShare = 0.6f;  // of the flight, in which the view turns to 
 
 void CameraSweep::Describe(Type<CameraSweep>& type) {
     type.Field("Road", &CameraSweep::Road);
-    type.Field("Duration", &CameraSweep::Duration);
+    type.Field("Duration", &CameraSweep::Duration, engine::ranges::Durations);
     type.Field("Reach", &CameraSweep::Reach);
     type.Field("Height", &CameraSweep::Height);
 }

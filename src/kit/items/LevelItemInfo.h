@@ -13,12 +13,15 @@ public:
     helpful::LevelItemStates DefaultLevelItemState() const { return _defaultLevelItemState; }
     helpful::FastAssetReferenceSceneObject& LevelTemplate() { return _levelTemplate; }
     void SetLevelTemplate(helpful::FastAssetReferenceSceneObject reference) { _levelTemplate = std::move(reference); }
+    /// "file:line" of the template as content names it; empty for one set at run time.
+    const std::string& LevelTemplateAt() const { return _levelTemplateAt; }
 
     static void Describe(engine::Type<LevelItemInfo>& type);
 
 private:
     helpful::LevelItemStates _defaultLevelItemState = helpful::LevelItemStates::Closed;
     helpful::FastAssetReferenceSceneObject _levelTemplate;
+    std::string _levelTemplateAt;
 };
 
 }  // namespace Tavrolin::Scripts::HelpfulScripts::Inventory::ItemInfos

@@ -9,7 +9,7 @@ using namespace engine;
 void BackgroundMusicController::Describe(Type<BackgroundMusicController>& type) {
     type.Field("_music", &BackgroundMusicController::_music);
     type.Field("_playOptions", &BackgroundMusicController::_playOptions);
-    type.Field("_fadeOutDuration", &BackgroundMusicController::_fadeOutDuration);
+    type.Field("_fadeOutDuration", &BackgroundMusicController::_fadeOutDuration, engine::ranges::Durations);
     type.Field("_fadeTweenType", &BackgroundMusicController::_fadeTweenType);
     type.Field("_playOnStart", &BackgroundMusicController::_playOnStart);
     type.Operation("PlayMusic", &BackgroundMusicController::PlayMusic);

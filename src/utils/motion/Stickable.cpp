@@ -12,11 +12,11 @@ using namespace engine;
 void Stickable::Describe(Type<Stickable>& type) {
     type.Field("_colliderChecker", &Stickable::_colliderChecker);
     type.Field("_rigidbody", &Stickable::_rigidbody);
-    type.Field("_maxConnectionsCount", &Stickable::_maxConnectionsCount);
-    type.Field("_breakForce", &Stickable::_breakForce);
-    type.Field("_breakTorque", &Stickable::_breakTorque);
-    type.Field("_massScale", &Stickable::_massScale);
-    type.Field("_connectedMassScale", &Stickable::_connectedMassScale);
+    type.Field("_maxConnectionsCount", &Stickable::_maxConnectionsCount, ranges::Counts);
+    type.Field("_breakForce", &Stickable::_breakForce, ranges::Forces);
+    type.Field("_breakTorque", &Stickable::_breakTorque, ranges::Forces);
+    type.Field("_massScale", &Stickable::_massScale, ranges::Factors);
+    type.Field("_connectedMassScale", &Stickable::_connectedMassScale, ranges::Factors);
     type.Field("_enableCollisions", &Stickable::_enableCollisions);
     type.Field("_enablePreprocessing", &Stickable::_enablePreprocessing);
     type.Operation("Unstick", &Stickable::Unstick);

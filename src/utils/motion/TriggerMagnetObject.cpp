@@ -22,8 +22,8 @@ void TriggerMagnetObject::Describe(Type<TriggerMagnetObject>& type) {
     type.Field("_magnetTranform", &TriggerMagnetObject::_magnetTranform);
     type.Field("_magnetRigidbody", &TriggerMagnetObject::_magnetRigidbody);
     type.Field("_speed", &TriggerMagnetObject::_speed);
-    type.Field("_delay", &TriggerMagnetObject::_delay);
-    type.Field("_distanceToInvoke", &TriggerMagnetObject::_distanceToInvoke);
+    type.Field("_delay", &TriggerMagnetObject::_delay, engine::ranges::Durations);
+    type.Field("_distanceToInvoke", &TriggerMagnetObject::_distanceToInvoke, engine::ranges::Sizes);
     type.Field("_event", &TriggerMagnetObject::_event);
 }
 ENGINE_REGISTER(TriggerMagnetObject);

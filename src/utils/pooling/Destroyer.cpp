@@ -36,7 +36,7 @@ void Destroyer::Describe(Type<Destroyer>& type) {
     type.Field("_componentsToDestroy", &Destroyer::_componentsToDestroy);
     type.Field("_sceneObjectsToDestroy", &Destroyer::_sceneObjectsToDestroy);
     type.Field("_actionBeforeDestroy", &Destroyer::_actionBeforeDestroy);
-    type.Field("_fadeOutTime", &Destroyer::_fadeOutTime);
+    type.Field("_fadeOutTime", &Destroyer::_fadeOutTime, engine::ranges::Durations);
     type.Field("_fadeOutUpdateType", &Destroyer::_fadeOutUpdateType);
     type.Field("_fadeOutEase", &Destroyer::_fadeOutEase);
     type.Field("_blinkType", &Destroyer::_blinkType);
@@ -44,7 +44,7 @@ void Destroyer::Describe(Type<Destroyer>& type) {
     type.Field("_timeBetweenBlink", &Destroyer::_timeBetweenBlink);
     type.Field("_eachTimeDecreaseBlinkTimeBy", &Destroyer::_eachTimeDecreaseBlinkTimeBy);
     type.Field("_targetScale", &Destroyer::_targetScale);
-    type.Field("_scaleTime", &Destroyer::_scaleTime);
+    type.Field("_scaleTime", &Destroyer::_scaleTime, engine::ranges::Durations);
     type.Field("_findChildrenRenderersOnDestroy", &Destroyer::_findChildrenRenderersOnDestroy);
     type.Field("_findChildrenMeshRenderersOnDestroy", &Destroyer::_findChildrenMeshRenderersOnDestroy);
     type.Field("_findChildrenSkinnedMeshRenderersOnDestroy", &Destroyer::_findChildrenSkinnedMeshRenderersOnDestroy);

@@ -7,7 +7,7 @@ namespace HelpfulScripts {
 using namespace engine;
 
 void EventSequance::Describe(Type<EventSequance>& type) {
-    type.Field("Delay", &EventSequance::Delay);
+    type.Field("Delay", &EventSequance::Delay, engine::ranges::Durations);
     type.Field("RandomDelay", &EventSequance::RandomDelay);
     type.Field("RandomDelayRange", &EventSequance::RandomDelayRange);
     type.Field("Event", &EventSequance::Event);

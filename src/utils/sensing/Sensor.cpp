@@ -11,11 +11,11 @@ using namespace engine;
 void Sensor::Describe(engine::Type<Sensor>& type) {
     type.Field("hitMask", &Sensor::hitMask);
     type.Field("raycastType", &Sensor::raycastType);
-    type.Field("maxDistance", &Sensor::maxDistance);
-    type.Field("raycastRadius", &Sensor::raycastRadius);
+    type.Field("maxDistance", &Sensor::maxDistance, engine::ranges::Sizes);
+    type.Field("raycastRadius", &Sensor::raycastRadius, engine::ranges::Sizes);
     type.Field("resolution", &Sensor::resolution, ranges::Counts);
     type.Field("arcAngle", &Sensor::arcAngle);
-    type.Field("radius", &Sensor::radius);
+    type.Field("radius", &Sensor::radius, engine::ranges::Sizes);
     type.Field("customThinDimension", &Sensor::customThinDimension);
     type.Field("thinDimension", &Sensor::thinDimension);
     type.Field("boxSlices", &Sensor::boxSlices, ranges::Counts);

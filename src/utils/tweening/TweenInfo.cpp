@@ -10,9 +10,10 @@ using namespace engine;
 
 namespace {
 
+/// Numbers of every kind are held to the range of a field that has none of its own.
 template <class T>
 void Read(T& value, const Node& node, Reader& reader) {
-    Codec<T>::Read(value, node, reader);
+    ReadWithin(value, node, reader);
 }
 
 /// Another name for a field.
@@ -84,8 +85,8 @@ void TweenInfo::Describe(Type<TweenInfo>& type) {
     type.Field("_targetTransformVector", &TweenInfo::_targetTransformVector);
     type.Field("_targetValue", &TweenInfo::_targetValue);
     type.Field("_targetColor", &TweenInfo::_targetColor);
-    type.Field("_time", &TweenInfo::_time);
-    type.Field("_startDelay", &TweenInfo::_startDelay);
+    type.Field("_time", &TweenInfo::_time, engine::ranges::Durations);
+    type.Field("_startDelay", &TweenInfo::_startDelay, engine::ranges::Durations);
     type.Field("_isRelative", &TweenInfo::_isRelative);
     type.Field("_isSpeedBased", &TweenInfo::_isSpeedBased);
     type.Field("_loops", &TweenInfo::_loops);
@@ -145,8 +146,12 @@ void TweenInfo::DescribeNotation(Type<TweenInfo>& type) {
         Read(info._loops, node, reader);
     });
 
-    type.Notation("time", &ReadAlias<&TweenInfo::_time>);
-    type.Notation("delay", &ReadAlias<&TweenInfo::_startDelay>);
+    type.Notation("time", [](TweenInfo& info, const Node& node, Reader& reader) {
+        ReadWithin(info._time, node, reader, ranges::Durations);
+    });
+    type.Notation("delay", [](TweenInfo& info, const Node& node, Reader& reader) {
+        ReadWithin(info._startDelay, node, reader, ranges::Durations);
+    });
     type.Notation("ease", &ReadAlias<&TweenInfo::_easeType>);
     type.Notation("loops", &ReadAlias<&TweenInfo::_loops>);
     type.Notation("unscaled", &ReadAlias<&TweenInfo::_ignoreTimescale>);

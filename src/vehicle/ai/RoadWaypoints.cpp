@@ -16,7 +16,7 @@ constexpr float CrawlSpeed = 6;  // m/s at which an open path ends, for the hand
 
 void RoadWaypoints::Describe(engine::Type<RoadWaypoints>& type) {
     type.Extends<RoadFollower>();
-    type.Field("Spacing", &RoadWaypoints::Spacing);
+    type.Field("Spacing", &RoadWaypoints::Spacing, engine::ranges::Sizes);
     type.Field("EdgeMargin", &RoadWaypoints::EdgeMargin);
     type.Field("EndMargin", &RoadWaypoints::EndMargin);
     type.Field("TopSpeed", &RoadWaypoints::TopSpeed);

@@ -3,7 +3,7 @@
 namespace Rudvane {
 
 void EngineConfig::Describe(engine::Type<EngineConfig>& type) {
-    type.Field("MaxMotorTorque", &EngineConfig::MaxMotorTorque);
+    type.Field("MaxMotorTorque", &EngineConfig::MaxMotorTorque, engine::ranges::Forces);
     type.Field("MotorTorqueFromRpmCurve", &EngineConfig::MotorTorqueFromRpmCurve);
     type.Field("MaxRPM", &EngineConfig::MaxRPM);
     type.Field("MinRPM", &EngineConfig::MinRPM);
@@ -12,7 +12,7 @@ void EngineConfig::Describe(engine::Type<EngineConfig>& type) {
     type.Field("SpeedLimit", &EngineConfig::SpeedLimit);
     type.Field("CutOffRPM", &EngineConfig::CutOffRPM);
     type.Field("TargetCutOffRPM", &EngineConfig::TargetCutOffRPM);
-    type.Field("CutOffTime", &EngineConfig::CutOffTime);
+    type.Field("CutOffTime", &EngineConfig::CutOffTime, engine::ranges::Durations);
     type.Field("EnableTurbo", &EngineConfig::EnableTurbo);
     type.Field("TurboIncreaseSpeed", &EngineConfig::TurboIncreaseSpeed);
     type.Field("TurboDecreaseSpeed", &EngineConfig::TurboDecreaseSpeed);
@@ -26,8 +26,8 @@ void EngineConfig::Describe(engine::Type<EngineConfig>& type) {
 }
 
 void GearboxConfig::Describe(engine::Type<GearboxConfig>& type) {
-    type.Field("ChangeUpGearTime", &GearboxConfig::ChangeUpGearTime);
-    type.Field("ChangeDownGearTime", &GearboxConfig::ChangeDownGearTime);
+    type.Field("ChangeUpGearTime", &GearboxConfig::ChangeUpGearTime, engine::ranges::Durations);
+    type.Field("ChangeDownGearTime", &GearboxConfig::ChangeDownGearTime, engine::ranges::Durations);
     type.Field("AutomaticGearBox", &GearboxConfig::AutomaticGearBox);
     type.Field("GearsRatio", &GearboxConfig::GearsRatio);
     type.Field("MainRatio", &GearboxConfig::MainRatio);

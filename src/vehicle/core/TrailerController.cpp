@@ -32,8 +32,8 @@ void ConfigurableJointConfig::Describe(engine::Type<ConfigurableJointConfig>& ty
     type.Field("LowAngularXLimit", &ConfigurableJointConfig::LowAngularXLimit);
     type.Field("AngularYLimit", &ConfigurableJointConfig::AngularYLimit);
     type.Field("AngularZLimit", &ConfigurableJointConfig::AngularZLimit);
-    type.Field("BrakeForce", &ConfigurableJointConfig::BrakeForce);
-    type.Field("BreakTorque", &ConfigurableJointConfig::BreakTorque);
+    type.Field("BrakeForce", &ConfigurableJointConfig::BrakeForce, engine::ranges::Forces);
+    type.Field("BreakTorque", &ConfigurableJointConfig::BreakTorque, engine::ranges::Forces);
 }
 
 void TrailerController::Describe(engine::Type<TrailerController>& type) {

@@ -24,7 +24,7 @@ void WheelBase::Describe(engine::Type<WheelBase>& type) {
     type.ExecutionOrder(StepOrder::Wheels);
     type.Field("SteerPercent", &WheelBase::SteerPercent);
     type.Field("DriveWheel", &WheelBase::DriveWheel);
-    type.Field("MaxBrakeTorque", &WheelBase::MaxBrakeTorque);
+    type.Field("MaxBrakeTorque", &WheelBase::MaxBrakeTorque, engine::ranges::Forces);
     type.Field("HandBrakeWheel", &WheelBase::HandBrakeWheel);
     type.Field("BrakeSpeed", &WheelBase::BrakeSpeed);
     type.Field("WheelView", &WheelBase::WheelView);

@@ -11,7 +11,7 @@ ENGINE_REGISTER(DamageableObject);
 
 void DamageableObject::Describe(engine::Type<DamageableObject>& type) {
     type.Field("Health", &DamageableObject::Health);
-    type.Field("MaxDamage", &DamageableObject::MaxDamage);
+    type.Field("MaxDamage", &DamageableObject::MaxDamage, ranges::Thresholds);
     type.Operation("SetDamage", &DamageableObject::SetDamage);
     type.Operation("Kill", &DamageableObject::Kill);
     type.Operation("RestoreObject", &DamageableObject::RestoreObject);

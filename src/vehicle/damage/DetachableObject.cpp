@@ -52,7 +52,7 @@ void DetachableObject::Describe(engine::Type<DetachableObject>& type) {
     type.Field("Drag", &DetachableObject::Drag);
     type.Field("AngularDrag", &DetachableObject::AngularDrag);
     type.Field("LooseForce", &DetachableObject::LooseForce);
-    type.Field("BreakForce", &DetachableObject::BreakForce);
+    type.Field("BreakForce", &DetachableObject::BreakForce, engine::ranges::Forces);
     type.Field("Joints", &DetachableObject::Joints);
     type.Field("DamageCheckPoints", &DetachableObject::DamageCheckPoints);
     type.Field("UseLoseHealth", &DetachableObject::UseLoseHealth);

@@ -148,6 +148,29 @@ TEST_F(ContentTest, EveryFaultNamesItsFileAndLine) {
     ExpectRefused(cases);
 }
 
+TEST_F(ContentTest, WhatTheReaderWouldDropOrMisreadIsRefusedWithItsLine) {
+    const Refusal cases[] = {
+        {"tag: !!binary 130", "a tag ('tag:yaml.org,2002:binary') has no meaning here"},
+        {"components: !!seq [Marker]", "a tag"},
+        {"children: !custom {name: A}", "a tag ('!custom')"},
+        {"---\nname: Other", "a file holds one document, and a second begins here"},
+        {"---", "a second begins"},
+        {"tag: \"caf\xc3\"", "the file is not valid UTF-8"},
+        {"tag: \xff\xfe", "not valid UTF-8"},
+        {"tag: \"\xed\xa0\x80\"", "not valid UTF-8"},      // a surrogate
+        {"tag: \"\xc0\xaf\"", "not valid UTF-8"},          // an overlong '/'
+        {"tag: \"\xf4\x90\x80\x80\"", "not valid UTF-8"},  // past U+10FFFF
+        {"tag: \"a\\0b\"", "a text holds a NUL character"},
+        {std::string("tag: a\0b", 9), "the file holds a NUL character"},
+    };
+    ExpectRefused(cases);
+
+    WriteContent("fine.yaml", "name: \"Caf\xc3\xa9 \xe2\x86\x92 \xf0\x9f\x9a\x97\"\n...\n");
+    const Ref<SceneObject> fine = Content::Load<SceneObject>("fine");
+    ASSERT_TRUE(fine) << testing::PrintToString(TakeErrors());
+    EXPECT_EQ(fine->Name(), "Caf\xc3\xa9 \xe2\x86\x92 \xf0\x9f\x9a\x97");
+}
+
 TEST_F(ContentTest, TemplatesThatMultiplyAreRefusedBeforeTheyFillTheMemory) {
     WriteContent("double/0.yaml", "name: Leaf");
     for (int depth = 1; depth <= 23; ++depth)

@@ -1,10 +1,18 @@
 #include "engine/content/Content.h"
+#include "engine/render/RenderSettings.h"
 #include "support/EngineTest.h"
 
 namespace {
 
 using namespace engine;
 using RangeTest = test::EngineTest;
+
+/// A record whose default leaves its limit open.
+struct Stop {
+    float Most = Infinity;
+
+    static void Describe(Type<Stop>& type) { type.Field("Most", &Stop::Most); }
+};
 
 class Gauge : public Component {
 public:
@@ -13,14 +21,25 @@ public:
     float Limit = 0;
     std::vector<Vector3> Path;
     Curve Shape;
+    float Reach = Infinity;  ///< no range of its own, and open by default
+    float Depth = Infinity;  ///< a size, open by default
+    Stop Brake;
 
     static void Describe(Type<Gauge>& type) {
         type.Field("Speed", &Gauge::Speed).Field("Count", &Gauge::Count, ranges::Counts);
         type.Field("Limit", &Gauge::Limit, ranges::Thresholds).Field("Path", &Gauge::Path, ranges::Positions);
         type.Field("Shape", &Gauge::Shape);
+        type.Field("Reach", &Gauge::Reach).Field("Depth", &Gauge::Depth, ranges::Sizes).Field("Brake", &Gauge::Brake);
     }
 };
 ENGINE_REGISTER(Gauge);
+
+/// The same fields, with a finite default that a class below gives.
+class ClosedGauge : public Gauge {
+public:
+    ClosedGauge() { Depth = 5; }
+};
+ENGINE_REGISTER(ClosedGauge);
 
 TEST_F(RangeTest, ANumberOutsideItsRangeIsRefusedWithItsFileAndLine) {
     const Refusal cases[] = {
@@ -48,7 +67,30 @@ TEST_F(RangeTest, ANumberOutsideItsRangeIsRefusedWithItsFileAndLine) {
         {"components: [Gauge: {Limit: -.inf}]", "Limit: -inf is not within 0 to inf"},
         {"components: [Gauge: {Path: [[0, 0, 0], [0, 2e5, 0]]}]", "Path: 200000 is not within"},
         {"components: [Gauge: {Shape: [[0, 1], [1, 1e30]]}]", "Shape: 1e+30 is not within"},
+        // An infinite default opens only its own end of the range.
+        {"components: [Gauge: {Reach: -.inf}]", "Reach: -inf is not within -1000000000 to inf"},
+        {"components: [Gauge: {Depth: -5}]", "Depth: -5 is not within 0 to inf"},
+        {"components: [Gauge: {Brake: {Most: -.inf}}]", "Most: -inf is not within"},
+        {"components: [ClosedGauge: {Depth: .inf}]", "Depth: inf is not within 0 to 10000"},
+        // Numbers in values of other kinds.
+        {"components: [Gauge: {Path: [[0, .inf, 0]]}]", "Path: inf is not within"},
+        {"components: [Image: {Color: [1, .inf, 1]}]", "Color: inf is not within"},
+        {"components: [Column: {Padding: [.inf, 12]}]", "Padding: inf is not within -10000 to 10000"},
+        {"components: [Column: {Padding: [16, 12, -1e30, 0]}]", "Padding: -1e+30 is not within"},
+        {"components: [Column: {Spacing: 1e20}]", "Spacing: 1e+20 is not within"},
+        {"rect: {size: [.inf, 12]}", "size: inf is not within"},
+        {"rect: {anchor_min: [0, 2]}", "anchor_min: 2 is not within 0 to 1"},
+        {"components: [MeshRenderer: {DrawDistance: -5}]", "DrawDistance: -5 is not within 0 to inf"},
+        {"components: [AudioSource: {MaxDistance: -1}]", "MaxDistance: -1 is not within 0 to 10000"},
+        {"components: [Light: {Range: 1e30}]", "Range: 1e+30 is not within"},
+        {"components: [TrailRenderer: {FadeTime: -3}]", "FadeTime: -3 is not within 0 to 86400"},
+        {"components: [Text: {Text: A, Size: -28}]", "Size: -28 is not within 0 to 10000"},
+        {"components: [Image: {Radius: 1e20}]", "Radius: 1e+20 is not within"},
+        // A template's parameter that stands for a scale holds to the scale's range, and the fault names the parameter.
+        {"children: [{template: wheel, with: {radius: -1e30}}]", "radius: -1e+30 is not within 0.0001 to 10000"},
+        {"children: [{template: wheel, with: {radius: .inf}}]", "radius: inf is not within"},
     };
+    WriteContent("wheel.yaml", "{parameters: {radius: 'Rim:Transform.Scale'}, children: [{name: Rim}]}");
     WriteContent("zone.yaml",
                  "{parameters: {size: ':BoxCollider.Size'}, components: [BoxCollider: {IsTrigger: true}]}");
     ExpectRefused(cases);
@@ -60,11 +102,56 @@ TEST_F(RangeTest, NumbersWithinTheirRangesLoad) {
         scale: [-1, 0.0001, 0]
         components:
           - BoxCollider: {Size: [0, 10000, 1], Center: -10000}
-          - Gauge: {Speed: -1e9, Count: 100000, Limit: .inf, Path: [[1, 2, 3]], Shape: [[0, -5], [1, 5]]})");
+          - Gauge: {Speed: -1e9, Count: 100000, Limit: .inf, Path: [[1, 2, 3]], Shape: [[0, -5], [1, 5]]}
+          - +Gauge: {Reach: 7, Depth: 3}
+          - +Gauge: {Reach: .inf, Depth: .inf, Brake: {Most: .inf}}
+          - MeshRenderer: {DrawDistance: .inf}
+          - Column: {Padding: [-16, 12], Spacing: 4}
+        children: [{template: wheel, with: {radius: 0.35}}])");
+    WriteContent("wheel.yaml", "{parameters: {radius: 'Rim:Transform.Scale'}, children: [{name: Rim}]}");
     const auto loaded = Content::Load<SceneObject>("good");
-    ASSERT_TRUE(loaded);
-    EXPECT_EQ(loaded->Find<Gauge>()->Limit, Infinity);
-    EXPECT_EQ(loaded->Find<Gauge>()->Count, 100000);
+    ASSERT_TRUE(loaded) << testing::PrintToString(TakeErrors());
+    const std::vector<Ref<Gauge>> gauges = loaded->FindAll<Gauge>();
+    ASSERT_EQ(gauges.size(), 3u);
+    EXPECT_EQ(gauges[0]->Limit, Infinity);
+    EXPECT_EQ(gauges[0]->Count, 100000);
+    EXPECT_EQ(gauges[1]->Depth, 3);
+    EXPECT_EQ(gauges[2]->Reach, Infinity);
+    EXPECT_EQ(gauges[2]->Depth, Infinity);
+    EXPECT_EQ(gauges[2]->Brake.Most, Infinity);
+    EXPECT_EQ(loaded->GetTransform().FindDescendant("Rim")->LocalScale(), Vector3(0.35f, 0.35f, 0.35f));
+}
+
+TEST_F(RangeTest, AParameterThatStandsForSeveralFieldsIsRefusedOnce) {
+    WriteContent("car.yaml", R"(
+        parameters: {wheel_radius: [Front/Rim:Transform.Scale, Rear/Rim:Transform.Scale]}
+        children: [{name: Front, children: [{name: Rim}]}, {name: Rear, children: [{name: Rim}]}])");
+    WriteContent("van.yaml", "template: car\nwith: {wheel_radius: -1e30}\n");
+    EXPECT_FALSE(Content::Load<SceneObject>("van"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("van.yaml:2: wheel_radius: -1e+30 is not within 0.0001 to 10000, "
+                                                   "either side of 0, nor 0",
+                                                   testing::HasSubstr("'van.yaml' has faults")));
+}
+
+TEST_F(RangeTest, AQualityLevelTakesWhatTheRendererCanDo) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"MaxLights: 5", "MaxLights: 5 is not within 0 to 4"},
+        {"ViewDistance: -5", "ViewDistance: -5 is not within 0 to inf"},
+        {"ShadowRadius: .inf", "ShadowRadius: inf is not within 0 to 10000"},
+    };
+    for (const auto& [field, fault] : cases) {
+        SCOPED_TRACE(field);
+        WriteContent("quality.yaml", "type: RenderSettings\nLevels:\n  - {Name: Low, " + field + "}\n");
+        EXPECT_FALSE(Content::Load<RenderSettings>("quality"));
+        const std::vector<std::string> errors = TakeErrors();
+        ASSERT_FALSE(errors.empty());
+        EXPECT_THAT(errors.front(), testing::AllOf(testing::StartsWith("quality.yaml:3: "), testing::HasSubstr(fault)));
+        RunFrames();
+    }
+    WriteContent("open.yaml", "{type: RenderSettings, Levels: [{Name: Far, MaxLights: 4, ViewDistance: .inf}]}");
+    const Ref<RenderSettings> open = Content::Load<RenderSettings>("open");
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->Levels.at(0).ViewDistance, Infinity);
 }
 
 }  // namespace

@@ -146,4 +146,14 @@ TEST_F(TweenerTest, StoppingCompletesOnlyOnRequestAndDisablingNever) {
     EXPECT_EQ(Notes, "a");
 }
 
+TEST_F(TweenerTest, NumbersWrittenInShortAreHeldToTheRangesOfTheirFields) {
+    const Refusal cases[] = {
+        {"components: [Tweener: {_tweenInfos: [{scale: ., to: .inf, time: 1}]}]", "to: inf is not within"},
+        {"components: [Tweener: {_tweenInfos: [{move: ., from: [0, 1e30], time: 1}]}]", "from: 1e+30 is not within"},
+        {"components: [Tweener: {_tweenInfos: [{scale: ., to: 2, time: -1}]}]", "time: -1 is not within 0 to 86400"},
+        {"components: [Tweener: {_tweenInfos: [{scale: ., to: 2, time: 1, delay: .inf}]}]", "delay: inf is not within"},
+    };
+    ExpectRefused(cases);
+}
+
 }  // namespace

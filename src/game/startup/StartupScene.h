@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Core.h"
+
+namespace Game::StartupScene {
+
+/// Why the first scene of the project cannot start the game, as "file:line: what", or empty. It must lead on to
+/// another scene that the project lists: on its own the title would stay on screen for ever. `roots` are the scene's
+/// top-level objects, or the holder of the loaded file.
+std::string FaultOf(const std::vector<engine::Ref<engine::Transform>>& roots, const std::string& file);
+
+}  // namespace Game::StartupScene
