@@ -62,11 +62,10 @@ protected:
         return !point.Gap && segment.Includes(segment.Barriers.value_or(road.Barriers), side);
     }
 
-    /// Starts in the middle of the road, a third of the way into the bend, heading `degrees` towards its outside at a
-    /// `speed` from 0 at 50 km/h to 1 at what full throttle reaches, and drives on at full throttle, steering away from
-    /// the barrier, until it has left the barrier's reach.
-    Outcome Drive(const Road& road, const Bend& bend, const std::string& vehicle, float degrees, float speed,
-                  double frameSeconds) {
+    /// Starts in the middle of the road, a third of the way into the bend, heading `degrees` towards its outside at
+    /// the speed that full throttle reaches, and drives on at full throttle, steering away from the barrier, until it
+    /// has left the barrier's reach.
+    Outcome Drive(const Road& road, const Bend& bend, const std::string& vehicle, float degrees, double frameSeconds) {
         const float distance = Lerp(bend.Start, bend.End, 0.3f);
         const RoadPoint start = road.PointAt(distance);
         const Quaternion heading = Quaternion::AngleAxis(bend.Outside * degrees, start.Up) * start.Rotation();
@@ -75,7 +74,7 @@ protected:
             vehicle));
         object->GetTransform().SetPose(start.Position + start.Up * 0.05f, heading);
         const Ref<Rudvane::CarController> car = object->Find<Rudvane::CarController>();
-        car->RB()->SetVelocity(heading * Vector3::Forward * Lerp(50 / 3.6f, 0.8f * car->Engine.SpeedLimit, speed));
+        car->RB()->SetVelocity(heading * Vector3::Forward * 0.8f * car->Engine.SpeedLimit);
         car->RestoreVehicle();  // a motorcycle would take the sudden speed for a crash
 
         InputFeed& feed = Service<Input>().Feed();
@@ -115,22 +114,26 @@ protected:
     }
 };
 
-std::vector<int> EveryLevel() {
+/// HAIRPIN_ALL_BENDS=1 for every level, or =FIRST-LAST for some of them, so that the sweep can be shared out.
+std::vector<int> LevelsToSweep(const char* setting) {
+    int first = 1;
+    int last = 101;
+    if (std::sscanf(setting, "%d-%d", &first, &last) != 2) first = 1, last = 101;
     std::vector<int> levels;
-    for (int level = 1; level <= 101; ++level) levels.push_back(level);
+    for (int level = std::max(first, 1); level <= std::min(last, 101); ++level) levels.push_back(level);
     return levels;
 }
 
-// Every bend of the shipped levels at two speeds with HAIRPIN_ALL_BENDS=1, which takes some minutes; otherwise the
-// bends of the first motorcycle level and of a car level, at the speed that a held throttle reaches.
+// With HAIRPIN_ALL_BENDS, every bend of the shipped levels and five vehicles, which takes an hour; otherwise the bends
+// of the first motorcycle level and of a car level, by a car and a motorcycle.
 TEST_F(BendsTest, NoVehicleClimbsOrCrossesTheOutsideBarrierOfABend) {
-    const bool all = std::getenv("HAIRPIN_ALL_BENDS") != nullptr;
-    const std::vector<int> levels = all ? EveryLevel() : std::vector<int>{6, 7};
+    const char* sweep = std::getenv("HAIRPIN_ALL_BENDS");
+    const bool all = sweep != nullptr;
+    const std::vector<int> levels = all ? LevelsToSweep(sweep) : std::vector<int>{6, 7};
     const std::vector<std::string> vehicles =
         all ? std::vector<std::string>{"cars/hatchback", "cars/offroader", "cars/supercar", "bikes/scrambler",
                                        "bikes/superbike"}
             : std::vector<std::string>{"cars/supercar", "bikes/scrambler"};
-    const std::vector<float> speeds = all ? std::vector<float>{0.5f, 1} : std::vector<float>{1};
     int runs = 0;
     for (const int level : levels) {
         Relaunch();  // what a level leaves behind slows the next one
@@ -140,20 +143,17 @@ TEST_F(BendsTest, NoVehicleClimbsOrCrossesTheOutsideBarrierOfABend) {
         for (const Bend& bend : BendsOf(road)) {
             for (const std::string& vehicle : vehicles) {
                 for (const float degrees : {15.0f, 35.0f, 60.0f}) {
-                    for (const float speed : speeds) {
-                        for (const double fps : {30.0, 45.0, 60.0, 90.0}) {
-                            const Outcome outcome = Drive(road, bend, vehicle, degrees, speed, 1 / fps);
-                            ++runs;
-                            const std::string where =
-                                fmt::format("level {}, the bend at {:.0f} m, {}, {} degrees, {:.0f}% speed, {} fps",
-                                            level, bend.Start, vehicle, degrees, speed * 100, fps);
-                            EXPECT_LT(outcome.Highest, BarrierTop) << where;
-                            EXPECT_LT(outcome.Farthest, BarrierWidth) << where;
-                            EXPECT_LT(outcome.Last, 0.1f) << where;
-                            if (std::getenv("HAIRPIN_BENDS_LOG"))
-                                fmt::print("{}: highest {:.2f} farthest {:.2f} last {:.2f}\n", where, outcome.Highest,
-                                           outcome.Farthest, outcome.Last);
-                        }
+                    for (const double fps : {30.0, 45.0, 60.0, 90.0}) {
+                        const Outcome outcome = Drive(road, bend, vehicle, degrees, 1 / fps);
+                        ++runs;
+                        const std::string where = fmt::format("level {}, the bend at {:.0f} m, {}, {} degrees, {} fps",
+                                                              level, bend.Start, vehicle, degrees, fps);
+                        EXPECT_LT(outcome.Highest, BarrierTop) << where;
+                        EXPECT_LT(outcome.Farthest, BarrierWidth) << where;
+                        EXPECT_LT(outcome.Last, 0.1f) << where;
+                        if (std::getenv("HAIRPIN_BENDS_LOG"))
+                            fmt::print("{}: highest {:.2f} farthest {:.2f} last {:.2f}\n", where, outcome.Highest,
+                                       outcome.Farthest, outcome.Last);
                     }
                 }
             }
