@@ -51,6 +51,11 @@ void EngineTest::RunSeconds(double seconds, double frameSeconds) {
 }
 
 void EngineTest::Suspend(double seconds) {
+    SetDeviceClockBy(seconds);
+    Service<Clock>().Asleep += seconds;
+}
+
+void EngineTest::SetDeviceClockBy(double seconds) {
     std::optional<DateTime>& device = Service<Clock>().StartDate;
     device = device.value().AddSeconds(seconds);
 }

@@ -28,8 +28,11 @@ protected:
 
     void RunFrames(int count = 1, double frameSeconds = FrameSeconds);
     void RunSeconds(double seconds, double frameSeconds = FrameSeconds);
-    /// The device's clock moves on by this much while the run's clocks stand, as over a night that the machine sleeps.
+    /// The device's clock and the clock that counts sleep move on by this much while the run's clocks stand, as over a
+    /// night that the machine sleeps.
     static void Suspend(double seconds);
+    /// The device's clock alone moves, as the player sets it.
+    static void SetDeviceClockBy(double seconds);
     /// Runs frames until the condition holds, and says whether it did in time.
     bool RunUntil(const std::function<bool()>& condition, double seconds = 10);
 

@@ -26,6 +26,7 @@ struct Clock {
     double Now = 0;
     double UnscaledNow = 0;
     double RealNow = 0;
+    double Asleep = 0;  ///< s the machine slept or the game waited in the background, which `RealNow` leaves out
     float Delta = 0;
     float UnscaledDelta = 0;
     double Lag = 0;  ///< scaled seconds that physics is behind `Now`

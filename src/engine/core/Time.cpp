@@ -32,6 +32,11 @@ double Time::RealNow() {
     return Service<Clock>().RealNow;
 }
 
+double Time::ElapsedNow() {
+    const Clock& clock = Service<Clock>();
+    return clock.RealNow + clock.Asleep;
+}
+
 float Time::Scale() {
     return Service<Clock>().Scale;
 }

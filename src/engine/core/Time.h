@@ -21,6 +21,9 @@ public:
 
     /// Time since the start with long hitches counted in full, which the other clocks cut short.
     static double RealNow();
+    /// Real time with the time the machine slept or the game waited in the background: a clock that the player cannot
+    /// set, which goes on while the run's clocks stand.
+    static double ElapsedNow();
 
     static float Scale();
     /// Takes effect from the next frame. Game code asks the time-scale manager instead.

@@ -1,12 +1,14 @@
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
 #include <thread>
 #include <utility>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Phase.h"
 #include "engine/core/Service.h"
 #include "engine/input/Input.h"
@@ -28,6 +30,19 @@ constexpr int HighestFrameRate = 240;
 
 double Seconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+/// Unlike `Seconds`, goes on while the machine sleeps.
+double SecondsWithSleep() {
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+/// What the machine slept, or the game waited in the background, since launch: the time the frames did not see.
+void CountSleep(double launched) {
+    Clock& clock = Service<Clock>();
+    clock.Asleep = std::max(clock.Asleep, SecondsWithSleep() - launched - clock.RealNow);
 }
 
 bool IsFullscreenKey(const SDL_Event& event) {
@@ -55,6 +70,7 @@ Window::~Window() {
 }
 
 void Window::Run() {
+    const double launched = SecondsWithSleep() - Service<Clock>().RealNow;
     double lastFrame = Seconds();
     while (!Engine::QuitRequested()) {
         if (QuitSignals::Received()) Engine::RequestQuit();
@@ -68,6 +84,7 @@ void Window::Run() {
         Measure();
         const double now = Seconds();
         _engine.RunFrame(now - std::exchange(lastFrame, now));
+        CountSleep(launched);
         SDL_GL_SwapWindow(_surface.Handle());
         Pace();
     }

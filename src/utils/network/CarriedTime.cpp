@@ -1,6 +1,5 @@
 #include "utils/network/CarriedTime.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Time.h"
@@ -13,25 +12,26 @@ namespace {
 
 /// s by which the device's clock may go its own way, as a time service corrects it, before a reading counts as behind.
 constexpr double MostDrift = 60;
+/// s after which a reading is taken again, as the clock that carries it may drift too.
+constexpr double LongestCarry = 3600;
 
 }  // namespace
 
 CarriedTime::CarriedTime(DateTime utc)
-    : _utc(utc), _atRealSeconds(Time::RealNow()), _atDeviceTime(DateTime::UtcNow()) {}
+    : _utc(utc), _atElapsedSeconds(Time::ElapsedNow()), _atDeviceTime(DateTime::UtcNow()) {}
 
 DateTime CarriedTime::UtcNow() const {
-    return _utc.AddSeconds(Time::RealNow() - _atRealSeconds);
+    return _utc.AddSeconds(Time::ElapsedNow() - _atElapsedSeconds);
 }
 
 bool CarriedTime::IsOutOfDate() const {
+    const double carried = Time::ElapsedNow() - _atElapsedSeconds;
     const double deviceSeconds = DateTime::UtcNow().SecondsSince(_atDeviceTime);
-    return !(std::abs(deviceSeconds - (Time::RealNow() - _atRealSeconds)) <= MostDrift);
+    return !(carried <= LongestCarry && std::abs(deviceSeconds - carried) <= MostDrift);
 }
 
 CarriedTime CarriedTime::AcrossGap() const {
-    // A device's clock that saw less time than the run was set back, and turns nothing back.
-    const double deviceSeconds = DateTime::UtcNow().SecondsSince(_atDeviceTime);
-    return CarriedTime(_utc.AddSeconds(std::max(deviceSeconds, Time::RealNow() - _atRealSeconds)));
+    return CarriedTime(UtcNow());
 }
 
 }  // namespace Tavrolin::Scripts::HelpfulScripts::Utils

@@ -4,10 +4,9 @@
 
 namespace Tavrolin::Scripts::HelpfulScripts::Utils {
 
-/// A time that a server gave, carried on by the run's real time, which the player cannot set. That clock stands while
-/// the machine sleeps or the game waits in the background, and the device's clock does not: once the two have parted
-/// by more than a minute since the reading, the time carried is behind, or the device's clock was set, and it is to be
-/// read again.
+/// A time that a server gave, carried on by a clock that the player cannot set and that goes on while the machine
+/// sleeps (`Time::ElapsedNow`). A reading is to be taken again after a long while, or once the device's clock has
+/// parted from that clock by more than a minute: it was set, or a time service corrected it.
 class CarriedTime {
 public:
     /// The time was `utc` now.
@@ -15,13 +14,13 @@ public:
 
     engine::DateTime UtcNow() const;
     bool IsOutOfDate() const;
-    /// The time carried on by the device's clock since the reading, which alone saw a gap while the run's time stood;
-    /// by the run's time where the device's clock was set back.
+    /// The time carried on so far, as a new reading, so that a device's clock set since is not counted again. The
+    /// device's clock carries nothing: set forward a day, it would pay tomorrow's reward today.
     CarriedTime AcrossGap() const;
 
 private:
     engine::DateTime _utc;
-    double _atRealSeconds = 0;       ///< `Time::RealNow` when it was read
+    double _atElapsedSeconds = 0;    ///< `Time::ElapsedNow` when it was read
     engine::DateTime _atDeviceTime;  ///< the device's clock then, in UTC
 };
 

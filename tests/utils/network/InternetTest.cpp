@@ -95,7 +95,7 @@ TEST_F(Internet, TheClockTakesTheServersTimeAsOfTheReply) {
     EXPECT_EQ(InternetTime::UnixSecondsNow(), 1797587738);
 }
 
-TEST_F(Internet, AfterTheMachineSleptTheDeviceCarriesTheClockUntilTheServerAnswersAgain) {
+TEST_F(Internet, TheClockGoesOnWhileTheMachineSleepsAndNoDeviceClockMovesIt) {
     const LoopbackServer evening(LoopbackServer::Tcp("\n61392 26-12-18 21:00:00 00 0 0 50.0 UTC *\n"));
     const LoopbackServer morning(LoopbackServer::Tcp("\n61393 26-12-19 07:30:00 00 0 0 50.0 UTC *\n"));
     AskTime(evening.Address());
@@ -105,17 +105,20 @@ TEST_F(Internet, AfterTheMachineSleptTheDeviceCarriesTheClockUntilTheServerAnswe
     EXPECT_TRUE(morning.Requests().empty()) << "the server is asked once while the clocks agree";
 
     Suspend(10 * 3600);
-    EXPECT_EQ(InternetTime::UtcNow().ToText(), "2026-12-19T07:01:30") << "carried by the device until an answer";
+    EXPECT_EQ(InternetTime::UtcNow().ToText(), "2026-12-19T07:01:30") << "carried over the night, then asked again";
     AwaitAnswers();
     EXPECT_EQ(InternetTime::UtcNow().ToText(), "2026-12-19T07:30:00");
     RunSeconds(90, 1);
     InternetTime::UtcNow();
     EXPECT_EQ(morning.Requests().size(), 1u);
 
-    Suspend(-24 * 3600);  // rather, the device's clock was set back a day
-    EXPECT_EQ(InternetTime::UtcNow().ToText(), "2026-12-19T07:31:30") << "nothing turns the clock back";
-    AwaitAnswers();
-    EXPECT_EQ(morning.Requests().size(), 2u);
+    for (const double set : {-24.0 * 3600, 24.0 * 3600}) {
+        SetDeviceClockBy(set);
+        EXPECT_EQ(InternetTime::UtcNow().ToText().substr(0, 15), "2026-12-19T07:3")
+            << "the device's clock moved by " << set;
+        AwaitAnswers();
+    }
+    EXPECT_EQ(morning.Requests().size(), 3u) << "asked again each time the device's clock was set";
 }
 
 TEST_F(Internet, ABadTimeServerLeavesTheDeviceClock) {
