@@ -28,6 +28,7 @@ settings.yaml:8|sed -i 's/time_timeout: 10/time_timeout: ten/' settings.yaml|
 vehicles/base/car.yaml|sed -i 's/Mass: [0-9]*/Mass: heavy/' vehicles/base/car.yaml|vehicles/base/car.yaml:[0-9]+:
 scenes/Level.yaml|sed -i 's/_losesCountToSuggestLevelSkip: 3/_losesCountToSuggestLevelSkip: [3]/' scenes/Level.yaml|scenes/Level.yaml:[0-9]+:
 garage/vehicles/hatchback.yaml|sed -i 's/^GameTemplate: .*/GameTemplate: ~/' garage/vehicles/hatchback.yaml|garage/vehicles/hatchback.yaml:1:
+garage/vehicles/hatchback.yaml|sed -i 's/^GameTemplate: .*/GameTemplate: garage\/models\/hatchback/' garage/vehicles/hatchback.yaml|garage/vehicles/hatchback.yaml:1:
 garage/cars.yaml|sed -i 's#- garage/vehicles/hatchback#- ~#' garage/cars.yaml|garage/cars.yaml:1:
 garage/data.yaml:5: DataLoader needs a Cars|sed -i 's#Cars: garage/cars#Cars: ~#' garage/data.yaml|garage/data.yaml:5: DataLoader needs a Cars
 levels/game_info.yaml|sed -i 's#levels/001,#~,#' levels/index.yaml|levels/game_info.yaml:1: level 1 has no template

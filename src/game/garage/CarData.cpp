@@ -3,6 +3,8 @@
 #include "engine/services/AnalyticsService.h"
 #include "foundation/events/EventController.h"
 #include "foundation/saving/SaveController.h"
+#include "game/garage/CarDataHolder.h"
+#include "vehicle/core/CarController.h"
 
 namespace Data {
 
@@ -47,7 +49,13 @@ ENGINE_REGISTER(CarData);
 std::string CarData::Validate() const {
     const bool complete = ColorLibrary && AccelerationUpgrade && SpeedUpgrade && BreakUpgrade && HandlingUpgrade;
     if (!complete || Name.empty()) return "a vehicle needs a name, a colour library and four upgrade lines";
-    return VisualTemplate && GameTemplate ? "" : "a vehicle needs a template to show and one to drive";
+    if (!VisualTemplate || !GameTemplate) return "a vehicle needs a template to show and one to drive";
+    // The level's spawner drives what it finds on the template's top object; a template of another kind, such as a
+    // garage model or a button, would start the level with no vehicle.
+    if (!GameTemplate->Find<Rudvane::CarController>() || !GameTemplate->Find<CarManagement::CarDataHolder>())
+        return fmt::format("GameTemplate: '{}' is not a vehicle to drive: it has no CarController and CarDataHolder",
+                           GameTemplate->Name());
+    return "";
 }
 
 void CarData::Load() {
