@@ -1,6 +1,7 @@
 #include "utils/spawning/ObjectToSpawn.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/scene/LoadBudget.h"
 
 namespace Tavrolin::Scripts::HelpfulScripts::Utils {
 
@@ -19,7 +20,8 @@ void ObjectToSpawn::Describe(Type<ObjectToSpawn>& type) {
     type.Field("PoolObjectManager", &ObjectToSpawn::PoolObjectManager);
     type.Field("PoolSize", &ObjectToSpawn::PoolSize);
     type.Field("PoolParent", &ObjectToSpawn::PoolParent);
-    type.Field("SpawnCount", &ObjectToSpawn::SpawnCount);
+    // Tries, each of which may make a copy.
+    type.Field("SpawnCount", &ObjectToSpawn::SpawnCount, {0, double(LoadBudget::MostObjects)});
     type.Field("SpawnProbability", &ObjectToSpawn::SpawnProbability);
     type.Field("PositionType", &ObjectToSpawn::PositionType);
     type.Field("ParentToSpawnPoint", &ObjectToSpawn::ParentToSpawnPoint);

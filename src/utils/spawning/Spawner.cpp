@@ -1,9 +1,11 @@
 #include "utils/spawning/Spawner.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/LoadBudget.h"
 #include "foundation/lifetime/Release.h"
 #include "utils/helpers/NearestHelpers.h"
 #include "utils/helpers/ObjectHelpers.h"
@@ -45,27 +47,60 @@ void Spawner::Destroyed() {
 
 // By index throughout, because a listener of OnObjectSpawned may replace the entries.
 void Spawner::Spawn() {
+    ChargePass();
     int placed = 0;
+    std::size_t asked = 0;
     for (std::size_t index = 0; index < _objectsToSpawn.size(); ++index) {
         for (int tries = 0; index < _objectsToSpawn.size() && tries < _objectsToSpawn[index].SpawnCount.Value();
              ++tries) {
-            if (!TrySpawn(_objectsToSpawn[index])) continue;
+            if (!TrySpawn(_objectsToSpawn[index], asked)) continue;
             if (++placed >= MaxSpawnCount && LimitSpawnCount) return;
         }
     }
 }
 
-bool Spawner::TrySpawn(ObjectToSpawn& entry) {
+bool Spawner::TrySpawn(ObjectToSpawn& entry, std::size_t& asked) {
     if (Service<Random>().Value() > entry.SpawnProbability) return false;
     const std::optional<Place> place = FindPlace(entry);
     if (!place) return false;
     if (entry.UsePooling) return PlacePooled(entry, *place);
+    Charge(entry, asked++);
 
     if (entry.ParentToSpawnPoint && place->SpawnTransform)
         InstantiateBelow(entry, *place);
     else
         InstantiateAt(entry, *place);
     return true;
+}
+
+void Spawner::ChargePass() const {
+    std::size_t most = 0;
+    for (const ObjectToSpawn& entry : _objectsToSpawn) {
+        if (entry.UsePooling) continue;
+        const IntValue& count = entry.SpawnCount;
+        most += std::size_t(std::max({count._normalValue, count._minValue, count._maxValue, 0}));
+    }
+    if (LimitSpawnCount) most = std::min(most, std::size_t(std::max(MaxSpawnCount, 0)));
+    const std::size_t held = LoadBudget::ObjectsInWorld();
+    if (most == 0 || (held < LoadBudget::MostObjects && most <= LoadBudget::MostObjects - held)) return;
+    const std::string* declared = DeclaredAt();
+    throw std::length_error(
+        fmt::format("{}: Spawner._objectsToSpawn: their SpawnCount of {} tries in a pass would "
+                    "take the world past the {} objects it can hold; it holds {}",
+                    declared ? *declared : "(made by code)", most, LoadBudget::MostObjects, held));
+}
+
+/// A template that is not read yet is copied at the end of the frame, where each copy is charged as it is made; until
+/// then a pass could ask for any number. So each copy that it asks for counts as at least one object.
+void Spawner::Charge(const ObjectToSpawn& entry, std::size_t asked) const {
+    const std::size_t held = LoadBudget::ObjectsInWorld();
+    if (held < LoadBudget::MostObjects && asked < LoadBudget::MostObjects - held) return;
+    const std::string* declared = DeclaredAt();
+    throw std::length_error(
+        fmt::format("{}: Spawner._objectsToSpawn: a pass that has asked for {} copies would take "
+                    "the world past the {} objects it can hold with a copy of '{}'; it holds {}",
+                    declared ? *declared : "(made by code)", asked, LoadBudget::MostObjects,
+                    entry.AssetReference.Reference().Path(), held));
 }
 
 std::optional<Spawner::Place> Spawner::FindPlace(ObjectToSpawn& entry) const {

@@ -37,8 +37,14 @@ private:
     static constexpr int _maxIterationsCount = 1000;
 
     engine::Routine InitializationRoutine();
-    /// Says whether an object was placed or is on its way.
-    bool TrySpawn(ObjectToSpawn& entry);
+    /// Says whether an object was placed or is on its way. `asked` counts the copies of templates that this pass has
+    /// asked for so far.
+    bool TrySpawn(ObjectToSpawn& entry, std::size_t& asked);
+    /// Refuses, before it asks for any, a pass whose entries may ask for more copies than the world can hold beside
+    /// what it holds, each copy at least one object.
+    void ChargePass() const;
+    /// Refuses one more copy that would take the world past what it may hold, counting what the pass has asked for.
+    void Charge(const ObjectToSpawn& entry, std::size_t asked) const;
     std::optional<Place> FindPlace(ObjectToSpawn& entry) const;
     static Place PlaceAt(const ObjectToSpawn& entry, engine::Ref<engine::Transform> spawnTransform);
     static engine::Vector3 PointInside(const engine::Collider& volume);

@@ -1,5 +1,6 @@
 #include "utils/spawning/SpawnerController.h"
 
+#include "engine/scene/LoadBudget.h"
 #include "foundation/routines/RoutineController.h"
 #include "foundation/tags/TagExtensions.h"
 
@@ -27,7 +28,8 @@ void SpawnFirstObjects(const SpawnerChecker& checker) {
 void SpawnerChecker::Describe(Type<SpawnerChecker>& type) {
     type.Field("_spawnerName", &SpawnerChecker::_spawnerName);
     type.Field("_spawner", &SpawnerChecker::_spawner);
-    type.Field("_spawnCountOnStart", &SpawnerChecker::_spawnCountOnStart);
+    // Passes, each of which may make a copy.
+    type.Field("_spawnCountOnStart", &SpawnerChecker::_spawnCountOnStart, {0, double(LoadBudget::MostObjects)});
     type.Field("_spawnOnStartDelay", &SpawnerChecker::_spawnOnStartDelay);
     type.Field("_checkObjectsWithTag", &SpawnerChecker::_checkObjectsWithTag);
     type.Field("_maxObjectsCount", &SpawnerChecker::_maxObjectsCount);

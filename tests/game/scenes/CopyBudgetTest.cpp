@@ -38,6 +38,9 @@ TEST_F(CopyBudgetTest, CopiesThatACountAsksForAreRefusedWithItsFileAndLineBefore
          "PoolSize: 2000 copies of 'd0'"},
         {"EndlessModManager: {EndlessParts: [many/part], StartPartsCount: 1, MaxActiveParts: 1}",
          "MaxActiveParts: 2 copies of 'Part'"},
+        {"Spawner: {_spawnOnStart: true, _objectsToSpawn: [{AssetReference: many/d13, SpawnCount: 20000, "
+         "PositionType: PositionRotation}]}",
+         "SpawnCount of 20000 tries"},
     };
     for (std::size_t index = 0; index < std::size(cases); ++index) {
         const auto& [component, refusal] = cases[index];
