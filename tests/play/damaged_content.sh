@@ -59,6 +59,8 @@ garage/models/van.yaml:2|sed -i 's/wheel_radius: 0.35/wheel_radius: .inf/' garag
 render_settings.yaml:4|sed -i '4s/ViewDistance: [0-9]*/ViewDistance: -5/' render_settings.yaml|render_settings.yaml:4: ViewDistance: -5 is not within
 render_settings.yaml:4|sed -i '4s/MaxLights: [0-9]*/MaxLights: 5/' render_settings.yaml|render_settings.yaml:4: MaxLights: 5 is not within 0 to 4
 levels/001.yaml:17|sed -i 's/reward: 500/reward: !!binary 130/' levels/001.yaml|levels/001.yaml:17: a tag
+levels/001.yaml:17|sed -i 's/reward: 500/reward: -500/' levels/001.yaml|levels/001.yaml:17: Reward: -500 is not within
+garage/vehicles/van.yaml:4|sed -i 's/^Price: .*/Price: -25000/' garage/vehicles/van.yaml|garage/vehicles/van.yaml:4: Price: -25000 is not within
 levels/001.yaml|printf -- '---\nname: Extra\n' >> levels/001.yaml|levels/001.yaml:[0-9]+: a file holds one document, and a second begins here
 menu/stats.yaml:7|sed -i 's/ Engine,/ Eng\xffine,/' menu/stats.yaml|menu/stats.yaml:7: the file is not valid UTF-8
 menu/stats.yaml:8|sed -i 's/label: <sprite=speed> Top speed,/label: \"Top\\\\0speed\",/' menu/stats.yaml|menu/stats.yaml:8: a text holds a NUL character"

@@ -53,6 +53,8 @@ inline constexpr ValueRange Speeds{-1'000, 1'000};          ///< m/s, or degrees
 inline constexpr ValueRange Masses{0, 1'000'000};           ///< kg
 inline constexpr ValueRange Forces{0, 1e9};                 ///< N or N m
 inline constexpr ValueRange Counts{0, 100'000};
+/// Coins: a price or a reward. A purse holds about twice as many, so that a reward on the most still adds up.
+inline constexpr ValueRange Money{0, 1'000'000'000};
 inline constexpr ValueRange Factors{0, 1'000};     ///< a share, ratio or coefficient: friction, drag, bounciness
 inline constexpr ValueRange Shares{0, 1};          ///< a part of a whole: an anchor, an opacity, a probability
 inline constexpr ValueRange Durations{0, 86'400};  ///< s, up to a day: a delay, a fade, a life time

@@ -32,7 +32,7 @@ void CarData::Describe(engine::Type<CarData>& type) {
     type.Field("Type", &CarData::Type);
     type.Field("IsVIP", &CarData::IsVIP);
     type.Field("UnlockByDefault", &CarData::UnlockByDefault);
-    type.Field("Price", &CarData::Price);
+    type.Field("Price", &CarData::Price, ranges::Money);
     type.Field("AccelerationUpgrade", &CarData::AccelerationUpgrade);
     type.Field("SpeedUpgrade", &CarData::SpeedUpgrade);
     type.Field("BreakUpgrade", &CarData::BreakUpgrade);

@@ -15,7 +15,7 @@ void WheelData::Describe(Type<WheelData>& type) {
     type.Field("VehicleType", &WheelData::VehicleType);
     type.Field("IndexOfWheel", &WheelData::IndexOfWheel);
     type.Field("UnlockByDefault", &WheelData::UnlockByDefault);
-    type.Field("Price", &WheelData::Price);
+    type.Field("Price", &WheelData::Price, ranges::Money);
 }
 ENGINE_REGISTER(WheelData);
 

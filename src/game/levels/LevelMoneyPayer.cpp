@@ -19,9 +19,9 @@ struct LatestPayer {
 }  // namespace
 
 void LevelMoneyPayer::Describe(Type<LevelMoneyPayer>& type) {
-    type.Field("Reward", &LevelMoneyPayer::Reward);
+    type.Field("Reward", &LevelMoneyPayer::Reward, ranges::Money);
     type.Field("RandomReward", &LevelMoneyPayer::RandomReward);
-    type.Field("RandomRewardRange", &LevelMoneyPayer::RandomRewardRange);
+    type.Field("RandomRewardRange", &LevelMoneyPayer::RandomRewardRange, ranges::Money);
 }
 ENGINE_REGISTER(LevelMoneyPayer);
 

@@ -3,7 +3,7 @@
 namespace RewardSytem::DailyRewardSystem {
 
 void RewardContainer::Describe(engine::Type<RewardContainer>& type) {
-    type.Field("CoinReward", &RewardContainer::CoinReward).Bare("CoinReward");
+    type.Field("CoinReward", &RewardContainer::CoinReward, engine::ranges::Money).Bare("CoinReward");
     type.Field("Vehicle", &RewardContainer::Vehicle);
 }
 
