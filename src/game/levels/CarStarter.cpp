@@ -5,6 +5,7 @@
 #include "engine/physics/RigidBody.h"
 #include "foundation/events/EventController.h"
 #include "game/levels/CountdownController.h"
+#include "vehicle/core/StepOrder.h"
 
 namespace Game {
 
@@ -14,6 +15,7 @@ void CarStarter::Describe(Type<CarStarter>& type) {
     type.Field("RoadLayerMask", &CarStarter::RoadLayerMask);
     type.Field("WaitInput", &CarStarter::WaitInput);
     type.Field("CanSnap", &CarStarter::CanSnap);
+    type.ExecutionOrder(Rudvane::StepOrder::Drivers);
 }
 ENGINE_REGISTER(CarStarter);
 
@@ -28,9 +30,21 @@ void CarStarter::Started() {
     CallAfter(SnapAgainSeconds, {this, [this] { _isSnapping = false; }}, TimeBase::Unscaled);
 }
 
+bool CarStarter::IsWaiting() const {
+    return !_isStarted && (!_countdownController || _countdownController->IsCountdownFinished());
+}
+
+void CarStarter::PhysicsStep() {
+    if (!IsWaiting() || (WaitInput && !Service<Input>().AnyHeld())) return;
+    SetDown();
+    Release();
+}
+
 void CarStarter::FrameStep() {
-    if (_isStarted || (_countdownController && !_countdownController->IsCountdownFinished())) return;
-    if (!WaitInput || Service<Input>().AnyHeld()) Release();
+    if (IsWaiting()) SetDown();
+}
+
+void CarStarter::SetDown() {
     if (!_isSnapping && CanSnap) SnapToRoad();
 }
 

@@ -22,9 +22,15 @@ public:
 protected:
     void Created() override;
     void Started() override;
+    /// The vehicle is let go at the start of a physics step, before it drives, so that it leaves in the step after
+    /// the key went down at any frame rate.
+    void PhysicsStep() override;
     void FrameStep() override;
 
 private:
+    /// The countdown is over and the vehicle still held.
+    bool IsWaiting() const;
+    void SetDown();
     void Release();
     void SnapToRoad();
 

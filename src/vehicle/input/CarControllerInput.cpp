@@ -76,7 +76,6 @@ void CarControllerInput::Describe(engine::Type<CarControllerInput>& type) {
 }
 
 void CarControllerInput::FrameStep() {
-    SetHorizontal(MoveTowards(Horizontal(), TargetHorizontal, HorizontalChangeSpeed * Time::Delta()));
     GameSettings::IsMobilePlatform() ? TurnViewByFinger() : TurnViewByMouse();
     ReadDebugKeys();
 

@@ -73,8 +73,8 @@ void MappedCarControllerInput::Unsubscribe() {
     SetSteer(0);
 }
 
-void MappedCarControllerInput::FrameStep() {
-    SetHorizontal(Lerp(Horizontal(), TargetHorizontal, HorizontalChangeSpeed * Time::Delta()));
+float MappedCarControllerInput::FollowSteer(float seconds) const {
+    return Lerp(Horizontal(), TargetHorizontal, HorizontalChangeSpeed * seconds);
 }
 
 void MappedCarControllerInput::OnAction(const ActionEvent& event) {

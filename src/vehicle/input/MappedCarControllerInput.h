@@ -46,7 +46,7 @@ public:
 protected:
     void Enabled() override;
     void Disabled() override;
-    void FrameStep() override;
+    float FollowSteer(float seconds) const override;
 
 private:
     std::array<InputInfo*, 19> AllActions();

@@ -2,6 +2,7 @@
 
 #include "vehicle/core/CarController.h"
 #include "vehicle/core/PlayerController.h"
+#include "vehicle/core/StepOrder.h"
 #include "vehicle/effects/CarLighting.h"
 
 namespace Rudvane {
@@ -10,6 +11,7 @@ using engine::Ref;
 
 void PlayerCarInput::Describe(engine::Type<PlayerCarInput>& type) {
     type.Extends<InitializePlayer>();
+    type.ExecutionOrder(StepOrder::Drivers);
     type.Field("HorizontalChangeSpeed", &PlayerCarInput::HorizontalChangeSpeed);
     type.Field("OnChangeViewAction", &PlayerCarInput::OnChangeViewAction);
     type.Operation("SetSteer", &PlayerCarInput::SetSteer);
@@ -47,6 +49,14 @@ void PlayerCarInput::Uninitialize() {
     if (Car() && Car()->CarControl() == this) Car()->SetCarControl(nullptr);
     CarLighting = nullptr;
     InitializePlayer::Uninitialize();
+}
+
+void PlayerCarInput::PhysicsStep() {
+    SetHorizontal(FollowSteer(engine::Time::Delta()));
+}
+
+float PlayerCarInput::FollowSteer(float seconds) const {
+    return engine::MoveTowards(_horizontal, TargetHorizontal, HorizontalChangeSpeed * seconds);
 }
 
 void PlayerCarInput::NextGear() {

@@ -51,6 +51,11 @@ public:
     static void Describe(engine::Type<PlayerCarInput>& type);
 
 protected:
+    /// The steering follows its target in physics steps, before the car reads it, so that a key held for the same
+    /// time turns the car alike at every frame rate.
+    void PhysicsStep() override;
+    /// Where the steering would be after following its target for `seconds`.
+    virtual float FollowSteer(float seconds) const;
     void SetHorizontal(float value) { _horizontal = value; }
 
     float TargetHorizontal = 0;

@@ -123,11 +123,13 @@ TEST_F(DrivingTest, TheCockpitNeedlesFollowSpeedAndRevsUntilTheDashboardIsWrecke
     EXPECT_NEAR(dial(dashboard->SpeedArrow), 40 + 280 * Car->CurrentSpeed() / 70, 1);
     EXPECT_GT(dial(dashboard->RPMArrow), 60);
 
+    // Stuck on its dial: the car's own pitch under the throttle would move a reading taken in the car's space by a
+    // rounding error.
     dashboard->Kill();
-    const float stuck = dial(dashboard->SpeedArrow);
+    const Quaternion stuck = dashboard->SpeedArrow->LocalRotation();
     RunSeconds(1);
     EXPECT_GT(Car->CurrentSpeed(), 22);
-    EXPECT_EQ(dial(dashboard->SpeedArrow), stuck);
+    EXPECT_EQ(dashboard->SpeedArrow->LocalRotation(), stuck);
 }
 
 TEST_F(DrivingTest, ItTurnsAndPitchesInTheAirAndAResetPutsItBackOnItsWheels) {

@@ -1,0 +1,165 @@
+#include <fmt/core.h>
+
+#include <cstdlib>
+
+#include "engine/feedback/TimeScaleManager.h"
+#include "engine/input/Input.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/WheelCollider.h"
+#include "engine/road/Road.h"
+#include "support/EngineTest.h"
+#include "vehicle/adaptations/BikeController.h"
+#include "vehicle/core/CarController.h"
+#include "vehicle/core/Wheel.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr float BarrierWidth = 0.5f;  // m beyond the edge of the road
+constexpr float BarrierTop = 0.8f;    // m above the road, as drawn
+
+/// A bend of a shipped level with a barrier on its outside.
+struct Bend {
+    size_t Segment = 0;
+    float Start = 0;  ///< m along the road
+    float End = 0;
+    float Outside = 1;  ///< the side of the barrier: -1 left, 1 right
+};
+
+/// What a vehicle did while it ran along a barrier.
+struct Outcome {
+    float Highest = -Infinity;   ///< m above the road, of the lowest point of a wheel whose hub was over the barrier
+    float Farthest = -Infinity;  ///< m past the road's edge, of the centre of mass
+    float Last = 0;              ///< m past the road's edge, of the centre of mass, when it left the barrier's reach
+};
+
+/// The shipped levels' bends, driven by keys: full throttle and the turn held away from the barrier that the vehicle
+/// is heading into. Each level is built as it is shipped, its road and scenery and what stands on it, without the
+/// rules of a run.
+class BendsTest : public test::EngineTest {
+protected:
+    /// Those long enough to be hit at 15 degrees from the middle of the road.
+    static std::vector<Bend> BendsOf(const Road& road) {
+        std::vector<Bend> bends;
+        const CentreLine& line = road.Line();
+        for (float distance = 0; distance < line.Length(); distance += 1) {
+            const size_t index = line.At(distance).Segment;
+            const RoadSegment& segment = road.Segments[index];
+            if (segment.Turn == 0 || segment.Gap || segment.Ramp != 0) continue;
+            const float outside = segment.Turn > 0 ? -1.0f : 1.0f;
+            if (!segment.Includes(segment.Barriers.value_or(road.Barriers), outside)) continue;
+            if (bends.empty() || bends.back().Segment != index) bends.push_back({index, distance, distance, outside});
+            bends.back().End = distance;
+        }
+        std::erase_if(bends, [](const Bend& bend) { return bend.End - bend.Start < 30; });
+        return bends;
+    }
+
+    static bool HasBarrier(const Road& road, float distance, float side) {
+        const RoadPoint point = road.PointAt(distance);
+        const RoadSegment& segment = road.Segments[point.Segment];
+        return !point.Gap && segment.Includes(segment.Barriers.value_or(road.Barriers), side);
+    }
+
+    /// Starts in the middle of the road, a third of the way into the bend, heading `degrees` towards its outside at
+    /// the speed that full throttle reaches, and drives on at full throttle, steering away from the barrier, until it
+    /// has left the barrier's reach.
+    Outcome Drive(const Road& road, const Bend& bend, const std::string& vehicle, float degrees, double frameSeconds) {
+        const float distance = Lerp(bend.Start, bend.End, 0.3f);
+        const RoadPoint start = road.PointAt(distance);
+        const Quaternion heading = Quaternion::AngleAxis(bend.Outside * degrees, start.Up) * start.Rotation();
+        const Ref<SceneObject> object = Spawn(fmt::format(
+            "{{template: vehicles/{}, children: [{{template: vehicles/rig/controls, with: {{vehicle: ..}}}}]}}",
+            vehicle));
+        object->GetTransform().SetPose(start.Position + start.Up * 0.05f, heading);
+        const Ref<Rudvane::CarController> car = object->Find<Rudvane::CarController>();
+        car->RB()->SetVelocity(heading * Vector3::Forward * 0.8f * car->Engine.SpeedLimit);
+        car->RestoreVehicle();  // a motorcycle would take the sudden speed for a crash
+
+        InputFeed& feed = Service<Input>().Feed();
+        feed.SetKey(Key::Up, true);
+        feed.SetKey(bend.Outside > 0 ? Key::Left : Key::Right, true);
+        Outcome outcome;
+        float along = distance;
+        for (double run = 0; run < 3; run += frameSeconds) {
+            RunFrames(1, frameSeconds);
+            Service<TimeScaleManager>().Set(1);  // the slow motion that shows a fall
+            const Vector3 centre = car->RB()->WorldCenterOfMass();
+            along = road.DistanceAt(centre, along, 30);
+            // Past the bend the vehicle may cross to the other side, or reach the end of the road.
+            if (along > bend.End + 20 || !HasBarrier(road, along, bend.Outside)) break;
+            const RoadPoint point = road.PointAt(along);
+            const auto beyondEdge = [&](Vector3 place) {
+                return Dot(place - point.Position, point.Right) * bend.Outside - point.Width / 2;
+            };
+            // A motorcycle that has crashed is wreckage, and may cartwheel along the barrier's face.
+            const Ref<Rudvane::BikeBase> bike = object->Find<Rudvane::BikeBase>();
+            const bool isDriven = !bike || !bike->InCrash();
+            for (const Ref<Rudvane::Wheel>& wheel : isDriven ? car->Wheels : std::vector<Ref<Rudvane::Wheel>>{}) {
+                const WheelCollider& collider = *wheel->WheelCollider();
+                const Vector3 hub = collider.HubPosition();
+                if (beyondEdge(hub) > 0)
+                    outcome.Highest = std::max(outcome.Highest, Dot(hub - point.Position, point.Up) - collider.Radius);
+            }
+            outcome.Farthest = std::max(outcome.Farthest, beyondEdge(centre));
+            outcome.Last = beyondEdge(centre);
+        }
+        feed.SetKey(Key::Up, false);
+        feed.SetKey(Key::Left, false);
+        feed.SetKey(Key::Right, false);
+        Destroy(object);
+        RunFrames();
+        return outcome;
+    }
+};
+
+/// HAIRPIN_ALL_BENDS=1 for every level, or =FIRST-LAST for some of them, so that the sweep can be shared out.
+std::vector<int> LevelsToSweep(const char* setting) {
+    int first = 1;
+    int last = 101;
+    if (std::sscanf(setting, "%d-%d", &first, &last) != 2) first = 1, last = 101;
+    std::vector<int> levels;
+    for (int level = std::max(first, 1); level <= std::min(last, 101); ++level) levels.push_back(level);
+    return levels;
+}
+
+// With HAIRPIN_ALL_BENDS, every bend of the shipped levels and five vehicles, which takes an hour; otherwise the bends
+// of the first motorcycle level and of a car level, by a car and a motorcycle.
+TEST_F(BendsTest, NoVehicleClimbsOrCrossesTheOutsideBarrierOfABend) {
+    const char* sweep = std::getenv("HAIRPIN_ALL_BENDS");
+    const bool all = sweep != nullptr;
+    const std::vector<int> levels = all ? LevelsToSweep(sweep) : std::vector<int>{6, 7};
+    const std::vector<std::string> vehicles =
+        all ? std::vector<std::string>{"cars/hatchback", "cars/offroader", "cars/supercar", "bikes/scrambler",
+                                       "bikes/superbike"}
+            : std::vector<std::string>{"cars/supercar", "bikes/scrambler"};
+    int runs = 0;
+    for (const int level : levels) {
+        Relaunch();  // what a level leaves behind slows the next one
+        const Ref<SceneObject> content =
+            Spawn(fmt::format("{{template: levels/{:03}, remove: [Course, Checkpoint]}}", level));
+        const Road& road = *content->Find<Road>();
+        for (const Bend& bend : BendsOf(road)) {
+            for (const std::string& vehicle : vehicles) {
+                for (const float degrees : {15.0f, 35.0f, 60.0f}) {
+                    for (const double fps : {30.0, 45.0, 60.0, 90.0}) {
+                        const Outcome outcome = Drive(road, bend, vehicle, degrees, 1 / fps);
+                        ++runs;
+                        const std::string where = fmt::format("level {}, the bend at {:.0f} m, {}, {} degrees, {} fps",
+                                                              level, bend.Start, vehicle, degrees, fps);
+                        EXPECT_LT(outcome.Highest, BarrierTop) << where;
+                        EXPECT_LT(outcome.Farthest, BarrierWidth) << where;
+                        EXPECT_LT(outcome.Last, 0.1f) << where;
+                        if (std::getenv("HAIRPIN_BENDS_LOG"))
+                            fmt::print("{}: highest {:.2f} farthest {:.2f} last {:.2f}\n", where, outcome.Highest,
+                                       outcome.Farthest, outcome.Last);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(runs, 0);
+}
+
+}  // namespace
