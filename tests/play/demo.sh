@@ -9,10 +9,10 @@ play() { { printf 'until "On foot"\nwait 1\n' && cat; } | "$playtest" run --scen
 hold() { printf 'key %s down\nwait %s\nkey %s up\nwait 0.2\n' "$1" "$2" "$1"; }
 press() { hold "$1" 0.05; }
 
-echo "walk to the pickup, get in, hitch the trailer, drive off and get out"
+echo "walk to the pickup, get in, hitch the trailer, drive off and get out; the keys of the wheel are hinted there only"
 mapfile -t states < <(play <<SCRIPT
 tap #OnFoot
-until "Hitch"
+until "Get in or out"
 wait 1
 $(press F)
 state
@@ -32,6 +32,10 @@ SCRIPT
 )
 wait $!
 grep -F '"vehicle": null' <<<"${states[0]}" # out of reach
+for on_foot in 0 2; do
+    if grep -E '"(Camera|Hitch)"' <<<"${states[$on_foot]}"; then echo "a key of the wheel is hinted on foot"; exit 1; fi
+done
+grep -F '"Camera"' <<<"${states[1]}" >/dev/null && grep -F '"Hitch"' <<<"${states[1]}" >/dev/null
 sed -nE 's/.*"position": \[[^,]+, [^,]+, ([^]]+)\].*"trailer": \[[^,]+, [^,]+, ([^]]+)\].*/\1 \2/p' <<<"${states[1]}" |
     awk '{ print "pickup and trailer at", $0; towed = $2 > 20 && $1 - $2 < 6 } END { exit !towed }'
 grep -F '"vehicle": null' <<<"${states[2]}"

@@ -36,6 +36,9 @@ public:
     /// Below 1 the picture takes in more around its middle, as a wider `FieldOfView` would, while that field stays
     /// free for whatever sets it.
     float Zoom = 1;
+    /// The part of the viewport, in its shares, that the interface leaves in view; a virtual camera that keeps its
+    /// picture clear of scenery looks there.
+    Rect Unhidden{0, 0, 1, 1};
     int Order = 0;  ///< a higher one draws later
     LayerMask Layers = LayerMask::All();
     CameraBackground Background = CameraBackground::Sky;

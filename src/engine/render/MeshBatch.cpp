@@ -18,7 +18,7 @@ void MeshBatch::Add(Ref<Mesh> mesh, const Matrix4& placement, Color tint, float 
     const std::pair key(FloorToInt(extent.Center.x / SquareSize), FloorToInt(extent.Center.z / SquareSize));
     Square& square = _squares.try_emplace(key, Square{extent}).first->second;
     square.Extent.Encapsulate(extent);
-    square.Items.push_back({mesh, placement, tint, range});
+    square.Items.push_back({mesh, placement, tint, range, extent});
 
     if (!_bounds) _bounds = extent;
     _bounds->Encapsulate(extent);
@@ -42,6 +42,17 @@ void MeshBatch::Submit(RenderQueue& queue) {
             Matrix4 placement = toWorld * item.Placement;
             for (int axis = 0; axis < 3; ++axis) placement[axis] = placement[axis] * size;
             queue.Add(*item.Model, {}, placement, item.Tint);
+        }
+    }
+}
+
+void MeshBatch::ForEachDrawnMesh(const std::function<bool(const Bounds&)>& wanted,
+                                 const std::function<void(const Mesh&, const Matrix4&)>& visit) const {
+    const Matrix4 toWorld = GetTransform().LocalToWorld();
+    for (const auto& [key, square] : _squares) {
+        if (!wanted(square.Extent.Transformed(toWorld))) continue;
+        for (const Item& item : square.Items) {
+            if (item.Model && wanted(item.Extent.Transformed(toWorld))) visit(*item.Model, toWorld * item.Placement);
         }
     }
 }

@@ -21,6 +21,8 @@ public:
 
     Bounds LocalBounds() const override { return _bounds.value_or(Bounds{}); }
     void Submit(RenderQueue& queue) override;
+    void ForEachDrawnMesh(const std::function<bool(const Bounds&)>& wanted,
+                          const std::function<void(const Mesh&, const Matrix4&)>& visit) const override;
 
 private:
     struct Item {
@@ -28,6 +30,7 @@ private:
         Matrix4 Placement;
         Color Tint;
         float Range = Infinity;
+        Bounds Extent;  ///< in this object's space
     };
 
     /// The items in one square of the map, which are culled together first.

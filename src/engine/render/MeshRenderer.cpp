@@ -69,6 +69,12 @@ void MeshRenderer::Submit(RenderQueue& queue) {
     if (const Ref<Mesh> mesh = SharedMesh()) queue.Add(*mesh, Materials(), GetTransform().LocalToWorld());
 }
 
+void MeshRenderer::ForEachDrawnMesh(const std::function<bool(const Bounds&)>& wanted,
+                                    const std::function<void(const Mesh&, const Matrix4&)>& visit) const {
+    const Ref<Mesh> mesh = SharedMesh();
+    if (mesh && wanted(WorldBounds())) visit(*mesh, GetTransform().LocalToWorld());
+}
+
 std::string MeshRenderer::Validate() const {
     for (const auto& [slot, material] : Slots) {
         if (_mesh && SlotIndex(slot) < 0) return fmt::format("mesh '{}' has no slot '{}'", _mesh->AssetName(), slot);

@@ -27,6 +27,8 @@ public:
     Ref<Material> SharedMaterial(int index = 0) const override;
     Bounds LocalBounds() const override;
     void Submit(RenderQueue& queue) override;
+    void ForEachDrawnMesh(const std::function<bool(const Bounds&)>& wanted,
+                          const std::function<void(const Mesh&, const Matrix4&)>& visit) const override;
     std::string Validate() const override;
 
     /// The upright box in the world around the meshes on and below an object; none where there are none.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -10,6 +11,7 @@
 namespace engine {
 
 class Material;
+class Mesh;
 class RenderQueue;
 
 /// The base of everything that cameras draw. It shows while it is enabled.
@@ -35,6 +37,11 @@ public:
     virtual Bounds WorldBounds() const;
     /// Whether it is enabled and its bounds lie in an enabled camera's view. This needs no window.
     bool IsSeenByCamera() const;
+
+    /// Each mesh it draws whole, with its placement in the world, where `wanted` accepts the box in the world around
+    /// it. Things that bend or change every frame (skins, particles, lines, text) have none.
+    virtual void ForEachDrawnMesh(const std::function<bool(const Bounds&)>& wanted,
+                                  const std::function<void(const Mesh&, const Matrix4&)>& visit) const {}
 
     /// Hands over what to draw. It is called only for frames that are drawn, so it must change nothing the game sees.
     virtual void Submit(RenderQueue& queue) = 0;

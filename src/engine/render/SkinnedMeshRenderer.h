@@ -12,6 +12,9 @@ public:
 
     Bounds WorldBounds() const override;
     void Submit(RenderQueue& queue) override;
+    /// A skin bends with its bones, away from the mesh at rest.
+    void ForEachDrawnMesh(const std::function<bool(const Bounds&)>&,
+                          const std::function<void(const Mesh&, const Matrix4&)>&) const override {}
 
     static void Describe(Type<SkinnedMeshRenderer>& type);
 

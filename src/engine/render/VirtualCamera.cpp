@@ -5,8 +5,18 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Roster.h"
+#include "engine/render/Sightline.h"
 
 namespace engine {
+namespace {
+
+constexpr float Clearance = 0.45f;   // m between the lens and what it stops short of
+constexpr float Foresight = 0.4f;    // s of game time: a moving target's view is kept clear that far ahead
+constexpr float Moving = 0.5f;       // m/s
+constexpr float EaseRate = 8;        // per second of unscaled time, towards a clear place
+constexpr float SearchPause = 0.2f;  // s of unscaled time
+
+}  // namespace
 
 void VirtualCamera::Describe(Type<VirtualCamera>& type) {
     type.Field("Priority", &VirtualCamera::Priority);
@@ -20,6 +30,7 @@ void VirtualCamera::Describe(Type<VirtualCamera>& type) {
     // 0 leaves the distance alone; below a hundredth the way back would run for kilometres.
     type.Field("TargetShare", &VirtualCamera::TargetShare, {0.01, 1, false, true});
     type.Field("Obstacles", &VirtualCamera::Obstacles);
+    type.Field("ClearOf", &VirtualCamera::ClearOf);
 }
 ENGINE_REGISTER(VirtualCamera);
 
@@ -41,7 +52,20 @@ void VirtualCamera::BeginShot(Vector3 cameraPosition) {
     const Quaternion heading = Quaternion::LookRotation(Target->Forward().WithY(0));
     if (Offset) GetTransform().SetPosition(Target->Position() + heading * *Offset);
     if (TargetShare > 0) GetTransform().SetPosition(Framed(GetTransform().Position()));
+    _lastTargetPosition = Target->Position();
+    _targetVelocity = Vector3::Zero;
+    _aheadPause = 0;
+    _nowPause = 0;
+    if (const std::optional<ViewOfTarget> view = ViewNow(); view && !IsClear(*view, GetTransform().Position())) {
+        // The director eases over from wherever the camera was, so this needs no clear way there.
+        const Vector3 eye = GetTransform().Position();
+        const auto isClear = [&](Vector3 place) { return IsClear(*view, place); };
+        if (const auto place = FindClearPlace(*view, eye, Distance(eye, view->Aim), eye, isClear))
+            GetTransform().SetPosition(place->Position);
+    }
     _fromTarget = GetTransform().Position() - Target->Position();
+    _goal = _fromTarget;
+    _distance = Distance(GetTransform().Position(), Target->Position() + AimOffset);
 }
 
 Vector3 VirtualCamera::Framed(Vector3 position) const {
@@ -55,16 +79,79 @@ Vector3 VirtualCamera::Framed(Vector3 position) const {
     const float begun = Distance(aim, position);
     if (wanted <= begun) return aim + away * wanted;
     // Where it began was clear of the scenery, which the way back from there may not be.
-    constexpr float Clearance = 0.45f;  // m between the lens and what it stops short of
     const auto hit = Physics::Sweep(QueryShape::Sphere(position, Clearance), away, wanted - begun,
                                     {Obstacles, QueryTriggers::Ignore});
-    return position + away * (hit ? hit->Distance : wanted - begun);
+    float back = hit ? hit->Distance : wanted - begun;
+    if (ClearOf != LayerMask{0}) {
+        if (const auto drawn = FirstDrawnAlong({position, away}, back + Clearance, ClearOf, &Target->GetSceneObject()))
+            back = std::max(drawn->Distance - Clearance, 0.0f);
+    }
+    return position + away * back;
+}
+
+std::optional<ViewOfTarget> VirtualCamera::ViewNow() const {
+    if (ClearOf == LayerMask{0} || !Target) return std::nullopt;
+    const std::optional<Bounds> box = MeshRenderer::WorldBoundsBelow(Target->GetSceneObject());
+    if (!box) return std::nullopt;
+    ViewOfTarget view{&Target->GetSceneObject(), *box, Target->Position() + AimOffset, FieldOfView};
+    view.Layers = ClearOf;
+    // The picture may be slid, and wider than the field of view, where the main camera's lens takes in more.
+    if (const Ref<Camera> shown = Camera::Main()) {
+        view.FieldOfView = 2 * std::atan(std::tan(FieldOfView * Deg2Rad / 2) / Clamp(shown->Zoom, 0.1f, 1)) * Rad2Deg;
+        view.Aspect = shown->Aspect();
+        view.LensShift = shown->LensShift;
+        view.Seen = shown->Unhidden;
+    }
+    return view;
+}
+
+bool VirtualCamera::IsClearFrom(const ViewOfTarget& view, Vector3 eye) const {
+    if (!IsClear(view, eye)) return false;
+    if (_targetVelocity.Length() < Moving) return true;
+    const Vector3 shift = _targetVelocity * Foresight;
+    return IsClear(view.Shifted(shift), eye + shift);
+}
+
+void VirtualCamera::KeepClear() {
+    const Vector3 position = Target->Position();
+    if (Time::Delta() > 0) _targetVelocity = (position - _lastTargetPosition) / Time::Delta();
+    _lastTargetPosition = position;
+    const std::optional<ViewOfTarget> view = ViewNow();
+    if (!view) return;
+
+    // Searches that find nothing are not repeated at once: each tries some hundred places.
+    _aheadPause -= Time::UnscaledDelta();
+    _nowPause -= Time::UnscaledDelta();
+    const bool clearNow = IsClear(*view, position + _goal);
+    if (clearNow && IsClearFrom(*view, position + _goal)) {
+        // Where it stands is clear for now and for the moment ahead.
+    } else {
+        const auto find = [&](float& pause, const std::function<bool(Vector3)>& isClear) {
+            std::optional<ClearPlace> place;
+            if (pause <= 0) place = FindClearPlace(*view, position + _goal, _distance, position + _fromTarget, isClear);
+            if (!place && pause <= 0) pause = SearchPause;
+            return place;
+        };
+        std::optional<ClearPlace> place = find(_aheadPause, [&](Vector3 eye) { return IsClearFrom(*view, eye); });
+        if (!place && !clearNow) place = find(_nowPause, [&](Vector3 eye) { return IsClear(*view, eye); });
+        if (place) {
+            _goal = place->Position - position;
+            if (place->Cut) _fromTarget = _goal;
+        }
+    }
+    // It eases over to a clear place while what it shows stays clear, and cuts there once it would not.
+    _fromTarget = Lerp(_fromTarget, _goal, 1 - std::exp(-EaseRate * Time::UnscaledDelta()));
+    if (_fromTarget != _goal && !IsClear(*view, position + _fromTarget) && IsClear(*view, position + _goal))
+        _fromTarget = _goal;
 }
 
 Shot VirtualCamera::NextShot() {
     Transform& transform = GetTransform();
     if (Target) {
-        if (Follows) transform.SetPosition(Target->Position() + _fromTarget);
+        if (Follows) {
+            KeepClear();
+            transform.SetPosition(Target->Position() + _fromTarget);
+        }
         transform.LookAt(Target->Position() + AimOffset);
     }
     return {transform.Position(), transform.Rotation(), FieldOfView};

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/math/Quaternion.h"
+#include "engine/render/ClearView.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
 
@@ -32,6 +33,10 @@ public:
     /// target's meshes fill this share of the picture's height; 0 leaves it where it stands.
     float TargetShare = 0;
     LayerMask Obstacles{0};  ///< what it stops short of on the way back from the target
+    /// What is drawn on these layers never stands in its way, nor between it and its target, nor across the picture
+    /// that the main camera shows, short of the target: where it would, the camera goes round to a clear place, as
+    /// near as will do.
+    LayerMask ClearOf{0};
 
     /// The enabled one that should be shown.
     static Ref<VirtualCamera> Foremost();
@@ -50,7 +55,19 @@ private:
     /// Where it should stand, on the line from the point it aims at through `position`.
     Vector3 Framed(Vector3 position) const;
 
+    /// The view that `ClearOf` keeps clear, as it is now and, for a target that moves, as it will be in a moment.
+    std::optional<ViewOfTarget> ViewNow() const;
+    bool IsClearFrom(const ViewOfTarget& view, Vector3 eye) const;
+    void KeepClear();
+
     Vector3 _fromTarget;
+    Vector3 _goal;        ///< where `_fromTarget` eases to, from the target
+    float _distance = 0;  ///< m from the point it aims at, as the shot began
+    Vector3 _lastTargetPosition;
+    Vector3 _targetVelocity;  ///< m/s
+    /// s of unscaled time until it looks again for a place clear ahead, or clear now, after it found none
+    float _aheadPause = 0;
+    float _nowPause = 0;
 };
 
 }  // namespace engine

@@ -55,6 +55,12 @@ void CarFailChecker::CheckStuck() {
     if (_elapseStuckTime >= STUCK_TIME && IsBesideScenery()) Lose("Stuck", helpful::LossCause::Stuck);
 }
 
+std::optional<helpful::LossCause> CarFailChecker::Failure() const {
+    if (_elapseUpsideDownTime >= UPSIDE_DOWN_TIME) return helpful::LossCause::UpsideDown;
+    if (_elapseStuckTime >= STUCK_TIME) return helpful::LossCause::Stuck;
+    return std::nullopt;
+}
+
 bool CarFailChecker::IsBesideScenery() const {
     constexpr float Reach = 4;
     const Vector3 origin = _carTransform->Position() + Vector3::Up * 0.5f;

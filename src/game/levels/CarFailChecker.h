@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Core.h"
+#include "foundation/events/LossReport.h"
 
 namespace Game {
 
@@ -15,6 +18,9 @@ public:
 
     void Activate() { _isActive = true; }
     void Deactivate() { _isActive = false; }
+    /// The failure that its vehicle has been in for the time that loses a run, where the run ended otherwise: stuck
+    /// away from scenery, which loses no run by itself, and a rival came in meanwhile. None for a vehicle that goes.
+    std::optional<Tavrolin::Scripts::DataAssets::Constants::LossCause> Failure() const;
 
     static void Describe(engine::Type<CarFailChecker>& type);
 

@@ -51,9 +51,10 @@ std::string_view LossLine(LossCause cause) {
     return "";
 }
 
-void ShowLossLine(const engine::Ref<engine::Text>& field) {
+void ShowLossLine(const engine::Ref<engine::Text>& field, helpful::LossCause otherwise) {
     if (!field) return;
-    const std::string_view line = LossLine(helpful::LossReport::Current());
+    const helpful::LossCause sent = helpful::LossReport::Current();
+    const std::string_view line = LossLine(sent == helpful::LossCause::Unknown ? otherwise : sent);
     field->SetText(std::string(line));
     field->GetSceneObject().SetActive(!line.empty());
 }

@@ -25,7 +25,8 @@ void SlowDown(float scale);
 
 /// What an end panel says of a failure: "You got stuck". Empty for an unknown cause.
 std::string_view LossLine(helpful::LossCause cause);
-/// Writes the line of the loss being sent into an end panel's field, and shows the field only when there is one.
-void ShowLossLine(const engine::Ref<engine::Text>& field);
+/// Writes the line of the loss being sent, or else of `otherwise`, into an end panel's field, and shows the field only
+/// when there is one.
+void ShowLossLine(const engine::Ref<engine::Text>& field, helpful::LossCause otherwise = helpful::LossCause::Unknown);
 
 }  // namespace Game::RunFlow

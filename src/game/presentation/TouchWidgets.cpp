@@ -18,8 +18,12 @@ void ShownOnTouchDevices::Enabled() {
     GetSceneObject().SetActive(Service<Input>().IsTouchDevice());
 }
 
+void ShownWithTilt::Describe(Type<ShownWithTilt>& type) {
+    type.Field("Present", &ShownWithTilt::Present);
+}
+
 void ShownWithTilt::Enabled() {
-    GetSceneObject().SetActive(Service<Input>().HasTilt());
+    GetSceneObject().SetActive(Service<Input>().HasTilt() == Present);
 }
 
 int TouchLayoutLoader::Usable(int saved) const {

@@ -11,8 +11,13 @@ protected:
     void Enabled() override;  // not at start, by when a dialog has been laid out with the object in it
 };
 
-/// Keeps its object only where an accelerometer has reported.
+/// Keeps its object only where an accelerometer has reported, or with `Present` false only where none has.
 class ShownWithTilt : public engine::Component {
+public:
+    bool Present = true;
+
+    static void Describe(engine::Type<ShownWithTilt>& type);
+
 protected:
     void Enabled() override;
 };

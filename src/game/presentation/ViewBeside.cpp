@@ -17,6 +17,7 @@ constexpr float LargestShift = 0.5f;  // of the viewport: what lies straight ahe
 void Reset(Camera& camera) {
     camera.LensShift.x = 0;
     camera.Zoom = 1;
+    camera.Unhidden = {0, 0, 1, 1};
 }
 
 }  // namespace
@@ -32,24 +33,31 @@ void ViewBeside::Describe(Type<ViewBeside>& type) {
 }
 ENGINE_REGISTER(ViewBeside);
 
+Rect ViewBeside::Strip(const Camera& camera) const {
+    const Rect area = camera.PixelArea();
+    const Rect panel = Panel->ScreenBounds();
+    const float left = Clamp01((panel.x - area.x) / area.width);
+    const float right = Clamp01((area.x + area.width - panel.Max().x) / area.width);
+    return right >= left ? Rect{1 - right, 0, right, 1} : Rect{0, 0, left, 1};
+}
+
 std::optional<ViewBeside::Lens> ViewBeside::Wanted(const Camera& camera) const {
     const Ref<SceneObject> target = SceneObject::FindByTag(TargetTag);
     if (!target) return std::nullopt;
 
-    // The span of its meshes' boxes across the viewport, as it would be with the lens as it was made.
+    // The span across the viewport of the upright box round its meshes, as it would be with the lens as it was
+    // made: that box takes in all of a vehicle however it lies, where each part's own box leaves out corners.
+    const std::optional<Bounds> box = MeshRenderer::WorldBoundsBelow(*target);
+    if (!box) return std::nullopt;
     float least = Infinity;
     float most = -Infinity;
-    for (const Ref<MeshRenderer>& renderer : target->FindAllInChildren<MeshRenderer>()) {
-        const Bounds box = renderer->LocalBounds();
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vector3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
-            const Vector3 point = renderer->GetTransform().TransformPoint(box.Center + Scale(box.Extents, sign));
-            const Vector3 seen = camera.WorldToViewport(point);
-            if (seen.z <= camera.Near) return std::nullopt;  // a view from the seat
-            const float x = 0.5f + (seen.x - 0.5f - camera.LensShift.x) / camera.Zoom;
-            least = std::min(least, x);
-            most = std::max(most, x);
-        }
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        const Vector3 seen = camera.WorldToViewport(box->Center + Scale(box->Extents, sign));
+        if (seen.z <= camera.Near) return std::nullopt;  // a view from the seat
+        const float x = 0.5f + (seen.x - 0.5f - camera.LensShift.x) / camera.Zoom;
+        least = std::min(least, x);
+        most = std::max(most, x);
     }
 
     const Rect area = camera.PixelArea();
@@ -74,6 +82,7 @@ void ViewBeside::LateFrameStep() {
     _camera = camera;
     if (!camera) return;
 
+    camera->Unhidden = Strip(*camera);
     const Lens wanted = Wanted(*camera).value_or(Lens{});
     const float share = Clamp01(Speed * Time::UnscaledDelta());
     camera->LensShift.x = Lerp(camera->LensShift.x, wanted.Shift, share);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Core.h"
+#include "engine/math/Rect.h"
 
 namespace engine {
 class Camera;
@@ -15,7 +16,7 @@ namespace UI {
 /// While enabled, slides the main camera's picture sideways, without turning the camera, so that the object tagged
 /// `TargetTag` shows in the middle of the wider strip of screen beside `Panel` (the right one when they are equal).
 /// Where the strip is too narrow for it, the picture takes in more (down to `SmallestZoom`), and then the target
-/// keeps to the panel's edge.
+/// keeps to the panel's edge. It tells the camera which strip is left in view.
 class ViewBeside : public engine::Component {
 public:
     engine::Ref<engine::RectTransform> Panel;
@@ -36,6 +37,8 @@ private:
         float Zoom = 1;
     };
 
+    /// The wider free strip beside the panel, in shares of the camera's viewport.
+    engine::Rect Strip(const engine::Camera& camera) const;
     /// What puts the target in its place, or none where the camera cannot see all of it.
     std::optional<Lens> Wanted(const engine::Camera& camera) const;
 

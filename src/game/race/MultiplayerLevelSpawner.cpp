@@ -4,6 +4,7 @@
 #include "foundation/events/EventController.h"
 #include "foundation/saving/SaveController.h"
 #include "game/economy/Formats.h"
+#include "game/levels/CarFailChecker.h"
 #include "game/levels/LevelMoneyPayer.h"
 #include "game/levels/RunFlow.h"
 #include "game/race/RaceController.h"
@@ -74,7 +75,11 @@ bool MultiplayerLevelSpawner::EndRace() {
 void MultiplayerLevelSpawner::OnPlayerLose(bool) {
     if (!EndRace()) return;
     ShowStandings();
-    RunFlow::ShowLossLine(LoseCauseText);
+    // A rival may come in while the player stands stuck where no scenery is near, which loses no run by itself.
+    helpful::LossCause failure = helpful::LossCause::Unknown;
+    if (const Ref<Game::CarFailChecker> checker = FindInScene<Game::CarFailChecker>())
+        failure = checker->Failure().value_or(helpful::LossCause::Unknown);
+    RunFlow::ShowLossLine(LoseCauseText, failure);
     LosePanel->SetActive(true);
     Report(ProgressionStatus::Fail);
 }

@@ -6,10 +6,12 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Sightline.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Sight.h"
 #include "foundation/events/EventController.h"
 #include "game/levels/GameInfo.h"
+#include "playtest/driving/Autopilot.h"
 #include "support/InterfaceTest.h"
 
 namespace {
@@ -21,6 +23,9 @@ using helpful::EventController;
 /// What the player sees of their vehicle once a run has ended.
 class EndViewTest : public test::InterfaceTest {
 protected:
+    static constexpr float LowScenery = 1.5f;  // m
+    static constexpr float TopDepth = 0.1f;    // m below the top of its box
+
     void StartUp() {
         Scenes::Load("Startup");
         ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "Menu"; }));
@@ -41,11 +46,58 @@ protected:
         }
         return Rect::FromMinMax(least, most);
     }
+
+    /// What is drawn between the camera and the vehicle, and across the free strip of screen beside `frame` up to
+    /// the vehicle's depth, each as the object that draws it; the vehicle and whatever moves are left out. In the
+    /// strip, the ground that the vehicle stands on, kerbs and barriers rise no higher than `LowScenery` above its
+    /// foot, and ground facing up no higher than its top; posts, pillars, parasols, decks and gates rise higher.
+    static std::vector<std::string> Obstructions(const Rect& frame) {
+        const Camera& camera = *Camera::Main();
+        const SceneObject& vehicle = *SceneObject::FindByTag("Player");
+        const Bounds bounds = *MeshRenderer::WorldBoundsBelow(vehicle);
+        LayerMask moving{0};
+        for (const char* name : {"Vehicle", "Character", "Debris", "Wreckage", "UI", "Trigger"})
+            moving = moving | LayerMask::Only(*Layers::Find(name));
+        const Vector3 eye = camera.GetTransform().Position();
+        const Vector3 ahead = camera.GetTransform().Forward();
+        std::vector<std::string> found;
+        const auto cast = [&](const Ray& ray, float length, const SightFilter& lookPast) {
+            if (const auto hit = FirstDrawnAlong(ray, length, ~moving, &vehicle, lookPast)) {
+                found.push_back(fmt::format("{} {:.1f} m off, {:.1f} m above the vehicle's foot, facing {:.1f} up",
+                                            hit->By->GetSceneObject().Name(), hit->Distance,
+                                            hit->Point.y - bounds.Min().y, hit->Normal.y));
+            }
+        };
+        // Its top, in the middle and towards its corners: lower down, a line may meet the ground that it lies on.
+        for (int point = 0; point < 5; ++point) {
+            const Vector3 sign(point & 1 ? 0.6f : -0.6f, 0, point & 2 ? 0.6f : -0.6f);
+            const Vector3 seen = Vector3(bounds.Center.x, bounds.Max().y - TopDepth, bounds.Center.z) +
+                                 (point < 4 ? Scale(bounds.Extents, sign) : Vector3::Zero);
+            cast({eye, (seen - eye).Normalized()}, Distance(eye, seen), {});
+        }
+        const Rect area = camera.PixelArea();
+        const bool right = area.Max().x - frame.Max().x >= frame.x - area.x;
+        const float from = right ? frame.Max().x : area.x;
+        const float to = right ? area.Max().x : frame.x;
+        const float depth = Dot(bounds.Center - eye, ahead);
+        const SightFilter ground = [&](const DrawnHit& hit) {
+            const float height = hit.Point.y - bounds.Min().y;
+            return height < LowScenery || (hit.Normal.y > 0.7f && hit.Point.y < bounds.Max().y);
+        };
+        for (int column = 0; column < 7; ++column) {
+            for (int row = 0; row < 9; ++row) {
+                const Ray ray = camera.ScreenRay(
+                    {Lerp(from, to, (0.5f + column) / 7), Lerp(area.y, area.Max().y, (0.5f + row) / 9)});
+                cast(ray, (depth - Dot(ray.Origin - eye, ahead)) / Dot(ray.Direction, ahead), ground);
+            }
+        }
+        return found;
+    }
 };
 
 // Each end panel covers the middle of the screen, where the cameras put the vehicle: the vehicle camera after the
 // player's own failure, the director after a finish, a rival's win or the stop button.
-TEST_F(EndViewTest, TheVehicleShowsWhollyBesideEveryEndPanel) {
+TEST_F(EndViewTest, TheVehicleShowsWhollyAndClearOfTheSceneryBesideEveryEndPanel) {
     StartUp();
     const auto finish = [] { EventController::Invoke(DefaultEventMessage::OnGameFinish); };
     const auto fail = [] { EventController::Invoke(DefaultEventMessage::OnPlayerLose, false); };
@@ -57,11 +109,18 @@ TEST_F(EndViewTest, TheVehicleShowsWhollyBesideEveryEndPanel) {
         EXPECT_TRUE(RunUntil([] { return Named("LosePanel")->IsActive(); }, 60));
         Feed().SetKey(Key::Up, false);
     };
+    // Driven on through the finish gate.
+    const auto cross = [this] {
+        Service<playtest::Autopilot>().SetEngaged(true);
+        EXPECT_TRUE(RunUntil([] { return Named("WinPanel")->IsActive(); }, 90));
+        Service<playtest::Autopilot>().SetEngaged(false);
+    };
     // Level 1 is driven by car, level 6 by motorcycle.
     constexpr int car = 0;
     constexpr int motorcycle = 5;
     const std::tuple<std::string, int, std::function<void()>, std::string> endings[] = {
         {"Level", car, finish, "WinPanel"},        {"Level", car, fail, "LosePanel"},
+        {"Level", car, cross, "WinPanel"},         {"Level", motorcycle, cross, "WinPanel"},
         {"Level", motorcycle, finish, "WinPanel"}, {"Level", motorcycle, fail, "LosePanel"},
         {"Level", motorcycle, fall, "LosePanel"},  {"Race", car, finish, "WinPanel"},
         {"Race", car, beaten, "LosePanel"},        {"Race", car, fail, "LosePanel"},
@@ -69,18 +128,28 @@ TEST_F(EndViewTest, TheVehicleShowsWhollyBesideEveryEndPanel) {
     const auto levels = Content::Load<Tavrolin::Scripts::DataAssets::GameInfo>("levels/game_info");
     for (const auto& [width, height] : {std::pair{800, 480}, {1280, 720}, {2520, 1080}, {3840, 2160}}) {
         Service<Screen>().SetSize(width, height);
+        int ending = 0;
         for (const auto& [scene, level, end, panel] : endings) {
-            const std::string where = fmt::format("{} {} {} at {}x{}", scene, level, panel, width, height);
+            const std::string where =
+                fmt::format("ending {}: {} {} {} at {}x{}", ending++, scene, level, panel, width, height);
             levels->SelectLevel(level);
             Scenes::Load(scene);
             RunSeconds(9);
             end();
             RunSeconds(1);
             if (Sight::FindByName("CloseAdvert").State == Reach::Reachable) Tap("CloseAdvert");
-            RunSeconds(3);
-            ASSERT_TRUE(Named(panel)->IsActive()) << where;
+            ASSERT_TRUE(RunUntil([&] { return Named(panel)->IsActive(); }, 3)) << where;
             const Rect frame =
                 Named(panel)->GetTransform().FindChild("Frame")->GetSceneObject().Find<RectTransform>()->ScreenBounds();
+            // The vehicle may still slide on, and the camera follow it: nothing drawn comes between them at any frame.
+            bool clear = true;
+            for (int frameIndex = 0; frameIndex < 200; ++frameIndex) {
+                RunFrames();
+                if (!clear) continue;
+                const std::vector<std::string> found = Obstructions(frame);
+                EXPECT_THAT(found, testing::IsEmpty()) << where << ", " << frameIndex << " frames on";
+                clear = found.empty();
+            }
             const Rect vehicle = VehicleOnScreen();
             EXPECT_FALSE(vehicle.Overlaps(frame)) << where;
             EXPECT_EQ(vehicle.Intersection({0, 0, float(width), float(height)}), vehicle) << where;

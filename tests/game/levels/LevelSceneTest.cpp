@@ -14,6 +14,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Sight.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "foundation/events/EventController.h"
 #include "foundation/events/LossReport.h"
 #include "foundation/saving/SaveController.h"
@@ -300,7 +301,7 @@ TEST_F(LevelSceneTest, TheMobileControlPopupDrivesTheVehicle) {
 }
 
 // A saved tilt layout steers only where an accelerometer has reported; elsewhere the buttons stand in, Tilt is not
-// offered, and the saved choice is kept for a device that tilts.
+// offered and the menu says why, and the saved choice is kept for a device that tilts.
 TEST_F(LevelSceneTest, TiltIsOfferedAndUsedOnlyWhereTheDeviceTilts) {
     Service<Input>().SetTouchDevice(true);
     StartUp();
@@ -317,6 +318,10 @@ TEST_F(LevelSceneTest, TiltIsOfferedAndUsedOnlyWhereTheDeviceTilts) {
         RunSeconds(0.5);
         EXPECT_TRUE(IsShown("UseButtons"));
         EXPECT_EQ(IsShown("UseTilt"), tilts);
+        EXPECT_EQ(IsShown("NoTilt"), !tilts);
+        if (!tilts) {
+            EXPECT_EQ(On<Text>("NoTilt")->GetText(), "No tilt sensor");
+        }
         EXPECT_EQ(SaveController::Load(GameValues::TouchLayout, 0), 1);
     }
 }

@@ -13,6 +13,7 @@
 #include "foundation/events/LossReport.h"
 #include "foundation/saving/SaveController.h"
 #include "game/economy/BalanceManager.h"
+#include "game/levels/CarFailChecker.h"
 #include "game/levels/LevelMoneyPayer.h"
 #include "game/race/MultiplayerLevelSpawner.h"
 #include "game/race/RaceController.h"
@@ -119,16 +120,24 @@ TEST_F(RaceTest, TheStandingsNameThePlayersPlaceAndTheOrder) {
 }
 
 // A race the player lost by failing says what ended it below the title, above the place; one a rival won says only the
-// place.
+// place, unless the player had stood stuck meanwhile, away from any scenery, which loses no race by itself.
 TEST_F(RaceTest, TheLosePanelSaysWhatEndedARaceOnlyWhenThePlayerFailed) {
     using namespace helpful;
     StartUp();
-    const std::pair<std::function<void()>, const char*> losses[] = {
-        {[] { LossReport::Send(LossCause::Stuck); }, "You got stuck"},
-        {[] { EventController::Invoke(DefaultEventMessage::OnPlayerLose, true); }, nullptr}};
-    for (const auto& [lose, line] : losses) {
+    const auto rivalWins = [] { EventController::Invoke(DefaultEventMessage::OnPlayerLose, true); };
+    const auto standStill = [this] {
+        RunSeconds(2);
+        Type(Key::Up);  // at the signal, and no further: the grid has no scenery within the stuck check's reach
+        RunSeconds(Game::CarFailChecker::STUCK_TIME + 1);
+    };
+    const std::tuple<std::function<void()>, std::function<void()>, const char*> losses[] = {
+        {[] {}, [] { LossReport::Send(LossCause::Stuck); }, "You got stuck"},
+        {[] {}, rivalWins, nullptr},
+        {standStill, rivalWins, "You got stuck"}};
+    for (const auto& [before, lose, line] : losses) {
         EnterRace(0);
         RunSeconds(6);
+        before();
         lose();
         RunSeconds(1);
         ASSERT_TRUE(Named("LosePanel")->IsActive()) << line;

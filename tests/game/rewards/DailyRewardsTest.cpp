@@ -46,6 +46,12 @@ TEST_F(DailyRewardsTest, OnlyTheDueDayPaysAndOnlyOnceWhateverIsPressed) {
     RunFrames();
     EXPECT_THAT(Sight::Texts(), testing::IsSupersetOf({"Tomorrow", "Next reward in: 2s"}));
     EXPECT_THAT(Sight::Texts(), testing::Not(Contains("Collect"))) << "tomorrow's tile is lit, but not to be collected";
+    // Nor is it lit as a tile to collect now is: the due light is dimmed over it.
+    const auto dimmed = [](const char* day) {
+        return Named(day)->GetTransform().FindChild("Waiting")->GetSceneObject().IsActive();
+    };
+    EXPECT_TRUE(dimmed("Day2"));
+    for (const char* day : {"Day1", "Day3", "Day7"}) EXPECT_FALSE(dimmed(day)) << day;
     RunSeconds(5);
     EXPECT_THAT(Sight::Texts(), Contains("Next reward in: 0s"));
 }

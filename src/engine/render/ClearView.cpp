@@ -1,0 +1,115 @@
+#include "engine/render/ClearView.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/Core.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/Sightline.h"
+
+namespace engine {
+namespace {
+
+// The picture is tried on a grid of lines, close enough across for a post or a pillar.
+constexpr int Columns = 9;
+constexpr int Rows = 9;
+constexpr float HighestLook = 70;  // degrees down onto the target
+constexpr float LowestLook = 3;    // degrees down onto the target
+
+bool Meets(const ViewOfTarget& view, Vector3 from, Vector3 to, const SightFilter& lookPast = {}) {
+    const Vector3 line = to - from;
+    const float length = line.Length();
+    if (length < 1e-4f) return false;
+    return FirstDrawnAlong({from, line / length}, length, view.Layers, view.Target, lookPast).has_value();
+}
+
+/// Where it would stand round the aim, `yaw` and `pitch` degrees from `eye`, `distance` m from the aim.
+Vector3 Around(const ViewOfTarget& view, Vector3 eye, float yaw, float pitch, float distance) {
+    const Vector3 away = eye - view.Aim;
+    const float length = std::max(away.Length(), 1e-3f);
+    const float heading = std::atan2(away.x, away.z) * Rad2Deg + yaw;
+    const float down = std::asin(Clamp(away.y / length, -1, 1)) * Rad2Deg;
+    const float look = Clamp(down + pitch, LowestLook, HighestLook) * Deg2Rad;
+    const Vector3 direction(std::cos(look) * std::sin(heading * Deg2Rad), std::sin(look),
+                            std::cos(look) * std::cos(heading * Deg2Rad));
+    return view.Aim + direction * distance;
+}
+
+}  // namespace
+
+ViewOfTarget ViewOfTarget::Shifted(Vector3 shift) const {
+    ViewOfTarget shifted = *this;
+    shifted.Box.Center += shift;
+    shifted.Aim += shift;
+    return shifted;
+}
+
+bool IsClear(const ViewOfTarget& view, Vector3 eye) {
+    for (const Vector3 side :
+         {Vector3::Right, Vector3::Left, Vector3::Up, Vector3::Down, Vector3::Forward, Vector3::Back}) {
+        if (Meets(view, eye, eye + side * ViewOfTarget::Room)) return false;
+    }
+    // Its top, in the middle and towards its corners: lower down, a line may meet the ground that it lies on, or
+    // that a sunken wheel has gone into.
+    for (int point = 0; point < 5; ++point) {
+        const Vector3 sign(point & 1 ? 0.6f : -0.6f, 0, point & 2 ? 0.6f : -0.6f);
+        const Vector3 seen = Vector3(view.Box.Center.x, view.Box.Max().y - ViewOfTarget::TopDepth, view.Box.Center.z) +
+                             (point < 4 ? Scale(view.Box.Extents, sign) : Vector3::Zero);
+        if (Meets(view, eye, seen)) return false;
+    }
+
+    const Vector3 ahead = (view.Aim - eye).Normalized();
+    const Vector3 right = Cross(Vector3::Up, ahead).Normalized();
+    const Vector3 up = Cross(ahead, right);
+    const float depth = Dot(view.Box.Center - eye, ahead);
+    const Vector2 half(std::tan(view.FieldOfView * Deg2Rad / 2) * view.Aspect,
+                       std::tan(view.FieldOfView * Deg2Rad / 2));
+    const float foot = view.Box.Min().y;
+    const float top = view.Box.Max().y;
+    const SightFilter ground = [&](const DrawnHit& hit) {
+        return hit.Point.y - foot < ViewOfTarget::LowScenery || (hit.Normal.y > 0.7f && hit.Point.y < top);
+    };
+    for (int column = 0; column < Columns; ++column) {
+        for (int row = 0; row < Rows; ++row) {
+            const Vector2 seen(view.Seen.x + view.Seen.width * (0.5f + column) / Columns,
+                               view.Seen.y + view.Seen.height * (0.5f + row) / Rows);
+            const Vector2 slope = Scale((seen - view.LensShift) * 2 - Vector2::One, half);
+            if (Meets(view, eye, eye + (ahead + right * slope.x + up * slope.y) * depth, ground)) return false;
+        }
+    }
+    return true;
+}
+
+std::optional<ClearPlace> FindClearPlace(const ViewOfTarget& view, Vector3 eye, float distance, Vector3 from,
+                                         const std::function<bool(Vector3)>& isClear) {
+    struct Place {
+        Vector3 Position;
+        float Change = 0;  ///< how far it is from where the camera would stand, in degrees' worth
+    };
+    std::vector<Place> places;
+    // Not nearer: the target would grow too big for the room beside a panel.
+    for (const float share : {1.0f, 1.3f}) {
+        for (const float pitch : {0.0f, 15.0f, 30.0f, 45.0f, 60.0f, -10.0f}) {
+            for (const float yaw : {0.0f, 20.0f, -20.0f, 40.0f, -40.0f, 65.0f, -65.0f, 90.0f, -90.0f, 120.0f, -120.0f,
+                                    150.0f, -150.0f, 180.0f}) {
+                places.push_back({Around(view, eye, yaw, pitch, distance * share),
+                                  std::abs(yaw) + std::abs(pitch) * 1.5f + (share - 1) * 60});
+            }
+        }
+    }
+    std::ranges::stable_sort(places, {}, &Place::Change);
+
+    // A clear place that the way to crosses something is a cut; a few more are tried for one that is not.
+    constexpr int TriedAfterACut = 24;
+    std::optional<ClearPlace> cut;
+    int tried = 0;
+    for (const Place& place : places) {
+        if (cut && ++tried > TriedAfterACut) break;
+        if (!isClear(place.Position)) continue;
+        if (!Meets(view, from, place.Position)) return ClearPlace{place.Position};
+        if (!cut) cut = ClearPlace{place.Position, true};
+    }
+    return cut;
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/math/Bounds.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/scene/Layers.h"
+
+namespace engine {
+
+class SceneObject;
+
+/// What a camera that looks at a target keeps free of drawn scenery: its own place, its lines to the target, and
+/// the part of its picture that the interface leaves in view, up to the target's depth. Ground that the target stands
+/// on, and kerbs and barriers lower than `LowScenery` above its foot, may show there; posts, pillars, parasols, decks
+/// and gates may not.
+struct ViewOfTarget {
+    const SceneObject* Target = nullptr;  ///< left out, with all below it
+    Bounds Box;                           ///< around the target's meshes, in the world
+    Vector3 Aim;                          ///< the point that the camera looks at
+    float FieldOfView = 60;               ///< degrees, vertical, that the picture takes in
+    float Aspect = 16.0f / 9;             ///< of the picture
+    Vector2 LensShift;                    ///< as the camera's
+    Rect Seen{0, 0, 1, 1};                ///< the part of the viewport that the interface leaves in view
+    LayerMask Layers;                     ///< of what may stand in the way
+
+    static constexpr float Room = 0.5f;        ///< m kept free round the lens
+    static constexpr float LowScenery = 1.5f;  ///< m: kerbs and barriers, also seen from a vehicle that lies below them
+    static constexpr float TopDepth = 0.1f;    ///< m below the top of the box, where the lines to the target end
+
+    /// All of it moved by `shift`, as where a moving target will be.
+    ViewOfTarget Shifted(Vector3 shift) const;
+};
+
+/// Whether nothing drawn stands in the view from `eye`.
+bool IsClear(const ViewOfTarget& view, Vector3 eye);
+
+struct ClearPlace {
+    Vector3 Position;
+    bool Cut = false;  ///< the way there from where the camera is goes through something
+};
+
+/// The place nearest `eye`, round the aim of `view` at `distance` or a little further, that `isClear` accepts;
+/// preferably one that the camera reaches from `from` without going through anything. None where none tried is.
+std::optional<ClearPlace> FindClearPlace(const ViewOfTarget& view, Vector3 eye, float distance, Vector3 from,
+                                         const std::function<bool(Vector3)>& isClear);
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#include <gmock/gmock.h>
+
+#include "engine/content/Content.h"
+#include "engine/mesh/Mesh.h"
+#include "engine/render/MeshBatch.h"
+#include "engine/render/Sightline.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using SightlineTest = test::EngineTest;
+
+// A drawn cube of 2 m at z = 10, a batch with a post of 1 x 6 x 0.2 m (made of one turned across) at z = 20 and a slab
+// lying at z = 30, and a drawn cube on the vehicles' layer at z = 40. None of them collides.
+TEST_F(SightlineTest, ALineMeetsWhatIsDrawnWithoutColliders) {
+    LoadScene(R"(
+        - {name: Box, position: [0, 0, 10], scale: [2, 2, 2], components: [MeshRenderer: 'primitives#cube']}
+        - {name: Props}
+        - {name: Car, layer: Vehicle, position: [0, 0, 40], components: [MeshRenderer: 'primitives#cube']})");
+    const Ref<Mesh> cube = Content::Load<Mesh>("primitives#cube");
+    MeshBatch& batch = *Named("Props")->Add<MeshBatch>();
+    batch.Add(cube, Matrix4::FromTRS({1, 0, 20}, Quaternion::FromEuler(0, 90, 0), {0.2f, 6, 1}));
+    batch.Add(cube, Matrix4::FromTRS({0, -1, 30}, Quaternion::Identity, {8, 0.2f, 8}));
+    RunFrames(1);
+
+    const LayerMask all = LayerMask::All();
+    const LayerMask scenery = ~LayerMask::Only(*Layers::Find("Vehicle"));
+    const SightFilter aboveTheSlab = [](const DrawnHit& hit) { return hit.Point.y > -1; };
+    struct Case {
+        const char* what;
+        Vector3 from;
+        Vector3 to;
+        LayerMask layers;
+        const char* except;
+        SightFilter lookPast;
+        std::optional<float> distance;  // m from the start, or none where nothing is met
+        Vector3 normal;
+    };
+    const Case cases[] = {
+        {"a face ahead", {0, 0, 0}, {0, 0, 50}, all, nullptr, {}, 9, Vector3::Back},
+        {"the far face from inside", {0, 0.5f, 10}, {0, 0.5f, 0}, all, nullptr, {}, 1, Vector3::Forward},
+        {"short of it", {0, 0, 0}, {0, 0, 8.9f}, all, nullptr, {}, std::nullopt, {}},
+        {"beside it", {1.2f, 0, 0}, {1.2f, 0, 15}, all, nullptr, {}, std::nullopt, {}},
+        {"what is left out", {0, 0, 0}, {0, 0, 15}, all, "Box", {}, std::nullopt, {}},
+        {"a turned post", {-5, 2, 20}, {5, 2, 20}, all, nullptr, {}, 5.5f, Vector3::Left},
+        {"past the post's top", {-5, 3.1f, 20}, {5, 3.1f, 20}, all, nullptr, {}, std::nullopt, {}},
+        {"the slab's top", {0, 5, 25}, {0, -5, 35}, all, nullptr, {}, 8.34f, Vector3::Up},
+        {"looked past, to its bottom", {0, 5, 25}, {0, -5, 35}, all, nullptr, aboveTheSlab, 8.63f, Vector3::Up},
+        {"the vehicles' layer", {0, 0, 35}, {0, 0, 45}, all, nullptr, {}, 4.5f, Vector3::Back},
+        {"without the vehicles' layer", {0, 0, 35}, {0, 0, 45}, scenery, nullptr, {}, std::nullopt, {}},
+    };
+    for (const Case& each : cases) {
+        const Ray ray{each.from, (each.to - each.from).Normalized()};
+        const SceneObject* except = each.except ? Named(each.except).Get() : nullptr;
+        const std::optional<DrawnHit> hit =
+            FirstDrawnAlong(ray, Distance(each.from, each.to), each.layers, except, each.lookPast);
+        ASSERT_EQ(hit.has_value(), each.distance.has_value()) << each.what;
+        if (!hit) continue;
+        EXPECT_NEAR(hit->Distance, *each.distance, 0.02f) << each.what;
+        EXPECT_LT(Distance(hit->Point, ray.PointAt(*each.distance)), 0.03f) << each.what;
+        EXPECT_LT(Distance(hit->Normal, each.normal.Normalized()), 0.02f) << each.what;
+    }
+}
+
+}  // namespace
+}  // namespace engine
