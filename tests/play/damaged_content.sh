@@ -44,8 +44,8 @@ project.yaml|sed -i 's/Level,/Nowhere,/' project.yaml|project.yaml:2: there is n
 levels/001.yaml|doubling_chain && sed -i 's#^children:#&\n  - {name: Many, components: [JumpText: {_textTemplate: many/d0, _poolSize: 2000}]}#' levels/001.yaml|levels/001.yaml:[0-9]+: _poolSize: 2000 copies of 'd0'
 levels/001.yaml|doubling_chain && sed -i 's#^children:#&\n  - {name: Many, components: [PoolObjectManager: {PoolTemplate: many/d0, PoolSize: 2000, _createPoolOnStart: true}]}#' levels/001.yaml|
 scenes/Startup.yaml|echo '[]' > scenes/Startup.yaml|scenes/Startup.yaml:1: start-up leads to no other scene
-scenes/Startup.yaml:8|sed -i 's/TargetSceneIndex: 1/TargetSceneIndex: 0/' scenes/Startup.yaml|scenes/Startup.yaml:8: start-up leads to scene 0
-scenes/Startup.yaml:8|sed -i 's/TargetSceneIndex: 1/TargetSceneIndex: 40/' scenes/Startup.yaml|scenes/Startup.yaml:8: start-up leads to scene 40
+scenes/Startup.yaml:11|sed -i 's/TargetSceneIndex: 1/TargetSceneIndex: 0/' scenes/Startup.yaml|scenes/Startup.yaml:11: start-up leads to scene 0
+scenes/Startup.yaml:11|sed -i 's/TargetSceneIndex: 1/TargetSceneIndex: 40/' scenes/Startup.yaml|scenes/Startup.yaml:11: start-up leads to scene 40
 levels/index.yaml:5: level 1|sed -i 's#_levelTemplate: levels/001,#_levelTemplate: ui/button,#' levels/index.yaml|levels/index.yaml:5: level 1: 'ui/button' is not a level: it has no road
 levels/index.yaml:5: level 1|sed -i 's#_levelTemplate: levels/001,#_levelTemplate: themes/coast,#' levels/index.yaml|levels/index.yaml:5: level 1: 'themes/coast' is not a level: it has no place where the vehicle appears
 levels/index.yaml:5: level 1|sed -i 's#_levelTemplate: levels/001,#_levelTemplate: scenes/Blank,#' levels/index.yaml|levels/index.yaml:5: level 1: 'scenes/Blank' is not a level
