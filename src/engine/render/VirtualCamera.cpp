@@ -15,6 +15,7 @@ constexpr float Foresight = 0.4f;    // s of game time: a moving target's view i
 constexpr float Moving = 0.5f;       // m/s
 constexpr float EaseRate = 8;        // per second of unscaled time, towards a clear place
 constexpr float SearchPause = 0.2f;  // s of unscaled time
+constexpr float Arrived = 1e-3f;     // m from a clear place, where the easing ends
 
 }  // namespace
 
@@ -106,7 +107,10 @@ std::optional<ViewOfTarget> VirtualCamera::ViewNow() const {
 }
 
 bool VirtualCamera::IsClearFrom(const ViewOfTarget& view, Vector3 eye) const {
-    if (!IsClear(view, eye)) return false;
+    return IsClear(view, eye) && IsClearAhead(view, eye);
+}
+
+bool VirtualCamera::IsClearAhead(const ViewOfTarget& view, Vector3 eye) const {
     if (_targetVelocity.Length() < Moving) return true;
     const Vector3 shift = _targetVelocity * Foresight;
     return IsClear(view.Shifted(shift), eye + shift);
@@ -122,8 +126,10 @@ void VirtualCamera::KeepClear() {
     // Searches that find nothing are not repeated at once: each tries some hundred places.
     _aheadPause -= Time::UnscaledDelta();
     _nowPause -= Time::UnscaledDelta();
+    // Each test of a view casts some ninety lines, so the view now is not tested twice.
     const bool clearNow = IsClear(*view, position + _goal);
-    if (clearNow && IsClearFrom(*view, position + _goal)) {
+    bool goalClear = clearNow;
+    if (clearNow && IsClearAhead(*view, position + _goal)) {
         // Where it stands is clear for now and for the moment ahead.
     } else {
         const auto find = [&](float& pause, const std::function<bool(Vector3)>& isClear) {
@@ -135,14 +141,15 @@ void VirtualCamera::KeepClear() {
         std::optional<ClearPlace> place = find(_aheadPause, [&](Vector3 eye) { return IsClearFrom(*view, eye); });
         if (!place && !clearNow) place = find(_nowPause, [&](Vector3 eye) { return IsClear(*view, eye); });
         if (place) {
+            goalClear = true;
             _goal = place->Position - position;
             if (place->Cut) _fromTarget = _goal;
         }
     }
     // It eases over to a clear place while what it shows stays clear, and cuts there once it would not.
     _fromTarget = Lerp(_fromTarget, _goal, 1 - std::exp(-EaseRate * Time::UnscaledDelta()));
-    if (_fromTarget != _goal && !IsClear(*view, position + _fromTarget) && IsClear(*view, position + _goal))
-        _fromTarget = _goal;
+    if (Distance(_fromTarget, _goal) < Arrived) _fromTarget = _goal;
+    if (_fromTarget != _goal && goalClear && !IsClear(*view, position + _fromTarget)) _fromTarget = _goal;
 }
 
 Shot VirtualCamera::NextShot() {

@@ -58,6 +58,8 @@ private:
     /// The view that `ClearOf` keeps clear, as it is now and, for a target that moves, as it will be in a moment.
     std::optional<ViewOfTarget> ViewNow() const;
     bool IsClearFrom(const ViewOfTarget& view, Vector3 eye) const;
+    /// Whether the view of a moving target is clear a moment ahead; that of a standing one is as it is now.
+    bool IsClearAhead(const ViewOfTarget& view, Vector3 eye) const;
     void KeepClear();
 
     Vector3 _fromTarget;

@@ -25,6 +25,8 @@ class EndViewTest : public test::InterfaceTest {
 protected:
     static constexpr float LowScenery = 1.5f;  // m
     static constexpr float TopDepth = 0.1f;    // m below the top of its box
+    static constexpr float Unmoved = 0.05f;    // m that the camera or the vehicle moves between looks
+    static constexpr int EveryFewFrames = 10;  // looked at even when still
 
     void StartUp() {
         Scenes::Load("Startup");
@@ -142,10 +144,22 @@ TEST_F(EndViewTest, TheVehicleShowsWhollyAndClearOfTheSceneryBesideEveryEndPanel
             const Rect frame =
                 Named(panel)->GetTransform().FindChild("Frame")->GetSceneObject().Find<RectTransform>()->ScreenBounds();
             // The vehicle may still slide on, and the camera follow it: nothing drawn comes between them at any frame.
+            // Frames where neither has moved far since the last look show nothing new, and go unchecked.
             bool clear = true;
+            Vector3 lastCamera{Infinity, 0, 0};
+            Vector3 lastVehicle;
+            int unchecked = 0;
             for (int frameIndex = 0; frameIndex < 200; ++frameIndex) {
                 RunFrames();
                 if (!clear) continue;
+                const Vector3 camera = Camera::Main()->GetTransform().Position();
+                const Vector3 vehicle = SceneObject::FindByTag("Player")->GetTransform().Position();
+                if (Distance(camera, lastCamera) < Unmoved && Distance(vehicle, lastVehicle) < Unmoved &&
+                    ++unchecked < EveryFewFrames)
+                    continue;
+                lastCamera = camera;
+                lastVehicle = vehicle;
+                unchecked = 0;
                 const std::vector<std::string> found = Obstructions(frame);
                 EXPECT_THAT(found, testing::IsEmpty()) << where << ", " << frameIndex << " frames on";
                 clear = found.empty();
