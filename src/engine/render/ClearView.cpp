@@ -87,13 +87,14 @@ std::optional<ClearPlace> FindClearPlace(const ViewOfTarget& view, Vector3 eye, 
         float Change = 0;  ///< how far it is from where the camera would stand, in degrees' worth
     };
     std::vector<Place> places;
-    // Not nearer: the target would grow too big for the room beside a panel.
-    for (const float share : {1.0f, 1.3f}) {
-        for (const float pitch : {0.0f, 15.0f, 30.0f, 45.0f, 60.0f, -10.0f}) {
+    // Nearer and lower only after all else: the target grows in the room beside a panel. Under a bridge's deck they
+    // are what keeps the deck out of the top of the picture.
+    for (const float share : {1.0f, 1.3f, 0.75f}) {
+        for (const float pitch : {0.0f, 15.0f, 30.0f, 45.0f, 60.0f, -10.0f, -25.0f, -45.0f}) {
             for (const float yaw : {0.0f, 20.0f, -20.0f, 40.0f, -40.0f, 65.0f, -65.0f, 90.0f, -90.0f, 120.0f, -120.0f,
                                     150.0f, -150.0f, 180.0f}) {
                 places.push_back({Around(view, eye, yaw, pitch, distance * share),
-                                  std::abs(yaw) + std::abs(pitch) * 1.5f + (share - 1) * 60});
+                                  std::abs(yaw) + std::abs(pitch) * 1.5f + std::abs(share - 1) * 60});
             }
         }
     }
