@@ -50,11 +50,13 @@ bool IsClear(const ViewOfTarget& view, Vector3 eye) {
         if (Meets(view, eye, eye + side * ViewOfTarget::Room)) return false;
     }
     // Its top, in the middle and towards its corners: lower down, a line may meet the ground that it lies on, or
-    // that a sunken wheel has gone into.
+    // that a sunken wheel has gone into. A corner of the upright box that the middle does not see lies in a post or
+    // a pillar that the target brushes past, not on the target.
+    const Vector3 middle(view.Box.Center.x, view.Box.Max().y - ViewOfTarget::TopDepth, view.Box.Center.z);
     for (int point = 0; point < 5; ++point) {
         const Vector3 sign(point & 1 ? 0.6f : -0.6f, 0, point & 2 ? 0.6f : -0.6f);
-        const Vector3 seen = Vector3(view.Box.Center.x, view.Box.Max().y - ViewOfTarget::TopDepth, view.Box.Center.z) +
-                             (point < 4 ? Scale(view.Box.Extents, sign) : Vector3::Zero);
+        const Vector3 seen = middle + (point < 4 ? Scale(view.Box.Extents, sign) : Vector3::Zero);
+        if (point < 4 && Meets(view, middle, seen)) continue;
         if (Meets(view, eye, seen)) return false;
     }
 
