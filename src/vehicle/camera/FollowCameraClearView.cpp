@@ -16,7 +16,16 @@ namespace {
 constexpr float Foresight = 0.4f;      // s of game time: a moving car's view is kept clear that far ahead, where it can
 constexpr float SearchPause = 0.2f;    // s of unscaled time
 constexpr float SearchMargin = 1.15f;  // of the field of view, for a place that it takes
+constexpr int GridColumns = 9;         // of the lines that `IsClear` casts across the picture
 constexpr int AheadSteps = 4;          // looks along the way ahead, for a row of pillars that it would pass
+
+/// Also on the lines half way between those that `IsClear` casts across the picture: a post or a pillar may be
+/// narrower than the gap between two of them.
+bool IsClearBetween(const ViewOfTarget& view, Vector3 eye) {
+    ViewOfTarget between = view;
+    between.Seen.x += view.Seen.width / (2 * GridColumns);
+    return IsClear(view, eye) && IsClear(between, eye);
+}
 
 }  // namespace
 
@@ -49,7 +58,7 @@ void FollowCamera::KeepUncoveredViewClear() {
         _clearDistance = Distance(place, box->Center);
         seen.Aim = place + eye.Forward() * _clearDistance;
     }
-    if (!IsClear(seen, place) && _clearSearchPause <= 0) {
+    if (!IsClearBetween(seen, place) && _clearSearchPause <= 0) {
         const Vector3 shift = Car()->RB() ? Car()->RB()->Velocity() * Foresight : Vector3::Zero;
         // A place is taken with some room round the picture, which widens as the lens beside the panel settles.
         ViewOfTarget roomy = view;
