@@ -50,11 +50,13 @@ bool IsClear(const ViewOfTarget& view, Vector3 eye) {
         if (Meets(view, eye, eye + side * ViewOfTarget::Room)) return false;
     }
     // Its top, in the middle and towards its corners: lower down, a line may meet the ground that it lies on, or
-    // that a sunken wheel has gone into.
+    // that a sunken wheel has gone into. A corner of the upright box that the middle does not see lies in a post or
+    // a pillar that the target brushes past, not on the target.
+    const Vector3 middle(view.Box.Center.x, view.Box.Max().y - ViewOfTarget::TopDepth, view.Box.Center.z);
     for (int point = 0; point < 5; ++point) {
         const Vector3 sign(point & 1 ? 0.6f : -0.6f, 0, point & 2 ? 0.6f : -0.6f);
-        const Vector3 seen = Vector3(view.Box.Center.x, view.Box.Max().y - ViewOfTarget::TopDepth, view.Box.Center.z) +
-                             (point < 4 ? Scale(view.Box.Extents, sign) : Vector3::Zero);
+        const Vector3 seen = middle + (point < 4 ? Scale(view.Box.Extents, sign) : Vector3::Zero);
+        if (point < 4 && Meets(view, middle, seen)) continue;
         if (Meets(view, eye, seen)) return false;
     }
 
@@ -87,13 +89,14 @@ std::optional<ClearPlace> FindClearPlace(const ViewOfTarget& view, Vector3 eye, 
         float Change = 0;  ///< how far it is from where the camera would stand, in degrees' worth
     };
     std::vector<Place> places;
-    // Not nearer: the target would grow too big for the room beside a panel.
-    for (const float share : {1.0f, 1.3f}) {
-        for (const float pitch : {0.0f, 15.0f, 30.0f, 45.0f, 60.0f, -10.0f}) {
+    // Nearer and lower only after all else: the target grows in the room beside a panel. Under a bridge's deck they
+    // are what keeps the deck out of the top of the picture.
+    for (const float share : {1.0f, 1.3f, 0.75f}) {
+        for (const float pitch : {0.0f, 15.0f, 30.0f, 45.0f, 60.0f, -10.0f, -25.0f, -45.0f}) {
             for (const float yaw : {0.0f, 20.0f, -20.0f, 40.0f, -40.0f, 65.0f, -65.0f, 90.0f, -90.0f, 120.0f, -120.0f,
                                     150.0f, -150.0f, 180.0f}) {
                 places.push_back({Around(view, eye, yaw, pitch, distance * share),
-                                  std::abs(yaw) + std::abs(pitch) * 1.5f + (share - 1) * 60});
+                                  std::abs(yaw) + std::abs(pitch) * 1.5f + std::abs(share - 1) * 60});
             }
         }
     }

@@ -40,6 +40,7 @@ void FollowCamera::Describe(engine::Type<FollowCamera>& type) {
     type.Field("DellayAfterMouseMove", &FollowCamera::DellayAfterMouseMove);
     type.Field("ObstacleMask", &FollowCamera::ObstacleMask);
     type.Field("DistanceToObstacle", &FollowCamera::DistanceToObstacle);
+    type.Field("ClearOf", &FollowCamera::ClearOf);
     type.Field("CameraRectSize", &FollowCamera::CameraRectSize);
     type.Field("CameraRectPosP1", &FollowCamera::CameraRectPosP1);
     type.Field("CameraRectPosP2", &FollowCamera::CameraRectPosP2);

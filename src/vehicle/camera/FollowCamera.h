@@ -30,6 +30,10 @@ public:
     float DellayAfterMouseMove = 5;  ///< s of driving for which a view turned by hand is kept
     engine::LayerMask ObstacleMask;
     float DistanceToObstacle = 0.1f;  ///< m
+    /// While the interface covers part of the picture, as an end panel does, what is drawn on these layers never
+    /// stands in the camera's way, nor between it and the car, nor across the part left in view, short of the car:
+    /// where it would, the camera goes round to a clear place and looks at the car from there.
+    engine::LayerMask ClearOf{0};
 
     engine::Vector2 CameraRectSize{1, 0.5f};  ///< viewports in a split screen
     engine::Vector2 CameraRectPosP1{0, 0.5f};
@@ -84,6 +88,7 @@ private:
     void AvoidObstacles();
     float ClearReach(engine::Vector3 pivot, engine::Vector3 direction, float distance, float outOfTarget) const;
     float DistanceOutOfTarget(engine::Vector3 pivot, engine::Vector3 direction) const;
+    void KeepUncoveredViewClear();
     void Shake();
 
     const CameraPreset* _activePreset = nullptr;
@@ -109,6 +114,9 @@ private:
     engine::Quaternion LocalCameraRotation;
     float _lift = 0;       ///< share of the way from the mount's line up to the pivot's up, where that line is blocked
     float _shortfall = 0;  ///< m that the camera stands nearer the pivot than its preset puts it
+    std::optional<engine::Vector3> _clearFromCar;  ///< m from the car's middle to the clear place that it keeps
+    float _clearDistance = 0;                      ///< m from the car's middle, as the chase view stood
+    float _clearSearchPause = 0;                   ///< s of unscaled time until it looks again, after it found none
     engine::Vector3 CurrentShakeCameraPos;
     engine::Vector3 TargetShakeCameraPos;
 };

@@ -57,6 +57,7 @@ void FollowCamera::UpdateCamera() {
     UpdateFieldOfView();
     if (SoftMoveCameraRoutine.IsDone()) PlaceMount(true);
     Shake();
+    KeepUncoveredViewClear();
 }
 
 void FollowCamera::ChooseViewAngles() {

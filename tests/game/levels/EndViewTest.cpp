@@ -71,10 +71,14 @@ protected:
             }
         };
         // Its top, in the middle and towards its corners: lower down, a line may meet the ground that it lies on.
+        // A corner of the upright box that the middle does not see lies in a pillar beside the vehicle, not on it.
+        const Vector3 middle(bounds.Center.x, bounds.Max().y - TopDepth, bounds.Center.z);
         for (int point = 0; point < 5; ++point) {
             const Vector3 sign(point & 1 ? 0.6f : -0.6f, 0, point & 2 ? 0.6f : -0.6f);
-            const Vector3 seen = Vector3(bounds.Center.x, bounds.Max().y - TopDepth, bounds.Center.z) +
-                                 (point < 4 ? Scale(bounds.Extents, sign) : Vector3::Zero);
+            const Vector3 seen = middle + (point < 4 ? Scale(bounds.Extents, sign) : Vector3::Zero);
+            if (point < 4 &&
+                FirstDrawnAlong({middle, (seen - middle).Normalized()}, Distance(middle, seen), ~moving, &vehicle))
+                continue;
             cast({eye, (seen - eye).Normalized()}, Distance(eye, seen), {});
         }
         const Rect area = camera.PixelArea();

@@ -1,0 +1,97 @@
+#include "engine/core/Time.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ClearView.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Sightline.h"
+#include "vehicle/camera/FollowCamera.h"
+#include "vehicle/core/CarController.h"
+
+namespace Rudvane {
+
+using namespace engine;
+
+namespace {
+
+constexpr float Foresight = 0.4f;      // s of game time: a moving car's view is kept clear that far ahead, where it can
+constexpr float SearchPause = 0.2f;    // s of unscaled time
+constexpr float SearchMargin = 1.15f;  // of the field of view, for a place that it takes
+constexpr int GridColumns = 9;         // of the lines that `IsClear` casts across the picture
+constexpr int AheadSteps = 4;          // looks along the way ahead, for a row of pillars that it would pass
+
+/// Also on the lines half way between those that `IsClear` casts across the picture: a post or a pillar may be
+/// narrower than the gap between two of them.
+bool IsClearBetween(const ViewOfTarget& view, Vector3 eye) {
+    ViewOfTarget between = view;
+    between.Seen.x += view.Seen.width / (2 * GridColumns);
+    return IsClear(view, eye) && IsClear(between, eye);
+}
+
+}  // namespace
+
+/// Once a run has ended with this camera still in charge, the car may roll or slide on under a bridge's deck or
+/// past posts, where the chase view would show them across the strip beside the end panel. The camera then keeps a
+/// place of its own round the car, clear of what is drawn, and keeps to it while it stays clear.
+void FollowCamera::KeepUncoveredViewClear() {
+    const bool covered = MainCamera && MainCamera->Unhidden != Rect{0, 0, 1, 1};
+    if (ClearOf == LayerMask{0} || !covered || !Car()) {
+        _clearFromCar.reset();
+        return;
+    }
+    const std::optional<Bounds> box = MeshRenderer::WorldBoundsBelow(Car()->GetSceneObject());
+    if (!box) return;
+
+    const Transform& eye = MainCamera->GetTransform();
+    ViewOfTarget view{&Car()->GetSceneObject(), *box, box->Center};
+    view.FieldOfView =
+        2 * std::atan(std::tan(MainCamera->FieldOfView * Deg2Rad / 2) / Clamp(MainCamera->Zoom, 0.1f, 1)) * Rad2Deg;
+    view.Aspect = MainCamera->Aspect();
+    view.LensShift = MainCamera->LensShift;
+    view.Seen = MainCamera->Unhidden;
+    view.Layers = ClearOf;
+
+    _clearSearchPause -= Time::UnscaledDelta();
+    const Vector3 place = _clearFromCar ? box->Center + *_clearFromCar : eye.Position();
+    // The chase view looks past the car's middle, a little ahead of it; a place of its own looks at the middle.
+    ViewOfTarget seen = view;
+    if (!_clearFromCar) {
+        _clearDistance = Distance(place, box->Center);
+        seen.Aim = place + eye.Forward() * _clearDistance;
+    }
+    if (!IsClearBetween(seen, place) && _clearSearchPause <= 0) {
+        const Vector3 shift = Car()->RB() ? Car()->RB()->Velocity() * Foresight : Vector3::Zero;
+        // A place is taken with some room round the picture, which widens as the lens beside the panel settles.
+        ViewOfTarget roomy = view;
+        roomy.FieldOfView = std::min(view.FieldOfView * SearchMargin, 150.0f);
+        const auto clearNow = [&](Vector3 at) { return IsClear(roomy, at); };
+        // Carried along with the car, it must not run into anything on the way, nor lose sight of it half way.
+        const auto wayClear = [&](Vector3 at) {
+            const float length = shift.Length();
+            return length < 1e-3f ||
+                   !FirstDrawnAlong({at, shift / length}, length + ViewOfTarget::Room, ClearOf, view.Target);
+        };
+        const auto clearAhead = [&](Vector3 at) {
+            if (!clearNow(at) || !wayClear(at)) return false;
+            for (int step = 1; step <= AheadSteps; ++step) {
+                const Vector3 moved = shift * (float(step) / AheadSteps);
+                if (!IsClear(roomy.Shifted(moved), at + moved)) return false;
+            }
+            return true;
+        };
+        std::optional<ClearPlace> found = FindClearPlace(view, place, _clearDistance, place, clearAhead);
+        if (!found) found = FindClearPlace(view, place, _clearDistance, place, clearNow);
+        if (!found)
+            found = FindClearPlace(view, place, _clearDistance, place, [&](Vector3 at) { return IsClear(view, at); });
+        if (found)
+            _clearFromCar = found->Position - box->Center;
+        else
+            _clearSearchPause = SearchPause;
+    }
+    if (!_clearFromCar) return;
+
+    // The main camera stands at the mount, which the chase view places anew each frame.
+    const Vector3 at = box->Center + *_clearFromCar;
+    CameraParentTransform->SetPose(at, Quaternion::LookRotation(box->Center - at));
+}
+
+}  // namespace Rudvane
