@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/scene/LoadBudget.h"
 
 namespace engine {
 namespace {
@@ -24,7 +25,7 @@ int Depth(const RigidBody* body) {
 
 }  // namespace
 
-PhysicsSystem::PhysicsSystem() {
+PhysicsSystem::PhysicsSystem() : _simulation(LoadBudget::MostPairs) {
     OnPhase(Phase::StepBegin).Add({this, [this] { ShowPoses(1); }});
     OnPhase(Phase::Simulation).Add({this, &PhysicsSystem::Step});
     OnPhase(Phase::Contacts).Add({this, &PhysicsSystem::Report});
@@ -75,8 +76,23 @@ void PhysicsSystem::Step() {
     for (WheelCollider* wheel : _wheels) wheel->Prepare();
     for (Joint* joint : _joints) joint->Prepare();
     _simulation.Step(Time::PhysicsStep());
+    ReportCrowding();
     ReportStrays();
     ShowPoses(1);
+}
+
+void PhysicsSystem::ReportCrowding() {
+    const auto& [shapes, first] = _simulation.Crowded();
+    if (shapes == 0 || std::exchange(_hasReportedCrowding, true)) return;
+    const std::string named =
+        first && first->Owner ? fmt::format(", the first a {} on '{}',", first->Owner->GetType().Name(),
+                                            first->Owner->ObjectName())
+                              : "";
+    Log::Warning(
+        "Physics keeps at most {} pairs of colliders that are near each other, half of them between bodies, and looks "
+        "for so many in a step: {} moving colliders{} were left out of some of theirs in step {}, and are left out "
+        "while it stays this crowded",
+        LoadBudget::MostPairs, shapes, named, Time::StepCount());
 }
 
 void PhysicsSystem::ShowPoses(float fraction) {

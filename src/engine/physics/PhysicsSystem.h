@@ -33,6 +33,8 @@ private:
     void TakeInChanges();
     /// Names what has reached beyond the world's edge.
     void ReportStrays();
+    /// Says once what pairs the simulation had no room for.
+    void ReportCrowding();
     void Step();
     void ShowPoses(float fraction);
     void SortParentsFirst();
@@ -40,6 +42,7 @@ private:
     void BreakJoints();
 
     simulation::Simulation _simulation;
+    bool _hasReportedCrowding = false;
     std::vector<RigidBody*> _bodies;
     std::vector<WheelCollider*> _wheels;
     std::vector<Joint*> _joints;

@@ -31,6 +31,11 @@ struct LoadBudget {
     /// Projectiles that one weapon keeps ready: far more than a scene shows in flight, and few enough to load in a
     /// moment.
     static constexpr int MostProjectiles = 1'000;
+    /// Pairs of colliders near enough to touch that physics keeps at once, which bounds its contacts, the rows of its
+    /// solver and the contact and trigger calls of a step. Each of the most objects the world may hold can lie on the
+    /// ground and lean on one other; bodies heaped on one spot would make a pair of each two of them. A pair with all
+    /// it costs in a step takes about 3 KB.
+    static constexpr std::size_t MostPairs = 2 * MostObjects;
     /// Parts that a road laid piece by piece holds at once. Ten reach well beyond the fog; each is a road with its own
     /// landscape.
     static constexpr int MostRoadParts = 50;

@@ -20,6 +20,7 @@ public:
     Shape& First;
     Shape& Second;
     btPersistentManifold Manifold;
+    bool IsBetweenBodies = false;  ///< both shapes had a carrier when the pair was made
 
     bool IsTrigger() const { return First.IsTrigger || Second.IsTrigger; }
     bool IsTouching() const { return _isTouching; }

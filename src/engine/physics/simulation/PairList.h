@@ -9,14 +9,34 @@
 namespace engine::simulation {
 
 /// The pairs of shapes that are near each other, in an order that does not depend on how they were found.
+///
+/// Bodies heaped on one spot would make a pair of each two of them, so the list holds no more than it was given room
+/// for, and pairs of two bodies take no more than half of it: there is always room left for what stands still, so that
+/// a body that finds no room among the others still finds the ground.
 class PairList {
 public:
-    Pair& FindOrAdd(Shape& one, Shape& other) {
+    explicit PairList(std::size_t most) : _most(most) {}
+
+    std::size_t Size() const { return _pairs.size(); }
+    bool IsFull() const { return _pairs.size() >= _most; }
+    bool HasRoomBetweenBodies() const { return _betweenBodies < _most / 2 && !IsFull(); }
+
+    /// None when the pair is new and there is no room for it.
+    Pair* FindOrAdd(Shape& one, Shape& other) {
         Shape& first = one.Id < other.Id ? one : other;
         Shape& second = one.Id < other.Id ? other : one;
+        const bool isBetweenBodies = first.Carrier && second.Carrier;
+        if (IsFull() || (isBetweenBodies && !HasRoomBetweenBodies())) {
+            const auto entry = _pairs.find({first.Id, second.Id});
+            return entry != _pairs.end() ? &entry->second : nullptr;
+        }
         const auto [entry, added] = _pairs.try_emplace({first.Id, second.Id}, first, second);
-        if (added) _bySecond.insert({second.Id, first.Id});
-        return entry->second;
+        if (added) {
+            _bySecond.insert({second.Id, first.Id});
+            entry->second.IsBetweenBodies = isBetweenBodies;
+            _betweenBodies += isBetweenBodies;
+        }
+        return &entry->second;
     }
 
     /// The pairs that a shape is part of, without a search through all the others.
@@ -54,6 +74,7 @@ private:
 
     Pairs::iterator Erase(Pairs::iterator entry) {
         _bySecond.erase({entry->first.second, entry->first.first});
+        _betweenBodies -= entry->second.IsBetweenBodies;
         return _pairs.erase(entry);
     }
 
@@ -69,6 +90,8 @@ private:
         return keys;
     }
 
+    std::size_t _most;
+    std::size_t _betweenBodies = 0;
     std::pmr::unsynchronized_pool_resource _pool;  ///< pairs come and go all the time; their memory stays
     Pairs _pairs{&_pool};
     std::pmr::set<Key> _bySecond{&_pool};  ///< each key of `_pairs` the other way round, to find a shape's pairs

@@ -75,6 +75,10 @@ void ShapeIndex::ForEachIn(const Box& region, Visitor<Shape&> visit) const {
     Descend(_moving->m_root, test, visit);
 }
 
+void ShapeIndex::ForEachStaticIn(const Box& region, Visitor<Shape&> visit) const {
+    Descend(_static->m_root, [&](const Box& box) { return box.Overlaps(region); }, visit);
+}
+
 void ShapeIndex::ForEachAlong(const Box& region, Vector3 motion, Visitor<Shape&> visit) const {
     constexpr float Rounding = 0.001f;
     const Box start = region.Grown(Rounding);

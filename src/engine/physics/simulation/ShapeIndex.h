@@ -31,6 +31,8 @@ public:
     void Balance();
 
     void ForEachIn(const Box& region, Visitor<Shape&> visit) const;
+    /// Only among the static shapes that have never moved.
+    void ForEachStaticIn(const Box& region, Visitor<Shape&> visit) const;
 
     /// `direction` has unit length. `accept` is asked before a shape is tested.
     template <class Filter, class Receiver>

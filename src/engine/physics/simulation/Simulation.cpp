@@ -31,13 +31,20 @@ void WakeBoth(const Pair& pair) {
     WakeIfDynamic(pair.Second.Carrier);
 }
 
+/// The searches for new pairs of one step visit this many shapes for each pair that the list may hold, and then stop:
+/// each of a heap of bodies would otherwise visit all the others in every step.
+constexpr std::size_t SearchVisitsPerPair = 4;
+
 bool AreNear(const Pair& pair) {
     return pair.First.Bounds.Grown(Pair::Margin).Overlaps(pair.Second.Bounds);
 }
 
 }  // namespace
 
-Simulation::Simulation() : _pairs(std::make_unique<PairList>()), _solver(std::make_unique<ContactSolver>()) {}
+Simulation::Simulation(std::size_t mostPairs)
+    : _pairs(std::make_unique<PairList>(mostPairs)),
+      _solver(std::make_unique<ContactSolver>()),
+      _mostSearchVisits(SearchVisitsPerPair * mostPairs) {}
 
 Simulation::~Simulation() = default;
 
@@ -112,6 +119,7 @@ void Simulation::Forget(Shape& shape) {
         }
     }
     if (std::exchange(shape.HasMoved, false)) std::erase(_moved, &shape);
+    if (_crowded.First == &shape) _crowded.First = nullptr;
     _shapes.Remove(shape);
 }
 
@@ -158,7 +166,12 @@ void Simulation::ForEachCoupling(Function visit) {
     for (const Link* link : _links) visit(link->Own, link->Connected);
 }
 
+std::size_t Simulation::PairCount() const {
+    return _pairs->Size();
+}
+
 void Simulation::Step(float step) {
+    _crowded = {};
     _shapes.Balance();
     // Only a step sets the ground of a wheel.
     _wheeled.clear();
@@ -192,11 +205,7 @@ void Simulation::BeginStep(Body& body, float step) {
 }
 
 void Simulation::FindPairs() {
-    for (Shape* shape : _moved) {
-        _shapes.ForEachIn(shape->Bounds.Grown(Pair::Margin), [&](Shape& other) {
-            if (&other != shape && Rules.Meet(*shape, other)) _pairs->FindOrAdd(*shape, other);
-        });
-    }
+    SearchNewPairs();
     _pairs->ForEach([&](Pair& pair) {
         // What is moved by hand disturbs the sleepers that lean on it, also by leaving them.
         const auto isPlaced = [](const Shape& shape) { return shape.HasMoved && !IsDynamic(shape.Carrier); };
@@ -213,6 +222,41 @@ void Simulation::FindPairs() {
     });
     for (Shape* shape : _moved) shape->HasMoved = false;
     _moved.clear();
+}
+
+/// Where the searches of the last step ran out, this one begins, so that each moving shape has its turn.
+void Simulation::SearchNewPairs() {
+    const std::size_t count = _moved.size();
+    const std::size_t start = _searchFrom < count ? _searchFrom : 0;
+    _searchFrom = 0;
+    std::size_t visits = 0;
+    bool hasRunOut = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t index = (start + i) % count;
+        Shape& shape = *_moved[index];
+        if (!hasRunOut && visits >= _mostSearchVisits) {
+            hasRunOut = true;
+            _searchFrom = index;
+        }
+        if (hasRunOut || _pairs->IsFull()) {
+            LeaveOut(shape);
+            continue;
+        }
+        bool isLeftOut = !_pairs->HasRoomBetweenBodies();
+        const auto visit = [&](Shape& other) {
+            ++visits;
+            if (&other != &shape && Rules.Meet(shape, other)) isLeftOut |= !_pairs->FindOrAdd(shape, other);
+        };
+        const Box region = shape.Bounds.Grown(Pair::Margin);
+        // Once the bodies have taken their share, only what stands still has room, and the search need not visit
+        // the others around.
+        if (_pairs->HasRoomBetweenBodies()) {
+            _shapes.ForEachIn(region, visit);
+        } else {
+            _shapes.ForEachStaticIn(region, visit);
+        }
+        if (isLeftOut) LeaveOut(shape);
+    }
 }
 
 void Simulation::WakeNeighbours() {
@@ -258,7 +302,11 @@ void Simulation::Advance(Body& body, float step) {
     HoldInWorld(body);
     if (body.IsDynamic()) {
         GuardAgainstTunnelling(body, _shapes, Rules, [&](const GuardImpact& impact) {
-            _pairs->FindOrAdd(*body.Core, *impact.Where.Target).RecordImpact(*body.Core, impact.Where, impact.Impulse);
+            if (Pair* pair = _pairs->FindOrAdd(*body.Core, *impact.Where.Target)) {
+                pair->RecordImpact(*body.Core, impact.Where, impact.Impulse);
+            } else {
+                LeaveOut(*body.Core);
+            }
         });
         body.CountRest(step);
     }
@@ -274,6 +322,11 @@ void Simulation::HoldInWorld(Body& body) {
     if (IsInWorld(body.StartPose.Position) && body.StartPose.Rotation.IsFinite()) body.Pose = body.StartPose;
     body.Velocity = body.AngularVelocity = {};
     if (!std::exchange(body.IsOutside, true)) _strays.Bodies.push_back(&body);
+}
+
+void Simulation::LeaveOut(const Shape& shape) {
+    ++_crowded.Shapes;
+    if (!_crowded.First) _crowded.First = &shape;
 }
 
 void Simulation::PutToSleep() {

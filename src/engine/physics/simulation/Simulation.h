@@ -20,7 +20,8 @@ class PairList;
 /// layers, ignored pairs and contact reports go by collider, not by body, and because what rests must cost nothing.
 class Simulation {
 public:
-    Simulation();
+    /// Keeps at most `mostPairs` pairs of shapes that are near each other.
+    explicit Simulation(std::size_t mostPairs);
     ~Simulation();
 
     /// What has reached beyond the world's edge since it was last taken. A shape out there is in no tree, and a body
@@ -28,6 +29,14 @@ public:
     struct Strays {
         std::vector<Shape*> Shapes;
         std::vector<Body*> Bodies;
+    };
+
+    /// The moving shapes of one step that were left out of some of their new pairs: the pairs were full, or the
+    /// step's searches had visited all they may. A pair that already exists goes on, so that bodies heaped on one spot
+    /// cost memory and time in bounds, and the same in every run.
+    struct Crowding {
+        std::size_t Shapes = 0;
+        const Shape* First = nullptr;  ///< in the order of the search
     };
 
     Vector3 Gravity{0, -9.81f, 0};
@@ -53,6 +62,9 @@ public:
     void Step(float step);
     /// What the last step has to report, in an order that is the same in every run.
     const std::vector<ContactEvent>& Events() const { return _events; }
+    std::size_t PairCount() const;
+    /// Of the last step.
+    const Crowding& Crowded() const { return _crowded; }
     /// Each stray once, as it leaves the world, one at a time: whoever hears of it may change the world. Null when
     /// there is none.
     Shape* TakeStrayShape() { return TakeLast(_strays.Shapes); }
@@ -65,9 +77,11 @@ private:
     void Exclude(Shape& shape);
     void Forget(Shape& shape);
     void HoldInWorld(Body& body);
+    void LeaveOut(const Shape& shape);
     void BeginStep(Body& body, float step);
     void Accelerate(Body& body, float step);
     void FindPairs();
+    void SearchNewPairs();
     void WakeNeighbours();
     void Solve(float step);
     void Advance(Body& body, float step);
@@ -93,6 +107,9 @@ private:
     std::vector<Shape*> _moved;
     std::vector<ContactEvent> _events;
     Strays _strays;
+    Crowding _crowded;
+    std::size_t _mostSearchVisits;
+    std::size_t _searchFrom = 0;  ///< where in `_moved` the search of the coming step begins
 };
 
 }  // namespace engine::simulation
