@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/scene/LoadBudget.h"
 #include "support/PhysicsTest.h"
 
 namespace test {
@@ -128,6 +130,30 @@ TEST_F(BodyTest, TriggersFireOncePerPairAndNotForWhatVanishes) {
     ghost->GetSceneObject().Destroy();
     RunSeconds(1);
     EXPECT_THAT(recorder->Calls, ElementsAre("trigger Solid", "trigger Ghost", "leave Solid"));
+}
+
+// Bodies heaped on one spot would make a pair of each two of them, here twice what physics keeps: the pairs and the
+// step's reports stay within it, each body still lands on the floor, and the log says so once.
+TEST_F(BodyTest, AHeapOnOneSpotStaysWithinThePairsAndStillFindsTheFloor) {
+    constexpr int Count = 400;
+    static_assert(Count * (Count - 1) / 2 > LoadBudget::MostPairs);
+    Floor();
+    std::vector<Ref<RigidBody>> heap;
+    for (int i = 0; i < Count; ++i) heap.push_back(Crate(fmt::format("Heaped{}", i), {0, 2, 0}));
+    const simulation::Simulation& simulation = Service<PhysicsSystem>().Current();
+    std::size_t mostPairs = 0, mostEvents = 0;
+    for (int step = 0; step < 150; ++step) {
+        RunFrames();
+        mostPairs = std::max(mostPairs, simulation.PairCount());
+        mostEvents = std::max(mostEvents, simulation.Events().size());
+    }
+    EXPECT_LE(mostPairs, LoadBudget::MostPairs);
+    EXPECT_LE(mostEvents, LoadBudget::MostPairs);
+    for (const auto& body : heap) ASSERT_GT(body->Position().y, 0.4f) << body->ObjectName();
+    const auto entries = Log::Entries();
+    EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
+                            [](const LogEntry& entry) { return entry.Text.find("pairs of colliders") != std::string::npos; }),
+              1);
 }
 
 TEST_F(BodyTest, LayersIgnoredPairsAndTheDetectionSwitchLetBodiesThrough) {
