@@ -85,9 +85,9 @@ void PhysicsSystem::ReportCrowding() {
     const auto& [shapes, first] = _simulation.Crowded();
     if (shapes == 0 || std::exchange(_hasReportedCrowding, true)) return;
     const std::string named =
-        first && first->Owner ? fmt::format(", the first a {} on '{}',", first->Owner->GetType().Name(),
-                                            first->Owner->ObjectName())
-                              : "";
+        first && first->Owner
+            ? fmt::format(", the first a {} on '{}',", first->Owner->GetType().Name(), first->Owner->ObjectName())
+            : "";
     Log::Warning(
         "Physics keeps at most {} pairs of colliders that are near each other, half of them between bodies, and looks "
         "for so many in a step: {} moving colliders{} were left out of some of theirs in step {}, and are left out "

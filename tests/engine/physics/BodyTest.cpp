@@ -151,9 +151,10 @@ TEST_F(BodyTest, AHeapOnOneSpotStaysWithinThePairsAndStillFindsTheFloor) {
     EXPECT_LE(mostEvents, LoadBudget::MostPairs);
     for (const auto& body : heap) ASSERT_GT(body->Position().y, 0.4f) << body->ObjectName();
     const auto entries = Log::Entries();
-    EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
-                            [](const LogEntry& entry) { return entry.Text.find("pairs of colliders") != std::string::npos; }),
-              1);
+    EXPECT_EQ(
+        std::count_if(entries.begin(), entries.end(),
+                      [](const LogEntry& entry) { return entry.Text.find("pairs of colliders") != std::string::npos; }),
+        1);
 }
 
 TEST_F(BodyTest, LayersIgnoredPairsAndTheDetectionSwitchLetBodiesThrough) {

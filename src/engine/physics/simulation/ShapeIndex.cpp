@@ -76,7 +76,8 @@ void ShapeIndex::ForEachIn(const Box& region, Visitor<Shape&> visit) const {
 }
 
 void ShapeIndex::ForEachStaticIn(const Box& region, Visitor<Shape&> visit) const {
-    Descend(_static->m_root, [&](const Box& box) { return box.Overlaps(region); }, visit);
+    Descend(
+        _static->m_root, [&](const Box& box) { return box.Overlaps(region); }, visit);
 }
 
 void ShapeIndex::ForEachAlong(const Box& region, Vector3 motion, Visitor<Shape&> visit) const {
