@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Core.h"
 
 namespace engine {
@@ -15,7 +17,8 @@ public:
     engine::WiredEvent<> OnCount;  ///< with each digit
     engine::WiredEvent<> OnGo;
 
-    bool IsCountdownFinished() const { return _isCountdownFinished; }
+    /// From the moment of "GO!" in game time, which a physics step meets as it comes, not at the frame that shows it.
+    bool IsCountdownFinished() const;
     void SetIsCountdownFinished(bool finished) { _isCountdownFinished = finished; }
 
     static void Describe(engine::Type<CountdownController>& type);
@@ -28,6 +31,7 @@ private:
     void Show(const char* text, float growSeconds);
 
     bool _isCountdownFinished = false;
+    std::optional<double> _goAt;  ///< s of game time
 };
 
 }  // namespace Game
