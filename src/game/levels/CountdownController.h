@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/Core.h"
 
 namespace engine {
@@ -17,8 +15,7 @@ public:
     engine::WiredEvent<> OnCount;  ///< with each digit
     engine::WiredEvent<> OnGo;
 
-    /// From the moment of "GO!" in game time, which a physics step meets as it comes, not at the frame that shows it.
-    bool IsCountdownFinished() const;
+    bool IsCountdownFinished() const { return _isCountdownFinished; }
     void SetIsCountdownFinished(bool finished) { _isCountdownFinished = finished; }
 
     static void Describe(engine::Type<CountdownController>& type);
@@ -31,7 +28,6 @@ private:
     void Show(const char* text, float growSeconds);
 
     bool _isCountdownFinished = false;
-    std::optional<double> _goAt;  ///< s of game time
 };
 
 }  // namespace Game
