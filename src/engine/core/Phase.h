@@ -6,7 +6,9 @@ namespace engine {
 
 /// The points of a frame at which the engine's own services work, in order. The comments say what runs between them.
 enum class Phase {
-    Input,  ///< devices are read, network answers delivered
+    Input,      ///< devices are read, network answers delivered
+    Actions,    ///< mapped input actions are raised
+    Interface,  ///< pointers and navigation reach widgets, as they were drawn
     // For each physics step:
     StepBegin,  ///< bodies show their simulated pose again
     //   PhysicsStep hooks, physics-step streams
@@ -14,8 +16,6 @@ enum class Phase {
     Contacts,
     //   routines waiting on a step
     Interpolation,  ///< bodies show their pose between the last two steps
-    Actions,        ///< mapped input actions are raised
-    Interface,      ///< pointers and navigation reach widgets
     // FrameStep hooks, frame streams, routines waiting a frame, seconds or a condition
     Tweens,
     Animation,

@@ -50,7 +50,7 @@ void Mesh::SetData(MeshData data) {
     if (_data.Normals.empty()) _data.CalculateNormals();
     if (_data.SubMeshes.empty()) _data.SubMeshes.push_back({"", 0, static_cast<uint32_t>(_data.Indices.size())});
     RecalculateBounds();
-    ++_revision;
+    _shapeRevision = ++_revision;
 }
 
 void Mesh::SetVertices(std::span<const Vector3> positions) {
@@ -61,6 +61,16 @@ void Mesh::SetVertices(std::span<const Vector3> positions) {
     TakeNormalBias();
     std::ranges::copy(positions, _data.Positions.begin());
     ++_revision;
+}
+
+const MeshTree& Mesh::Tree() const {
+    if (!_tree || _treeRevision < _shapeRevision) {
+        _tree = std::make_unique<MeshTree>(_data);
+    } else if (_treeRevision != _revision) {
+        _tree->Refit(_data);
+    }
+    _treeRevision = _revision;
+    return *_tree;
 }
 
 void Mesh::TakeNormalBias() {

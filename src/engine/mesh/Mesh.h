@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <span>
 
 #include "engine/content/Asset.h"
 #include "engine/mesh/MeshData.h"
+#include "engine/mesh/MeshTree.h"
 
 namespace engine {
 
@@ -35,6 +37,8 @@ public:
     const Bounds& LocalBounds() const { return _bounds; }
     /// Changes with every edit.
     uint32_t Revision() const { return _revision; }
+    /// The tree of boxes round its triangles, made on first use and kept up with its edits.
+    const MeshTree& Tree() const;
 
     static void Describe(Type<Mesh>& type);
 
@@ -45,6 +49,9 @@ private:
     std::vector<Vector3> _normalBias;  ///< given normals less calculated ones; taken before the first move
     Bounds _bounds;
     uint32_t _revision = 0;
+    uint32_t _shapeRevision = 0;  ///< the revision at which the triangles last changed, not only their vertices
+    mutable std::unique_ptr<MeshTree> _tree;
+    mutable uint32_t _treeRevision = 0;
 };
 
 }  // namespace engine

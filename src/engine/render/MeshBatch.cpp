@@ -22,6 +22,7 @@ void MeshBatch::Add(Ref<Mesh> mesh, const Matrix4& placement, Color tint, float 
 
     if (!_bounds) _bounds = extent;
     _bounds->Encapsulate(extent);
+    _placedAt.reset();
 }
 
 void MeshBatch::AddOwn(MeshData data, Ref<Material> material) {
@@ -46,13 +47,25 @@ void MeshBatch::Submit(RenderQueue& queue) {
     }
 }
 
-void MeshBatch::ForEachDrawnMesh(const std::function<bool(const Bounds&)>& wanted,
-                                 const std::function<void(const Mesh&, const Matrix4&)>& visit) const {
+void MeshBatch::PlaceInWorld() const {
+    const uint32_t pose = GetTransform().Revision();
+    if (_placedAt == pose) return;
     const Matrix4 toWorld = GetTransform().LocalToWorld();
     for (const auto& [key, square] : _squares) {
-        if (!wanted(square.Extent.Transformed(toWorld))) continue;
+        square.WorldExtent = square.Extent.Transformed(toWorld);
+        for (const Item& item : square.Items) item.WorldExtent = item.Extent.Transformed(toWorld);
+    }
+    _placedAt = pose;
+}
+
+void MeshBatch::ForEachDrawnMesh(const std::function<bool(const Bounds&)>& wanted,
+                                 const std::function<void(const Mesh&, const Matrix4&)>& visit) const {
+    PlaceInWorld();
+    const Matrix4 toWorld = GetTransform().LocalToWorld();
+    for (const auto& [key, square] : _squares) {
+        if (!wanted(square.WorldExtent)) continue;
         for (const Item& item : square.Items) {
-            if (item.Model && wanted(item.Extent.Transformed(toWorld))) visit(*item.Model, toWorld * item.Placement);
+            if (item.Model && wanted(item.WorldExtent)) visit(*item.Model, toWorld * item.Placement);
         }
     }
 }

@@ -31,16 +31,22 @@ private:
         Color Tint;
         float Range = Infinity;
         Bounds Extent;  ///< in this object's space
+        mutable Bounds WorldExtent;
     };
 
     /// The items in one square of the map, which are culled together first.
     struct Square {
         Bounds Extent;
         std::vector<Item> Items;
+        mutable Bounds WorldExtent;
     };
+
+    /// Brings the extents in the world up to the batch's pose: lines of sight test them by the thousand.
+    void PlaceInWorld() const;
 
     std::map<std::pair<int, int>, Square> _squares;
     std::optional<Bounds> _bounds;
+    mutable std::optional<uint32_t> _placedAt;  ///< the pose revision that the extents in the world were placed at
 };
 
 }  // namespace engine

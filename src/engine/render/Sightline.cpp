@@ -4,6 +4,7 @@
 
 #include "engine/Core.h"
 #include "engine/mesh/Mesh.h"
+#include "engine/mesh/MeshTree.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Roster.h"
 
@@ -33,25 +34,6 @@ bool Crosses(const Ray& ray, float length, const Bounds& box) {
     return true;
 }
 
-/// How far along the line (in the units of its direction) it meets the triangle, from either face.
-std::optional<float> Meets(Vector3 origin, Vector3 direction, Vector3 a, Vector3 b, Vector3 c) {
-    const Vector3 ab = b - a;
-    const Vector3 ac = c - a;
-    const Vector3 across = Cross(direction, ac);
-    const float determinant = Dot(ab, across);
-    if (std::abs(determinant) < 1e-12f) return std::nullopt;  // the line runs along the triangle's plane
-    const float inverse = 1 / determinant;
-    const Vector3 fromA = origin - a;
-    const float u = Dot(fromA, across) * inverse;
-    if (u < 0 || u > 1) return std::nullopt;
-    const Vector3 up = Cross(fromA, ab);
-    const float v = Dot(direction, up) * inverse;
-    if (v < 0 || u + v > 1) return std::nullopt;
-    const float distance = Dot(ac, up) * inverse;
-    if (distance < 0) return std::nullopt;
-    return distance;
-}
-
 }  // namespace
 
 std::optional<DrawnHit> FirstDrawnAlong(const Ray& ray, float length, LayerMask layers, const SceneObject* except,
@@ -75,18 +57,19 @@ std::optional<DrawnHit> FirstDrawnAlong(const Ray& ray, float length, LayerMask 
             const Vector3 origin = toMesh.TransformPoint(ray.Origin);
             const Vector3 direction = toMesh.TransformVector(ray.Direction);
             const MeshData& data = mesh.Data();
-            for (size_t index = 0; index + 2 < data.Indices.size(); index += 3) {
-                const Vector3 a = data.Positions[data.Indices[index]];
-                const Vector3 b = data.Positions[data.Indices[index + 1]];
-                const Vector3 c = data.Positions[data.Indices[index + 2]];
-                const std::optional<float> distance = Meets(origin, direction, a, b, c);
-                if (!distance || *distance > reach()) continue;
+            std::optional<DrawnHit> hit;
+            const auto counts = [&](const MeshTree::Meeting& meeting) {
+                const Vector3 a = data.Positions[data.Indices[meeting.FirstIndex]];
+                const Vector3 b = data.Positions[data.Indices[meeting.FirstIndex + 1]];
+                const Vector3 c = data.Positions[data.Indices[meeting.FirstIndex + 2]];
                 Vector3 normal = Cross(toWorld.TransformVector(b - a), toWorld.TransformVector(c - a)).Normalized();
                 if (Dot(normal, ray.Direction) > 0) normal = -normal;
-                DrawnHit hit{*distance, ray.PointAt(*distance), normal, renderer};
-                if (lookPast && lookPast(hit)) continue;
-                first = hit;
-            }
+                DrawnHit met{meeting.Distance, ray.PointAt(meeting.Distance), normal, renderer};
+                if (lookPast && lookPast(met)) return false;
+                hit = met;
+                return true;
+            };
+            if (mesh.Tree().Nearest(data, origin, direction, reach(), counts)) first = hit;
         });
     }
     return first;

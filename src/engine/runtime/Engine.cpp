@@ -67,7 +67,9 @@ void Engine::RunFrameSteps(double seconds) {
 
     clock.BeginFrame(seconds);
     Service<SceneSwitch>().Apply();
-    Run({Phase::Input});
+    // What a finger or a key did reaches the widgets before the steps, so that an on-screen pedal drives the
+    // frame's first step as a key does, whatever the frame rate; they meet the picture that the player saw.
+    Run({Phase::Input, Phase::Actions, Phase::Interface});
     world.Hooks.StartPending();
 
     while (clock.BeginStep()) {
@@ -75,7 +77,7 @@ void Engine::RunFrameSteps(double seconds) {
         clock.EndStep();
     }
 
-    Run({Phase::Interpolation, Phase::Actions, Phase::Interface});
+    Run({Phase::Interpolation});
     RunHooksAndStreams(Stream::Frame);
     scheduler.Resume(Stream::Frame);
     Run({Phase::Tweens, Phase::Animation});

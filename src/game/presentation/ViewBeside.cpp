@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Phase.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/RectTransform.h"
@@ -14,6 +15,16 @@ namespace {
 
 constexpr float LargestShift = 0.5f;  // of the viewport: what lies straight ahead stays on screen
 
+/// The panel's box on screen, as it is or as it will be when a tween that shows it has grown it to its own size.
+Rect Settled(const RectTransform& panel) {
+    const Rect bounds = panel.ScreenBounds();
+    const Vector3 scale = panel.GetTransform().LocalScale();
+    const Vector2 pivot = panel.ScreenPosition();
+    const Vector2 grown(std::max(1 / std::max(std::abs(scale.x), 1e-3f), 1.0f),
+                        std::max(1 / std::max(std::abs(scale.y), 1e-3f), 1.0f));
+    return Rect::FromMinMax(pivot + Scale(bounds.Min() - pivot, grown), pivot + Scale(bounds.Max() - pivot, grown));
+}
+
 void Reset(Camera& camera) {
     camera.LensShift.x = 0;
     camera.Zoom = 1;
@@ -23,8 +34,6 @@ void Reset(Camera& camera) {
 }  // namespace
 
 void ViewBeside::Describe(Type<ViewBeside>& type) {
-    constexpr int afterTheCamerasHaveMoved = 950;
-    type.ExecutionOrder(afterTheCamerasHaveMoved);
     type.Field("Panel", &ViewBeside::Panel).Needed();
     type.Field("TargetTag", &ViewBeside::TargetTag);
     type.Field("Fill", &ViewBeside::Fill, {0.1, 1});
@@ -35,13 +44,13 @@ ENGINE_REGISTER(ViewBeside);
 
 Rect ViewBeside::Strip(const Camera& camera) const {
     const Rect area = camera.PixelArea();
-    const Rect panel = Panel->ScreenBounds();
+    const Rect panel = Settled(*Panel);
     const float left = Clamp01((panel.x - area.x) / area.width);
     const float right = Clamp01((area.x + area.width - panel.Max().x) / area.width);
     return right >= left ? Rect{1 - right, 0, right, 1} : Rect{0, 0, left, 1};
 }
 
-std::optional<ViewBeside::Lens> ViewBeside::Wanted(const Camera& camera) const {
+std::optional<ViewBeside::Span> ViewBeside::TargetSpan(const Camera& camera) const {
     const Ref<SceneObject> target = SceneObject::FindByTag(TargetTag);
     if (!target) return std::nullopt;
 
@@ -49,47 +58,72 @@ std::optional<ViewBeside::Lens> ViewBeside::Wanted(const Camera& camera) const {
     // made: that box takes in all of a vehicle however it lies, where each part's own box leaves out corners.
     const std::optional<Bounds> box = MeshRenderer::WorldBoundsBelow(*target);
     if (!box) return std::nullopt;
-    float least = Infinity;
-    float most = -Infinity;
+    Span span{Infinity, -Infinity};
     for (int corner = 0; corner < 8; ++corner) {
         const Vector3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
         const Vector3 seen = camera.WorldToViewport(box->Center + Scale(box->Extents, sign));
         if (seen.z <= camera.Near) return std::nullopt;  // a view from the seat
         const float x = 0.5f + (seen.x - 0.5f - camera.LensShift.x) / camera.Zoom;
-        least = std::min(least, x);
-        most = std::max(most, x);
+        span.Least = std::min(span.Least, x);
+        span.Most = std::max(span.Most, x);
     }
+    if (span.Most <= span.Least) return std::nullopt;
+    return span;
+}
 
+ViewBeside::Lens ViewBeside::Wanted(const Camera& camera, Span target) const {
     const Rect area = camera.PixelArea();
-    const Rect panel = Panel->ScreenBounds();
+    const Rect panel = Settled(*Panel);
     const float left = (panel.x - area.x) / area.width;
     const float right = (area.x + area.width - panel.Max().x) / area.width;
     const float room = std::max(left, right);
-    if (room <= 0 || most <= least) return std::nullopt;
+    if (room <= 0) return {};
 
     Lens lens;
-    lens.Zoom = Clamp(Fill * room / (most - least), SmallestZoom, 1);
-    const float width = (most - least) * lens.Zoom;
+    lens.Zoom = Clamp(Fill * room / (target.Most - target.Least), SmallestZoom, 1);
+    const float width = (target.Most - target.Least) * lens.Zoom;
     const float offset = width <= room ? room / 2 : width / 2;
     const float middle = right >= left ? 1 - right + offset : left - offset;
-    lens.Shift = Clamp(middle - 0.5f - lens.Zoom * ((least + most) / 2 - 0.5f), -LargestShift, LargestShift);
+    lens.Shift =
+        Clamp(middle - 0.5f - lens.Zoom * ((target.Least + target.Most) / 2 - 0.5f), -LargestShift, LargestShift);
     return lens;
 }
 
-void ViewBeside::LateFrameStep() {
+ViewBeside::Lens ViewBeside::KeptBeside(const Camera& camera, Span target, Lens eased, Lens wanted) const {
+    // With a lens, a share x of the viewport as it was made shows at 0.5 + Shift + Zoom (x - 0.5).
+    // It keeps a little way off the panel's edge, as it does where it fills the strip.
+    const Rect strip = Strip(camera);
+    const float margin = strip.width * (1 - Fill) / 4;
+    const float lowest = strip.x + margin - 0.5f - eased.Zoom * (target.Least - 0.5f);
+    const float highest = strip.Max().x - margin - 0.5f - eased.Zoom * (target.Most - 0.5f);
+    if (lowest > highest) return wanted;  // at this zoom it is wider than the strip
+    const float shift = Clamp(eased.Shift, lowest, highest);
+    if (std::abs(shift) > LargestShift) return wanted;
+    return {shift, eased.Zoom};
+}
+
+void ViewBeside::Enabled() {
+    OnPhase(Phase::Cameras).Add({this, &ViewBeside::SetLens});
+}
+
+void ViewBeside::SetLens() {
     const Ref<Camera> camera = Camera::Main();
     if (_camera && camera != _camera) Reset(*_camera);
     _camera = camera;
     if (!camera) return;
 
     camera->Unhidden = Strip(*camera);
-    const Lens wanted = Wanted(*camera).value_or(Lens{});
+    const std::optional<Span> target = TargetSpan(*camera);
+    const Lens wanted = target ? Wanted(*camera, *target) : Lens{};
     const float share = Clamp01(Speed * Time::UnscaledDelta());
-    camera->LensShift.x = Lerp(camera->LensShift.x, wanted.Shift, share);
-    camera->Zoom = Lerp(camera->Zoom, wanted.Zoom, share);
+    Lens eased{Lerp(camera->LensShift.x, wanted.Shift, share), Lerp(camera->Zoom, wanted.Zoom, share)};
+    if (target) eased = KeptBeside(*camera, *target, eased, wanted);
+    camera->LensShift.x = eased.Shift;
+    camera->Zoom = eased.Zoom;
 }
 
 void ViewBeside::Disabled() {
+    OnPhase(Phase::Cameras).RemoveAll(this);
     if (_camera) Reset(*_camera);
     _camera = nullptr;
 }

@@ -16,7 +16,9 @@ namespace UI {
 /// While enabled, slides the main camera's picture sideways, without turning the camera, so that the object tagged
 /// `TargetTag` shows in the middle of the wider strip of screen beside `Panel` (the right one when they are equal).
 /// Where the strip is too narrow for it, the picture takes in more (down to `SmallestZoom`), and then the target
-/// keeps to the panel's edge. It tells the camera which strip is left in view.
+/// keeps to the panel's edge. The picture eases over as the target or the camera moves, but never so slowly that the
+/// target goes behind the panel: where the eased lens would leave it there, the lens takes the nearest one that shows
+/// it in the strip. It tells the camera which strip is left in view.
 class ViewBeside : public engine::Component {
 public:
     engine::Ref<engine::RectTransform> Panel;
@@ -28,19 +30,32 @@ public:
     static void Describe(engine::Type<ViewBeside>& type);
 
 protected:
-    void LateFrameStep() override;
+    void Enabled() override;
     void Disabled() override;
 
 private:
+    /// Once every camera has moved for the frame, also those that follow in the late streams: a lens set before
+    /// them would frame where the camera was.
+    void SetLens();
+
     struct Lens {
         float Shift = 0;
         float Zoom = 1;
     };
+    /// Where the target spans across the viewport, in shares of it, as it would with the lens as it was made.
+    struct Span {
+        float Least = 0;
+        float Most = 0;
+    };
 
     /// The wider free strip beside the panel, in shares of the camera's viewport.
     engine::Rect Strip(const engine::Camera& camera) const;
-    /// What puts the target in its place, or none where the camera cannot see all of it.
-    std::optional<Lens> Wanted(const engine::Camera& camera) const;
+    /// The target's span, or none where the camera cannot see all of it.
+    std::optional<Span> TargetSpan(const engine::Camera& camera) const;
+    /// What puts the target in its place.
+    Lens Wanted(const engine::Camera& camera, Span target) const;
+    /// `eased`, or the nearest lens to it that shows the target in the strip.
+    Lens KeptBeside(const engine::Camera& camera, Span target, Lens eased, Lens wanted) const;
 
     engine::Ref<engine::Camera> _camera;
 };

@@ -79,10 +79,18 @@ void CarControllerInput::FrameStep() {
     GameSettings::IsMobilePlatform() ? TurnViewByFinger() : TurnViewByMouse();
     ReadDebugKeys();
 
-    // While a pointer is down the on-screen controls may be driving.
+    if (PointerDown()) return;
+    UseBindingsFromInputManager ? ReadBoundCommands() : ReadKeyCommands();
+}
+
+void CarControllerInput::PhysicsStep() {
+    if (!PointerDown()) UseBindingsFromInputManager ? ReadBoundControls() : ReadKeyControls();
+    PlayerCarInput::PhysicsStep();
+}
+
+bool CarControllerInput::PointerDown() {
     const Input& input = Service<Input>();
-    if (!input.Touches().empty() || input.Button(MouseButton::Left).Held()) return;
-    UseBindingsFromInputManager ? ReadBindings() : ReadKeys();
+    return !input.Touches().empty() || input.Button(MouseButton::Left).Held();
 }
 
 void CarControllerInput::TurnViewByMouse() {
@@ -135,18 +143,20 @@ void CarControllerInput::ReadDebugKeys() {
     if (Pressed(Key::Minus)) demo->ChangeTimeScale(-TimeScaleStep);
 }
 
-void CarControllerInput::ReadBindings() {
+void CarControllerInput::ReadBoundControls() {
     const NamedAxes& axes = Service<NamedAxes>();
-    const auto pressed = [&](const std::string& name) { return axes.Button(name).Pressed(); };
-    const Vector2 cross = ReadDpadPress();
-
     SetSteer(axes.Axis(SteerAxis));
     SetAcceleration(axes.Axis(AccelerationAxis));
     SetBrakeReverse(axes.Axis(BrakeReverseAxis));
     SetBoost(axes.Button(BoostButton).Held());
     SetHandBrake(axes.Button(HandBrakeButton).Held());
     SetPitch(axes.Axis(PitchAxis));
+}
 
+void CarControllerInput::ReadBoundCommands() {
+    const NamedAxes& axes = Service<NamedAxes>();
+    const auto pressed = [&](const std::string& name) { return axes.Button(name).Pressed(); };
+    const Vector2 cross = ReadDpadPress();
     if (pressed(NextGearButton)) NextGear();
     if (pressed(PrevGearButton)) PrevGear();
     if (pressed(SwitchLightsButton)) SwitchLights();
@@ -167,7 +177,7 @@ Vector2 CarControllerInput::ReadDpadPress() {
     return {before.x == 0 ? now.x : 0, before.y == 0 ? now.y : 0};
 }
 
-void CarControllerInput::ReadKeys() {
+void CarControllerInput::ReadKeyControls() {
     const NamedAxes& axes = Service<NamedAxes>();
     SetSteer(axes.Axis(HorizontalAxis));
     SetAcceleration(Clamp01(axes.Axis(VerticalAxis)));
@@ -175,7 +185,9 @@ void CarControllerInput::ReadKeys() {
     SetBoost(Held(BoostKey));
     SetHandBrake(Held(HandBrakeKey));
     SetPitch(Held(PichUpKey) ? 1.0f : (Held(PichDownKey) ? -1.0f : 0.0f));
+}
 
+void CarControllerInput::ReadKeyCommands() {
     if (Pressed(NextGearKey)) NextGear();
     if (Pressed(PrevGearKey)) PrevGear();
     if (Pressed(SwitchLightsKey)) SwitchLights();

@@ -61,6 +61,9 @@ public:
 
 protected:
     void FrameStep() override;
+    /// The pedals, the steering, the lean, boost and handbrake are read in each physics step, as the car reads
+    /// them, so that a key held for the same time drives alike at every frame rate; commands go once a frame.
+    void PhysicsStep() override;
     void Destroyed() override { OnDestroyAction.Invoke(); }
 
 private:
@@ -71,8 +74,12 @@ private:
     void TakeNewFinger();
     void TakeRemainingFinger();
     void ReadDebugKeys();
-    void ReadBindings();
-    void ReadKeys();
+    /// Whether the on-screen controls may be driving, while a pointer is down.
+    static bool PointerDown();
+    void ReadBoundControls();
+    void ReadBoundCommands();
+    void ReadKeyControls();
+    void ReadKeyCommands();
     /// The direction in which the pad's cross was pressed in this frame, on each axis.
     engine::Vector2 ReadDpadPress();
 

@@ -1,6 +1,7 @@
 #include "vehicle/touch/AccelerometerControls.h"
 
 #include "vehicle/core/CarController.h"
+#include "vehicle/core/StepOrder.h"
 #include "vehicle/touch/InputHelper.h"
 
 namespace Rudvane::UI {
@@ -11,6 +12,7 @@ ENGINE_REGISTER(AccelerometerControls);
 
 void AccelerometerControls::Describe(Type<AccelerometerControls>& type) {
     type.Extends<PedalControls>();
+    type.ExecutionOrder(StepOrder::Controls);
     type.Field("DeadZone", &AccelerometerControls::DeadZone);
     type.Field("MaxAngle", &AccelerometerControls::MaxAngle);
     type.Field("AccelerometerLerpSpeed", &AccelerometerControls::AccelerometerLerpSpeed);
@@ -30,7 +32,7 @@ void AccelerometerControls::Disabled() {
     HorizontalAxis = 0;
 }
 
-void AccelerometerControls::FrameStep() {
+void AccelerometerControls::PhysicsStep() {
     constexpr float RightAngle = 90;
     if (!UserInput()) return;
     const float tilt = MoveTowards(InputHelper::GetAccelerometerData().x * RightAngle, 0, DeadZone);

@@ -17,7 +17,9 @@ public:
 
 protected:
     void Enabled() override;
-    void FrameStep() override;
+    /// In each physics step, before the input follows, so that the smoothing takes the same course at every frame
+    /// rate.
+    void PhysicsStep() override;
     void FocusChanged(bool focused) override;
     void Disabled() override;
 

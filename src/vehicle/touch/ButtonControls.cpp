@@ -1,5 +1,7 @@
 #include "vehicle/touch/ButtonControls.h"
 
+#include "vehicle/core/StepOrder.h"
+
 namespace Rudvane::UI {
 
 using namespace engine;
@@ -8,6 +10,7 @@ ENGINE_REGISTER(ButtonControls);
 
 void ButtonControls::Describe(Type<ButtonControls>& type) {
     type.Extends<BaseControls>();
+    type.ExecutionOrder(StepOrder::Controls);
     type.Field("AccelerationBtn", &ButtonControls::AccelerationBtn);
     type.Field("BrakeReverseBtn", &ButtonControls::BrakeReverseBtn);
     type.Field("LeftSteerBtn", &ButtonControls::LeftSteerBtn);
@@ -29,7 +32,7 @@ void ButtonControls::Bind(ButtonCustom& button, bool& isHeld) {
     button.OnPointerUpAction.Add({this, [&isHeld] { isHeld = false; }});
 }
 
-void ButtonControls::FrameStep() {
+void ButtonControls::PhysicsStep() {
     WriteInput();
 }
 

@@ -18,7 +18,8 @@ public:
     static void Describe(engine::Type<ButtonControls>& type);
 
 protected:
-    void FrameStep() override;
+    /// In each physics step, before the input follows: a finger drives the step after it went down, as a key does.
+    void PhysicsStep() override;
     void Disabled() override;
 
 private:

@@ -1,6 +1,7 @@
 #include "vehicle/touch/SteerWheelControls.h"
 
 #include "vehicle/core/CarController.h"
+#include "vehicle/core/StepOrder.h"
 #include "vehicle/touch/InputHelper.h"
 
 namespace Rudvane::UI {
@@ -26,7 +27,7 @@ void SteerWheelUI::Disabled() {
     CurrentSteerAngle = _horizontalControl = 0;
 }
 
-void SteerWheelUI::FrameStep() {
+void SteerWheelUI::Turn(float seconds) {
     if (!_userInput) return;
     const float help = SlideAngleOf(*_userInput).value_or(0) / 90;
     if (WheelIsPressed) {
@@ -36,7 +37,7 @@ void SteerWheelUI::FrameStep() {
         CurrentSteerAngle = Clamp(CurrentSteerAngle + turn, -MaxSteerWheelAngle, MaxSteerWheelAngle);
     } else {
         CurrentSteerAngle =
-            MoveTowards(CurrentSteerAngle, help * MaxSteerWheelAngle, Time::Delta() * SteerWheelToDefaultSpeed);
+            MoveTowards(CurrentSteerAngle, help * MaxSteerWheelAngle, seconds * SteerWheelToDefaultSpeed);
     }
     GetTransform().SetLocalRotation(Quaternion::AngleAxis(CurrentSteerAngle, Vector3::Forward));
     _horizontalControl = Clamp(help - CurrentSteerAngle / MaxSteerWheelAngle, -1, 1);
@@ -44,6 +45,7 @@ void SteerWheelUI::FrameStep() {
 
 void SteerWheelControls::Describe(Type<SteerWheelControls>& type) {
     type.Extends<PedalControls>();
+    type.ExecutionOrder(StepOrder::Controls);
     type.Field("SteerWheelUI", &SteerWheelControls::SteerWheelUI);
 }
 
@@ -52,8 +54,10 @@ void SteerWheelControls::Init(Ref<MappedCarControllerInput> userInput) {
     SteerWheelUI->Init(userInput);
 }
 
-void SteerWheelControls::FrameStep() {
-    if (UserInput()) UserInput()->SetSteer(SteerWheelUI->HorizontalControl());
+void SteerWheelControls::PhysicsStep() {
+    if (!UserInput()) return;
+    SteerWheelUI->Turn(Time::Delta());
+    UserInput()->SetSteer(SteerWheelUI->HorizontalControl());
 }
 
 }  // namespace Rudvane::UI

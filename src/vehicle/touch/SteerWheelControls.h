@@ -16,6 +16,8 @@ public:
     const engine::Ref<MappedCarControllerInput>& UserInput() const { return _userInput; }
     engine::Ref<CarController> Car() const { return _userInput ? _userInput->Car() : nullptr; }
     float HorizontalControl() const { return _horizontalControl; }
+    /// Turns with the finger that holds it, or swings back over `seconds`.
+    void Turn(float seconds);
 
     void OnPointerDown(const engine::PointerEvent& event) override;
     void OnPointerUp(const engine::PointerEvent& event) override { WheelIsPressed = false; }
@@ -23,7 +25,6 @@ public:
     static void Describe(engine::Type<SteerWheelUI>& type);
 
 protected:
-    void FrameStep() override;
     void Disabled() override;
 
 private:
@@ -44,7 +45,8 @@ public:
     static void Describe(engine::Type<SteerWheelControls>& type);
 
 protected:
-    void FrameStep() override;
+    /// In each physics step, before the input follows: the wheel turns and steers the step after the finger moved.
+    void PhysicsStep() override;
 };
 
 }  // namespace Rudvane::UI

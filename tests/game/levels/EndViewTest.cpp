@@ -25,8 +25,6 @@ class EndViewTest : public test::InterfaceTest {
 protected:
     static constexpr float LowScenery = 1.5f;  // m
     static constexpr float TopDepth = 0.1f;    // m below the top of its box
-    static constexpr float Unmoved = 0.05f;    // m that the camera or the vehicle moves between looks
-    static constexpr int EveryFewFrames = 10;  // looked at even when still
 
     void StartUp() {
         Scenes::Load("Startup");
@@ -145,32 +143,25 @@ TEST_F(EndViewTest, TheVehicleShowsWhollyAndClearOfTheSceneryBesideEveryEndPanel
             RunSeconds(1);
             if (Sight::FindByName("CloseAdvert").State == Reach::Reachable) Tap("CloseAdvert");
             ASSERT_TRUE(RunUntil([&] { return Named(panel)->IsActive(); }, 3)) << where;
-            const Rect frame =
-                Named(panel)->GetTransform().FindChild("Frame")->GetSceneObject().Find<RectTransform>()->ScreenBounds();
-            // The vehicle may still slide on, and the camera follow it: nothing drawn comes between them at any frame.
-            // Frames where neither has moved far since the last look show nothing new, and go unchecked.
+            // The vehicle may still slide on, and the camera follow it or go round to a clear place: at every frame
+            // the vehicle shows beside the panel, and nothing drawn comes between them or across the strip.
             bool clear = true;
-            Vector3 lastCamera{Infinity, 0, 0};
-            Vector3 lastVehicle;
-            int unchecked = 0;
-            for (int frameIndex = 0; frameIndex < 200; ++frameIndex) {
-                RunFrames();
-                if (!clear) continue;
-                const Vector3 camera = Camera::Main()->GetTransform().Position();
-                const Vector3 vehicle = SceneObject::FindByTag("Player")->GetTransform().Position();
-                if (Distance(camera, lastCamera) < Unmoved && Distance(vehicle, lastVehicle) < Unmoved &&
-                    ++unchecked < EveryFewFrames)
-                    continue;
-                lastCamera = camera;
-                lastVehicle = vehicle;
-                unchecked = 0;
+            for (int frameIndex = 0; frameIndex < 200 && clear; ++frameIndex) {
+                const Rect frame = Named(panel)
+                                       ->GetTransform()
+                                       .FindChild("Frame")
+                                       ->GetSceneObject()
+                                       .Find<RectTransform>()
+                                       ->ScreenBounds();
+                const std::string when = fmt::format("{}, {} frames on", where, frameIndex);
+                const Rect vehicle = VehicleOnScreen();
+                EXPECT_FALSE(vehicle.Overlaps(frame)) << when;
+                EXPECT_EQ(vehicle.Intersection({0, 0, float(width), float(height)}), vehicle) << when;
                 const std::vector<std::string> found = Obstructions(frame);
-                EXPECT_THAT(found, testing::IsEmpty()) << where << ", " << frameIndex << " frames on";
-                clear = found.empty();
+                EXPECT_THAT(found, testing::IsEmpty()) << when;
+                clear = found.empty() && !vehicle.Overlaps(frame);
+                RunFrames();
             }
-            const Rect vehicle = VehicleOnScreen();
-            EXPECT_FALSE(vehicle.Overlaps(frame)) << where;
-            EXPECT_EQ(vehicle.Intersection({0, 0, float(width), float(height)}), vehicle) << where;
             // The lost race's panel lists the order, which the leaderboard would repeat; the won one does not.
             if (scene == "Race") {
                 EXPECT_EQ(Named("Leaderboard")->IsActive(), panel == "WinPanel") << where;
