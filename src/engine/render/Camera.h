@@ -1,11 +1,14 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/content/Range.h"
 #include "engine/core/Enum.h"
 #include "engine/math/Color.h"
 #include "engine/math/Frustum.h"
 #include "engine/math/Matrix4.h"
 #include "engine/math/Rect.h"
+#include "engine/render/LensFraming.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
 
@@ -39,6 +42,9 @@ public:
     /// The part of the viewport, in its shares, that the interface leaves in view; a virtual camera that keeps its
     /// picture clear of scenery looks there.
     Rect Unhidden{0, 0, 1, 1};
+    /// How whatever sets the lens frames the target in `Unhidden`, where something does; a virtual camera that
+    /// tries a new place tests the picture that the lens will settle on there, not only the one it has now.
+    std::optional<LensFraming> Framing;
     int Order = 0;  ///< a higher one draws later
     LayerMask Layers = LayerMask::All();
     CameraBackground Background = CameraBackground::Sky;

@@ -13,8 +13,10 @@ namespace {
 // The picture is tried on a grid of lines, close enough across for a post or a pillar.
 constexpr int Columns = 9;
 constexpr int Rows = 9;
-constexpr float HighestLook = 70;  // degrees down onto the target
-constexpr float LowestLook = 3;    // degrees down onto the target
+constexpr float HighestLook = 70;      // degrees down onto the target
+constexpr float LowestLook = 3;        // degrees down onto the target
+constexpr float NearestCorner = 0.3f;  // m in front of the lens, for a target that it frames
+constexpr float SameLens = 0.01f;      // of shift and zoom: a lens that has as good as settled
 
 bool Meets(const ViewOfTarget& view, Vector3 from, Vector3 to, const SightFilter& lookPast = {}) {
     const Vector3 line = to - from;
@@ -44,6 +46,78 @@ ViewOfTarget ViewOfTarget::Shifted(Vector3 shift) const {
     return shifted;
 }
 
+namespace {
+
+/// The camera's axes, looking at the aim from `eye`.
+struct Axes {
+    Vector3 Ahead;
+    Vector3 Right;
+    Vector3 Up;
+};
+
+Axes AxesFrom(const ViewOfTarget& view, Vector3 eye) {
+    const Vector3 ahead = (view.Aim - eye).Normalized();
+    const Vector3 right = Cross(Vector3::Up, ahead).Normalized();
+    return {ahead, right, Cross(ahead, right)};
+}
+
+/// Whether nothing drawn crosses the picture's unhidden part, up to the target's depth.
+bool IsStripClear(const ViewOfTarget& view, Vector3 eye) {
+    const Axes axes = AxesFrom(view, eye);
+    const float depth = Dot(view.Box.Center - eye, axes.Ahead);
+    const Vector2 half(std::tan(view.FieldOfView * Deg2Rad / 2) * view.Aspect,
+                       std::tan(view.FieldOfView * Deg2Rad / 2));
+    const float foot = view.Box.Min().y;
+    const float top = view.Box.Max().y;
+    const SightFilter ground = [&](const DrawnHit& hit) {
+        return hit.Point.y - foot < ViewOfTarget::LowScenery || (hit.Normal.y > 0.7f && hit.Point.y < top);
+    };
+    for (int column = 0; column < Columns; ++column) {
+        for (int row = 0; row < Rows; ++row) {
+            const Vector2 seen(view.Seen.x + view.Seen.width * (0.5f + column) / Columns,
+                               view.Seen.y + view.Seen.height * (0.5f + row) / Rows);
+            const Vector2 slope = Scale((seen - view.LensShift) * 2 - Vector2::One, half);
+            // Each line runs to that depth, wherever it points across the picture.
+            if (Meets(view, eye, eye + (axes.Ahead + axes.Right * slope.x + axes.Up * slope.y) * depth, ground))
+                return false;
+        }
+    }
+    return true;
+}
+
+/// The view from `eye` once the lens has settled there, or none where it settles as it is.
+std::optional<ViewOfTarget> Settled(const ViewOfTarget& view, Vector3 eye) {
+    if (!view.Framing) return std::nullopt;
+    const Axes axes = AxesFrom(view, eye);
+    const float ownHalf = std::tan(view.FieldOfView * Deg2Rad / 2) * view.Zoom;  // of the lens as it was made
+    float least = Infinity;
+    float most = -Infinity;
+    LensFraming::Lens lens;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        const Vector3 away = view.Box.Center + Scale(view.Box.Extents, sign) - eye;
+        const float depth = Dot(away, axes.Ahead);
+        if (depth <= NearestCorner) {
+            least = most = 0;  // the lens sets no shift for a target that it cannot see whole
+            break;
+        }
+        const float x = 0.5f + 0.5f * Dot(away, axes.Right) / (depth * ownHalf * view.Aspect);
+        least = std::min(least, x);
+        most = std::max(most, x);
+    }
+    if (most > least) lens = view.Framing->For(least, most);
+    if (std::abs(lens.Shift - view.LensShift.x) < SameLens && std::abs(lens.Zoom - view.Zoom) < SameLens)
+        return std::nullopt;
+    ViewOfTarget settled = view;
+    settled.FieldOfView = 2 * std::atan(ownHalf / std::max(lens.Zoom, 0.01f)) * Rad2Deg;
+    settled.Zoom = lens.Zoom;
+    settled.LensShift.x = lens.Shift;
+    settled.Seen = view.Framing->Strip;
+    return settled;
+}
+
+}  // namespace
+
 bool IsClear(const ViewOfTarget& view, Vector3 eye) {
     for (const Vector3 side :
          {Vector3::Right, Vector3::Left, Vector3::Up, Vector3::Down, Vector3::Forward, Vector3::Back}) {
@@ -59,27 +133,10 @@ bool IsClear(const ViewOfTarget& view, Vector3 eye) {
         if (point < 4 && Meets(view, middle, seen)) continue;
         if (Meets(view, eye, seen)) return false;
     }
-
-    const Vector3 ahead = (view.Aim - eye).Normalized();
-    const Vector3 right = Cross(Vector3::Up, ahead).Normalized();
-    const Vector3 up = Cross(ahead, right);
-    const float depth = Dot(view.Box.Center - eye, ahead);
-    const Vector2 half(std::tan(view.FieldOfView * Deg2Rad / 2) * view.Aspect,
-                       std::tan(view.FieldOfView * Deg2Rad / 2));
-    const float foot = view.Box.Min().y;
-    const float top = view.Box.Max().y;
-    const SightFilter ground = [&](const DrawnHit& hit) {
-        return hit.Point.y - foot < ViewOfTarget::LowScenery || (hit.Normal.y > 0.7f && hit.Point.y < top);
-    };
-    for (int column = 0; column < Columns; ++column) {
-        for (int row = 0; row < Rows; ++row) {
-            const Vector2 seen(view.Seen.x + view.Seen.width * (0.5f + column) / Columns,
-                               view.Seen.y + view.Seen.height * (0.5f + row) / Rows);
-            const Vector2 slope = Scale((seen - view.LensShift) * 2 - Vector2::One, half);
-            if (Meets(view, eye, eye + (ahead + right * slope.x + up * slope.y) * depth, ground)) return false;
-        }
-    }
-    return true;
+    // The picture shows what the lens has now, and eases to what it settles on there: both stay clear.
+    if (!IsStripClear(view, eye)) return false;
+    const std::optional<ViewOfTarget> settled = Settled(view, eye);
+    return !settled || IsStripClear(*settled, eye);
 }
 
 std::optional<ClearPlace> FindClearPlace(const ViewOfTarget& view, Vector3 eye, float distance, Vector3 from,

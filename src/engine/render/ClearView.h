@@ -6,6 +6,7 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/LensFraming.h"
 #include "engine/scene/Layers.h"
 
 namespace engine {
@@ -21,10 +22,13 @@ struct ViewOfTarget {
     Bounds Box;                           ///< around the target's meshes, in the world
     Vector3 Aim;                          ///< the point that the camera looks at
     float FieldOfView = 60;               ///< degrees, vertical, that the picture takes in
+    float Zoom = 1;                       ///< of the lens, which has widened `FieldOfView` from the camera's own
     float Aspect = 16.0f / 9;             ///< of the picture
     Vector2 LensShift;                    ///< as the camera's
     Rect Seen{0, 0, 1, 1};                ///< the part of the viewport that the interface leaves in view
     LayerMask Layers;                     ///< of what may stand in the way
+    /// Where set, how the lens frames the target: a place is also tested with the lens that it settles on there.
+    std::optional<LensFraming> Framing;
 
     static constexpr float Room = 0.5f;        ///< m kept free round the lens
     static constexpr float LowScenery = 1.5f;  ///< m: kerbs and barriers, also seen from a vehicle that lies below them

@@ -100,8 +100,10 @@ std::optional<ViewOfTarget> VirtualCamera::ViewNow() const {
     if (const Ref<Camera> shown = Camera::Main()) {
         view.FieldOfView = 2 * std::atan(std::tan(FieldOfView * Deg2Rad / 2) / Clamp(shown->Zoom, 0.1f, 1)) * Rad2Deg;
         view.Aspect = shown->Aspect();
+        view.Zoom = Clamp(shown->Zoom, 0.1f, 1);
         view.LensShift = shown->LensShift;
         view.Seen = shown->Unhidden;
+        view.Framing = shown->Framing;
     }
     return view;
 }

@@ -26,6 +26,7 @@ Rect Settled(const RectTransform& panel) {
 }
 
 void Reset(Camera& camera) {
+    camera.Framing.reset();
     camera.LensShift.x = 0;
     camera.Zoom = 1;
     camera.Unhidden = {0, 0, 1, 1};
@@ -71,22 +72,8 @@ std::optional<ViewBeside::Span> ViewBeside::TargetSpan(const Camera& camera) con
     return span;
 }
 
-ViewBeside::Lens ViewBeside::Wanted(const Camera& camera, Span target) const {
-    const Rect area = camera.PixelArea();
-    const Rect panel = Settled(*Panel);
-    const float left = (panel.x - area.x) / area.width;
-    const float right = (area.x + area.width - panel.Max().x) / area.width;
-    const float room = std::max(left, right);
-    if (room <= 0) return {};
-
-    Lens lens;
-    lens.Zoom = Clamp(Fill * room / (target.Most - target.Least), SmallestZoom, 1);
-    const float width = (target.Most - target.Least) * lens.Zoom;
-    const float offset = width <= room ? room / 2 : width / 2;
-    const float middle = right >= left ? 1 - right + offset : left - offset;
-    lens.Shift =
-        Clamp(middle - 0.5f - lens.Zoom * ((target.Least + target.Most) / 2 - 0.5f), -LargestShift, LargestShift);
-    return lens;
+LensFraming ViewBeside::Framing(const Camera& camera) const {
+    return {Strip(camera), Fill, SmallestZoom, LargestShift};
 }
 
 ViewBeside::Lens ViewBeside::KeptBeside(const Camera& camera, Span target, Lens eased, Lens wanted) const {
@@ -112,9 +99,11 @@ void ViewBeside::SetLens() {
     _camera = camera;
     if (!camera) return;
 
-    camera->Unhidden = Strip(*camera);
+    const LensFraming framing = Framing(*camera);
+    camera->Unhidden = framing.Strip;
+    camera->Framing = framing;
     const std::optional<Span> target = TargetSpan(*camera);
-    const Lens wanted = target ? Wanted(*camera, *target) : Lens{};
+    const Lens wanted = target ? framing.For(target->Least, target->Most) : Lens{};
     const float share = Clamp01(Speed * Time::UnscaledDelta());
     Lens eased{Lerp(camera->LensShift.x, wanted.Shift, share), Lerp(camera->Zoom, wanted.Zoom, share)};
     if (target) eased = KeptBeside(*camera, *target, eased, wanted);

@@ -5,6 +5,7 @@
 
 #include "engine/Core.h"
 #include "engine/math/Rect.h"
+#include "engine/render/LensFraming.h"
 
 namespace engine {
 class Camera;
@@ -38,10 +39,7 @@ private:
     /// them would frame where the camera was.
     void SetLens();
 
-    struct Lens {
-        float Shift = 0;
-        float Zoom = 1;
-    };
+    using Lens = engine::LensFraming::Lens;
     /// Where the target spans across the viewport, in shares of it, as it would with the lens as it was made.
     struct Span {
         float Least = 0;
@@ -52,8 +50,8 @@ private:
     engine::Rect Strip(const engine::Camera& camera) const;
     /// The target's span, or none where the camera cannot see all of it.
     std::optional<Span> TargetSpan(const engine::Camera& camera) const;
-    /// What puts the target in its place.
-    Lens Wanted(const engine::Camera& camera, Span target) const;
+    /// How it frames the target beside the panel, which also tells the cameras what the lens will settle on.
+    engine::LensFraming Framing(const engine::Camera& camera) const;
     /// `eased`, or the nearest lens to it that shows the target in the strip.
     Lens KeptBeside(const engine::Camera& camera, Span target, Lens eased, Lens wanted) const;
 

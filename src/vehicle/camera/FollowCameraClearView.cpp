@@ -46,8 +46,10 @@ void FollowCamera::KeepUncoveredViewClear() {
     view.FieldOfView =
         2 * std::atan(std::tan(MainCamera->FieldOfView * Deg2Rad / 2) / Clamp(MainCamera->Zoom, 0.1f, 1)) * Rad2Deg;
     view.Aspect = MainCamera->Aspect();
+    view.Zoom = Clamp(MainCamera->Zoom, 0.1f, 1);
     view.LensShift = MainCamera->LensShift;
     view.Seen = MainCamera->Unhidden;
+    view.Framing = MainCamera->Framing;
     view.Layers = ClearOf;
 
     _clearSearchPause -= Time::UnscaledDelta();

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/math/Rect.h"
+
+namespace engine {
+
+/// How a camera's lens frames a target in the part of the viewport that the interface leaves in view: it slides the
+/// picture sideways and takes in more, without turning the camera, so that the target shows in the middle of `Strip`
+/// taking up to `Fill` of its width; where the strip is too narrow even at `SmallestZoom`, the target keeps to the
+/// strip's inner edge. A camera that looks for a new place tests the picture that the lens will settle on there.
+struct LensFraming {
+    Rect Strip{0, 0, 1, 1};  ///< shares of the viewport
+    float Fill = 0.85f;      ///< of the strip's width, at most
+    float SmallestZoom = 0.45f;
+    float LargestShift = 0.5f;  ///< of the viewport: what lies straight ahead stays on screen
+
+    struct Lens {
+        float Shift = 0;  ///< as the camera's `LensShift.x`
+        float Zoom = 1;   ///< as the camera's
+    };
+
+    /// What puts a target that spans `least` to `most` across the viewport, in its shares with the lens as it was
+    /// made, in its place.
+    Lens For(float least, float most) const;
+};
+
+}  // namespace engine
