@@ -101,7 +101,10 @@ private:
     void AddVerge(const RoadSurface& surface, bool isMarked, float side) const {
         const Color ground = Worn(surface, 0);
         _slice.Sweep(Paint(isMarked), {1, -KerbWidth - LineWidth}, Kerb[0], isMarked ? _style.Lines : ground, side);
-        if (_stretch.HasKerb(side))
+        // A striped kerb at the foot of a striped wall reads as the wall's top, and a vehicle scraping along the wall
+        // would seem to ride on it; the road runs to the wall's face instead.
+        const bool isWalled = _stretch.HasBarrier(side) && _style.Barrier == BarrierShape::Wall;
+        if (_stretch.HasKerb(side) && !isWalled)
             _slice.Sweep(_into.Lit, Kerb, Alternating(_style.Kerb, _style.KerbStripe, 1), side);
         else
             _slice.Sweep(_into.Lit, Kerb[0], {1}, Shaded(ground, 0.88f), side);

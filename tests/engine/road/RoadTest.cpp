@@ -4,6 +4,7 @@
 #include "engine/mesh/Mesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/MeshBatch.h"
 #include "engine/road/RoadFixtures.h"
 #include "engine/road/RoadStyle.h"
 #include "engine/road/RoadSupports.h"
@@ -69,6 +70,43 @@ TEST_F(RoadTest, BarrierFacesTheRoadOnItsOwnSideOnly) {
     EXPECT_NEAR(hit->Distance, 6, 0.05f);
     EXPECT_GT(Dot(hit->Normal, point.Right), 0.99f);
     EXPECT_FALSE(Physics::Raycast(point.Beside(0, 0.5f), point.Right, 20));
+}
+
+// A striped kerb at a wall's foot reads as the top of the wall, and a vehicle against the wall as riding on it.
+TEST_F(RoadTest, DrawsKerbsOnlyWhereNoWallStandsBesideThem) {
+    WriteContent("test/kerbed.yaml", R"(
+        type: RoadStyle
+        Surfaces: {asphalt: {}}
+        Kerb: "#00ff00"
+        KerbStripe: "#0000ff")");
+    const Ref<Road> road = Spawn(R"(
+        road:
+          style: test/kerbed
+          kerbs: Both
+          segments: [{length: 40, barriers: Left}, {radius: 30, turn: 60, barriers: Right}])")
+                               ->Find<Road>();
+    const Ref<RoadStyle> style = Content::Load<RoadStyle>("test/kerbed");
+    int left = 0;
+    int right = 0;
+    const auto isKerb = [&](PackedColor color) { return color == style->Kerb || color == style->KerbStripe; };
+    for (const Ref<MeshBatch>& batch : road->FindAllInChildren<MeshBatch>()) {
+        batch->ForEachDrawnMesh([](const Bounds&) { return true; },
+                                [&](const Mesh& mesh, const Matrix4& placement) {
+                                    const MeshData& data = mesh.Data();
+                                    for (size_t i = 0; i < data.Colors.size(); ++i) {
+                                        if (!isKerb(data.Colors[i])) continue;
+                                        const Vector3 position = placement.TransformPoint(data.Positions[i]);
+                                        const float distance = road->DistanceAt(position);
+                                        const RoadPoint point = road->PointAt(distance);
+                                        const bool isLeft = Dot(position - point.Position, point.Right) < 0;
+                                        EXPECT_FALSE(isLeft ? distance < 39 : distance > 41)
+                                            << "a kerb beside a wall at " << distance << " m";
+                                        ++(isLeft ? left : right);
+                                    }
+                                });
+    }
+    EXPECT_GT(left, 0);
+    EXPECT_GT(right, 0);
 }
 
 TEST_F(RoadTest, PlacesThingsByDistanceAndAgainWhenItIsRebuilt) {
