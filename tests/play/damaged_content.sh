@@ -43,6 +43,7 @@ themes/coast/land.yaml|sed -i 's/Radius: 4.6/Radius: -1e6/' themes/coast/land.ya
 render_settings.yaml|sed -i 's/ShadowMapSize: 2048/ShadowMapSize: 2000000000/' render_settings.yaml|render_settings.yaml:[0-9]+: ShadowMapSize: 2000000000 is not within
 project.yaml|sed -i 's/Level,/Nowhere,/' project.yaml|project.yaml:2: there is no scene 'Nowhere'
 levels/001.yaml|doubling_chain && sed -i 's#^children:#&\n  - {name: Many, components: [JumpText: {_textTemplate: many/d0, _poolSize: 2000}]}#' levels/001.yaml|levels/001.yaml:[0-9]+: _poolSize: 2000 copies of 'd0'
+JumpText on 'Many': levels/001.yaml:18: JumpText._poolSize: 2 copies of 'd1'|doubling_chain && sed -i 's#^children:#&\n  - {name: More, components: [JumpText: {_textTemplate: many/d3, _poolSize: 2}]}\n  - {name: Many, components: [JumpText: {_textTemplate: many/d1, _poolSize: 2}]}#' levels/001.yaml|
 levels/001.yaml|doubling_chain && sed -i 's#^children:#&\n  - {name: Many, components: [PoolObjectManager: {PoolTemplate: many/d0, PoolSize: 2000, _createPoolOnStart: true}]}#' levels/001.yaml|
 scenes/Startup.yaml|echo '[]' > scenes/Startup.yaml|scenes/Startup.yaml:1: start-up leads to no other scene
 scenes/Startup.yaml:11|sed -i 's/TargetSceneIndex: 1/TargetSceneIndex: 0/' scenes/Startup.yaml|scenes/Startup.yaml:11: start-up leads to scene 0
