@@ -28,7 +28,16 @@ settings.yaml:8|sed -i 's/time_timeout: 10/time_timeout: ten/' settings.yaml|
 vehicles/base/car.yaml|sed -i 's/Mass: [0-9]*/Mass: heavy/' vehicles/base/car.yaml|vehicles/base/car.yaml:[0-9]+:
 scenes/Level.yaml|sed -i 's/_losesCountToSuggestLevelSkip: 3/_losesCountToSuggestLevelSkip: [3]/' scenes/Level.yaml|scenes/Level.yaml:[0-9]+:
 garage/vehicles/hatchback.yaml|sed -i 's/^GameTemplate: .*/GameTemplate: ~/' garage/vehicles/hatchback.yaml|garage/vehicles/hatchback.yaml:1:
-garage/vehicles/hatchback.yaml|sed -i 's/^GameTemplate: .*/GameTemplate: garage\/models\/hatchback/' garage/vehicles/hatchback.yaml|garage/vehicles/hatchback.yaml:1:
+garage/vehicles/hatchback.yaml|sed -i 's/^GameTemplate: .*/GameTemplate: garage\/models\/hatchback/' garage/vehicles/hatchback.yaml|garage/vehicles/hatchback.yaml:7: GameTemplate: 'garage/models/hatchback' is not a vehicle to drive
+garage/vehicles/hatchback.yaml|sed -i 's#^VisualTemplate: .*#VisualTemplate: ui/button#' garage/vehicles/hatchback.yaml|garage/vehicles/hatchback.yaml:6: VisualTemplate: 'ui/button' is not a vehicle as the garage shows it
+levels/001.yaml|sed -i 's#^children:#&\n  - {name: Jumps, components: [JumpText: {_textTemplate: ui/button, _poolSize: 2}]}#' levels/001.yaml|levels/001.yaml:17: _textTemplate: 'ui/button' is not a text to show a number with
+levels/index.yaml:5: _levelTemplate: 'textures/coin' is a Texture|sed -i 's#_levelTemplate: levels/001,#_levelTemplate: textures/coin,#' levels/index.yaml|levels/index.yaml:5: _levelTemplate: 'textures/coin' is a Texture, not a template
+levels/index.yaml:5: _levelTemplate: 'garage/vehicles/van' is a CarData|sed -i 's#_levelTemplate: levels/001,#_levelTemplate: garage/vehicles/van,#' levels/index.yaml|levels/index.yaml:5: _levelTemplate: 'garage/vehicles/van' is a CarData, not a template
+garage/models/van.yaml:2|sed -i 's/wheel_radius: 0.35/wheel_radius: 0/' garage/models/van.yaml|garage/models/van.yaml:2: a wheel of scale 0 shows nothing
+garage/vehicles/van.yaml:16|sed -i '0,/MaximumLevel: 8/s//MaximumLevel: 2000000000/' garage/vehicles/van.yaml|garage/vehicles/van.yaml:16: MaximumLevel: 2000000000 is not within 1 to 9999
+garage/vehicles/hatchback.yaml:18|sed -i '0,/IncrementLinear: 375}/s//IncrementLinear: -375}/' garage/vehicles/hatchback.yaml|garage/vehicles/hatchback.yaml:18: IncrementLinear: -375 is not within
+garage/vehicles/hatchback.yaml:15|sed -i '0,/IncrementLinear: 375}/s//IncrementLinear: 200000000}/' garage/vehicles/hatchback.yaml|garage/vehicles/hatchback.yaml:15: CostDetails: the price at level 6: 1000000384 is not within 0 to 1000000000
+garage/colors.yaml:4|sed -i '4s/IncrementLinear: 300/IncrementLinear: -300/' garage/colors.yaml|garage/colors.yaml:4: IncrementLinear: -300 is not within
 garage/cars.yaml|sed -i 's#- garage/vehicles/hatchback#- ~#' garage/cars.yaml|garage/cars.yaml:1:
 garage/data.yaml:5: DataLoader needs a Cars|sed -i 's#Cars: garage/cars#Cars: ~#' garage/data.yaml|garage/data.yaml:5: DataLoader needs a Cars
 levels/game_info.yaml|sed -i 's#levels/001,#~,#' levels/index.yaml|levels/game_info.yaml:1: level 1 has no template
