@@ -7,11 +7,13 @@ trap 'rm -rf "$work"' EXIT
 
 rubbish=$'\x89PNG\r\n\x1a\n\x00\xff\xfe{[: -\t\x01'
 cut_in_half() { truncate -s $(($(stat -c %s "$1") / 2)) "$1"; }
-# Templates that each hold two of the next: many/d0 makes 16,383 objects, within what one file may make.
+# Templates that each hold two of the next: many/d0 makes 16,383 objects, within what one file may make. The first four
+# carry a text, so that a pool of texts may be made of them.
 doubling_chain() {
     mkdir -p many && echo 'name: d13' > many/d13.yaml
     for depth in $(seq 12 -1 0); do
-        echo "{name: d$depth, children: [{template: many/d$((depth + 1))}, {template: many/d$((depth + 1))}]}" \
+        text=$( ((depth < 4)) && echo WorldText || true)
+        echo "{name: d$depth, components: [$text], children: [{template: many/d$((depth + 1))}, {template: many/d$((depth + 1))}]}" \
             > "many/d$depth.yaml"
     done
 }
@@ -59,7 +61,7 @@ scenes/Startup.yaml:11|sed -i 's/TargetSceneIndex: 1/TargetSceneIndex: 0/' scene
 scenes/Startup.yaml:11|sed -i 's/TargetSceneIndex: 1/TargetSceneIndex: 40/' scenes/Startup.yaml|scenes/Startup.yaml:11: start-up leads to scene 40
 levels/index.yaml:5: level 1|sed -i 's#_levelTemplate: levels/001,#_levelTemplate: ui/button,#' levels/index.yaml|levels/index.yaml:5: level 1: 'ui/button' is not a level: it has no road
 levels/index.yaml:5: level 1|sed -i 's#_levelTemplate: levels/001,#_levelTemplate: themes/coast,#' levels/index.yaml|levels/index.yaml:5: level 1: 'themes/coast' is not a level: it has no place where the vehicle appears
-levels/index.yaml:5: level 1|sed -i 's#_levelTemplate: levels/001,#_levelTemplate: scenes/Blank,#' levels/index.yaml|levels/index.yaml:5: level 1: 'scenes/Blank' is not a level
+levels/index.yaml:5: _levelTemplate: 'scenes/Blank' is a scene|sed -i 's#_levelTemplate: levels/001,#_levelTemplate: scenes/Blank,#' levels/index.yaml|levels/index.yaml:5: _levelTemplate: 'scenes/Blank' is a scene, not a template
 levels/001.yaml:1|echo '[]' > levels/001.yaml|levels/001.yaml:1: a list of objects is a scene
 levels/001.yaml|sed -i 's#^template: .*#template: scenes/Blank#' levels/001.yaml|levels/001.yaml:2: 'scenes/Blank' is a scene, not a template
 menu/stats.yaml:5|sed -i 's/Padding: \[16, 12\]/Padding: [.inf, 12]/' menu/stats.yaml|menu/stats.yaml:5: Padding: inf is not within

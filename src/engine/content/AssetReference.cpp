@@ -167,14 +167,14 @@ std::string WithArticle(std::string_view noun) {
     return fmt::format("{} {}", vowel ? "an" : "a", noun);
 }
 
-/// What a YAML file holds when it is not a template, "a data asset" or "a list of objects", or empty. Only its shape
-/// is read: a template is built only where it is used, and a file with faults says so when it is loaded.
+/// Whether a YAML file holds a data asset, which no template reference may name. Only its shape is read: a template
+/// is built only where it is used. A file that is not a template by its own fault, such as a list of objects outside
+/// scenes/, is refused when it is loaded, and takes nothing else with it.
 std::string_view NotATemplate(const std::string& file) {
     const std::optional<std::string> text = ContentFolders::Read(file);
     if (!text) return "";
     try {
         const Node root = Node::Parse(*text, file);
-        if (root.IsList()) return "a list of objects";
         if (root.IsMap() && (root.Find("type") || root.Find("assets"))) return "a data asset";
     } catch (const ContentError&) {
     }
