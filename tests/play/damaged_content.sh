@@ -7,11 +7,13 @@ trap 'rm -rf "$work"' EXIT
 
 rubbish=$'\x89PNG\r\n\x1a\n\x00\xff\xfe{[: -\t\x01'
 cut_in_half() { truncate -s $(($(stat -c %s "$1") / 2)) "$1"; }
-# Templates that each hold two of the next: many/d0 makes 16,383 objects, within what one file may make.
+# Templates that each hold two of the next: many/d0 makes 16,383 objects, within what one file may make. The first four
+# carry a text, so that a pool of texts may be made of them.
 doubling_chain() {
     mkdir -p many && echo 'name: d13' > many/d13.yaml
     for depth in $(seq 12 -1 0); do
-        echo "{name: d$depth, children: [{template: many/d$((depth + 1))}, {template: many/d$((depth + 1))}]}" \
+        text=$( ((depth < 4)) && echo WorldText || true)
+        echo "{name: d$depth, components: [$text], children: [{template: many/d$((depth + 1))}, {template: many/d$((depth + 1))}]}" \
             > "many/d$depth.yaml"
     done
 }
@@ -28,7 +30,16 @@ settings.yaml:8|sed -i 's/time_timeout: 10/time_timeout: ten/' settings.yaml|
 vehicles/base/car.yaml|sed -i 's/Mass: [0-9]*/Mass: heavy/' vehicles/base/car.yaml|vehicles/base/car.yaml:[0-9]+:
 scenes/Level.yaml|sed -i 's/_losesCountToSuggestLevelSkip: 3/_losesCountToSuggestLevelSkip: [3]/' scenes/Level.yaml|scenes/Level.yaml:[0-9]+:
 garage/vehicles/hatchback.yaml|sed -i 's/^GameTemplate: .*/GameTemplate: ~/' garage/vehicles/hatchback.yaml|garage/vehicles/hatchback.yaml:1:
-garage/vehicles/hatchback.yaml|sed -i 's/^GameTemplate: .*/GameTemplate: garage\/models\/hatchback/' garage/vehicles/hatchback.yaml|garage/vehicles/hatchback.yaml:1:
+garage/vehicles/hatchback.yaml|sed -i 's/^GameTemplate: .*/GameTemplate: garage\/models\/hatchback/' garage/vehicles/hatchback.yaml|garage/vehicles/hatchback.yaml:7: GameTemplate: 'garage/models/hatchback' is not a vehicle to drive
+garage/vehicles/hatchback.yaml|sed -i 's#^VisualTemplate: .*#VisualTemplate: ui/button#' garage/vehicles/hatchback.yaml|garage/vehicles/hatchback.yaml:6: VisualTemplate: 'ui/button' is not a vehicle as the garage shows it
+levels/001.yaml|sed -i 's#^children:#&\n  - {name: Jumps, components: [JumpText: {_textTemplate: ui/button, _poolSize: 2}]}#' levels/001.yaml|levels/001.yaml:17: _textTemplate: 'ui/button' is not a text to show a number with
+levels/index.yaml:5: _levelTemplate: 'textures/coin' is a Texture|sed -i 's#_levelTemplate: levels/001,#_levelTemplate: textures/coin,#' levels/index.yaml|levels/index.yaml:5: _levelTemplate: 'textures/coin' is a Texture, not a template
+levels/index.yaml:5: _levelTemplate: 'garage/vehicles/van' is a CarData|sed -i 's#_levelTemplate: levels/001,#_levelTemplate: garage/vehicles/van,#' levels/index.yaml|levels/index.yaml:5: _levelTemplate: 'garage/vehicles/van' is a CarData, not a template
+garage/models/van.yaml:2|sed -i 's/wheel_radius: 0.35/wheel_radius: 0/' garage/models/van.yaml|garage/models/van.yaml:2: a wheel of scale 0 shows nothing
+garage/vehicles/van.yaml:16|sed -i '0,/MaximumLevel: 8/s//MaximumLevel: 2000000000/' garage/vehicles/van.yaml|garage/vehicles/van.yaml:16: MaximumLevel: 2000000000 is not within 1 to 9999
+garage/vehicles/hatchback.yaml:18|sed -i '0,/IncrementLinear: 375}/s//IncrementLinear: -375}/' garage/vehicles/hatchback.yaml|garage/vehicles/hatchback.yaml:18: IncrementLinear: -375 is not within
+garage/vehicles/hatchback.yaml:15|sed -i '0,/IncrementLinear: 375}/s//IncrementLinear: 200000000}/' garage/vehicles/hatchback.yaml|garage/vehicles/hatchback.yaml:15: CostDetails: the price at level 6: 1000000384 is not within 0 to 1000000000
+garage/colors.yaml:4|sed -i '4s/IncrementLinear: 300/IncrementLinear: -300/' garage/colors.yaml|garage/colors.yaml:4: IncrementLinear: -300 is not within
 garage/cars.yaml|sed -i 's#- garage/vehicles/hatchback#- ~#' garage/cars.yaml|garage/cars.yaml:1:
 garage/data.yaml:5: DataLoader needs a Cars|sed -i 's#Cars: garage/cars#Cars: ~#' garage/data.yaml|garage/data.yaml:5: DataLoader needs a Cars
 levels/game_info.yaml|sed -i 's#levels/001,#~,#' levels/index.yaml|levels/game_info.yaml:1: level 1 has no template
@@ -43,13 +54,14 @@ themes/coast/land.yaml|sed -i 's/Radius: 4.6/Radius: -1e6/' themes/coast/land.ya
 render_settings.yaml|sed -i 's/ShadowMapSize: 2048/ShadowMapSize: 2000000000/' render_settings.yaml|render_settings.yaml:[0-9]+: ShadowMapSize: 2000000000 is not within
 project.yaml|sed -i 's/Level,/Nowhere,/' project.yaml|project.yaml:2: there is no scene 'Nowhere'
 levels/001.yaml|doubling_chain && sed -i 's#^children:#&\n  - {name: Many, components: [JumpText: {_textTemplate: many/d0, _poolSize: 2000}]}#' levels/001.yaml|levels/001.yaml:[0-9]+: _poolSize: 2000 copies of 'd0'
+JumpText on 'Many': levels/001.yaml:18: JumpText._poolSize: 2 copies of 'd1'|doubling_chain && sed -i 's#^children:#&\n  - {name: More, components: [JumpText: {_textTemplate: many/d3, _poolSize: 2}]}\n  - {name: Many, components: [JumpText: {_textTemplate: many/d1, _poolSize: 2}]}#' levels/001.yaml|
 levels/001.yaml|doubling_chain && sed -i 's#^children:#&\n  - {name: Many, components: [PoolObjectManager: {PoolTemplate: many/d0, PoolSize: 2000, _createPoolOnStart: true}]}#' levels/001.yaml|
 scenes/Startup.yaml|echo '[]' > scenes/Startup.yaml|scenes/Startup.yaml:1: start-up leads to no other scene
 scenes/Startup.yaml:11|sed -i 's/TargetSceneIndex: 1/TargetSceneIndex: 0/' scenes/Startup.yaml|scenes/Startup.yaml:11: start-up leads to scene 0
 scenes/Startup.yaml:11|sed -i 's/TargetSceneIndex: 1/TargetSceneIndex: 40/' scenes/Startup.yaml|scenes/Startup.yaml:11: start-up leads to scene 40
 levels/index.yaml:5: level 1|sed -i 's#_levelTemplate: levels/001,#_levelTemplate: ui/button,#' levels/index.yaml|levels/index.yaml:5: level 1: 'ui/button' is not a level: it has no road
 levels/index.yaml:5: level 1|sed -i 's#_levelTemplate: levels/001,#_levelTemplate: themes/coast,#' levels/index.yaml|levels/index.yaml:5: level 1: 'themes/coast' is not a level: it has no place where the vehicle appears
-levels/index.yaml:5: level 1|sed -i 's#_levelTemplate: levels/001,#_levelTemplate: scenes/Blank,#' levels/index.yaml|levels/index.yaml:5: level 1: 'scenes/Blank' is not a level
+levels/index.yaml:5: _levelTemplate: 'scenes/Blank' is a scene|sed -i 's#_levelTemplate: levels/001,#_levelTemplate: scenes/Blank,#' levels/index.yaml|levels/index.yaml:5: _levelTemplate: 'scenes/Blank' is a scene, not a template
 levels/001.yaml:1|echo '[]' > levels/001.yaml|levels/001.yaml:1: a list of objects is a scene
 levels/001.yaml|sed -i 's#^template: .*#template: scenes/Blank#' levels/001.yaml|levels/001.yaml:2: 'scenes/Blank' is a scene, not a template
 menu/stats.yaml:5|sed -i 's/Padding: \[16, 12\]/Padding: [.inf, 12]/' menu/stats.yaml|menu/stats.yaml:5: Padding: inf is not within

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/content/Content.h"
+#include "engine/content/ContentFolders.h"
+#include "engine/content/ContentStore.h"
 #include "engine/core/Phase.h"
 #include "engine/core/Service.h"
 #include "engine/scene/SceneObject.h"
@@ -155,6 +157,55 @@ bool AssetReference::ReleaseInstance(Ref<SceneObject> instance) {
 AssetOperation AssetReference::Download() const {
     return Service<AssetOperations>().Start(_path,
                                             [](AssetOperation::State& state) { return Content::Exists(state.Path); });
+}
+
+namespace {
+
+/// "a Texture", "an AudioClip".
+std::string WithArticle(std::string_view noun) {
+    const bool vowel = !noun.empty() && std::string_view("AEIOU").find(noun.front()) != std::string_view::npos;
+    return fmt::format("{} {}", vowel ? "an" : "a", noun);
+}
+
+/// Whether a YAML file holds a data asset, which no template reference may name. Only its shape is read: a template
+/// is built only where it is used. A file that is not a template by its own fault, such as a list of objects outside
+/// scenes/, is refused when it is loaded, and takes nothing else with it.
+std::string_view NotATemplate(const std::string& file) {
+    const std::optional<std::string> text = ContentFolders::Read(file);
+    if (!text) return "";
+    try {
+        const Node root = Node::Parse(*text, file);
+        if (root.IsMap() && (root.Find("type") || root.Find("assets"))) return "a data asset";
+    } catch (const ContentError&) {
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string ClassFaultOf(const AssetReference& reference, const RefKind& kind, const std::type_info* madeFrom) {
+    if (!reference.IsSet()) return "";
+    ContentStore& store = Service<ContentStore>();
+    const std::string& path = reference.Path();
+    const std::string file = store.FileOf(path).value_or(path);
+    const bool wantsTemplate = *kind.Target == typeid(SceneObject);
+    const std::string wanted = wantsTemplate ? "template" : TypeInfo::NameOf(*kind.Target);
+    const auto refuse = [&](std::string_view is) {
+        return fmt::format("'{}' is {}, not {}", path, is, WithArticle(wanted));
+    };
+    if (const TypeInfo* imported = path.find('#') == std::string::npos ? ContentStore::ImportedType(file) : nullptr) {
+        if (imported->Is(*kind.Target) || (madeFrom && imported->Is(*madeFrom))) return "";
+        return refuse(WithArticle(imported->Name()));
+    }
+    if (file.starts_with("scenes/")) return refuse("a scene");
+    const ContentFile* loaded = store.FindLoaded(path);
+    if (wantsTemplate && !(loaded && !loaded->Loading && loaded->Root)) {
+        const std::string_view is = path.find('#') == std::string::npos ? NotATemplate(file) : "";
+        return is.empty() ? "" : refuse(is);
+    }
+    Object& named = store.Keep(path);
+    if (kind.Accepts(&named) || (madeFrom && named.GetType().Is(*madeFrom))) return "";
+    return refuse(WithArticle(named.GetType().Name()));
 }
 
 void Codec<AssetReference>::Read(AssetReference& value, const Node& node, Reader&) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <memory>
 #include <string>
 
@@ -88,5 +90,26 @@ private:
 };
 
 ENGINE_PLAIN_CODEC(AssetReference);
+
+/// Why the content that `reference` names cannot be loaded as a `kind`, "'textures/coin' is a Texture, not an
+/// AudioClip", or empty. An imported file's class shows from its name, and a data asset is read to tell. A template is
+/// loaded only where it is used, so here it must only be no picture, sound or scene. `madeFrom` is a class that the
+/// wanted one can be made of, as a sprite is of a texture.
+std::string ClassFaultOf(const AssetReference& reference, const RefKind& kind,
+                         const std::type_info* madeFrom = nullptr);
+
+/// Reads a path as its codec does, and refuses it at its line, under its key, when its content cannot be loaded as a
+/// `T`. For a notation that stands for a field that loads a `T`.
+template <class T>
+void ReadPathTo(AssetReference& value, const Node& node, Reader& reader) {
+    Codec<AssetReference>::Read(value, node, reader);
+    std::string fault;
+    try {
+        fault = ClassFaultOf(value, RefKind::Of<T>());
+    } catch (const std::runtime_error& error) {
+        fault = error.what();
+    }
+    if (!fault.empty()) node.Fail(node.Key().empty() ? fault : fmt::format("{}: {}", node.Key(), fault));
+}
 
 }  // namespace engine

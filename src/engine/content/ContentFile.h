@@ -32,7 +32,9 @@ struct ContentFile : Lifeline {
             Fail(error.what());
         } catch (const std::exception& error) {
             EndIfOutOfMemory(Path);
-            Fail(fmt::format("{}:1: {}", Path, error.what()));
+            // A fault that already names its line in this file keeps it; any other belongs to the file as a whole.
+            const std::string_view what = error.what();
+            Fail(what.starts_with(Path + ":") ? std::string(what) : fmt::format("{}:1: {}", Path, what));
         }
     }
 

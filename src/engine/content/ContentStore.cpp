@@ -48,6 +48,11 @@ const Importer* ContentStore::ImporterOf(std::string_view file) {
     return importer;
 }
 
+const TypeInfo* ContentStore::ImportedType(std::string_view file) {
+    const Importer* importer = ImporterOf(file);
+    return importer ? &importer->_target.AssetType() : nullptr;
+}
+
 bool ContentStore::IsLoadable(std::string_view file) {
     return file.ends_with(YamlExtension) || ImporterOf(file);
 }

@@ -17,6 +17,8 @@ public:
     /// The file that a content path stands for, with its extension.
     std::optional<std::string> FileOf(std::string_view path);
     static bool IsLoadable(std::string_view file);
+    /// The class of asset that an importer makes of the file, or null for YAML, whose class shows only once it is read.
+    static const TypeInfo* ImportedType(std::string_view file);
 
     ContentFile* FindLoaded(std::string_view path);
     /// Whether the path leads to a file of an importer, rather than YAML, that was tried and has faults.

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <unordered_set>
 
+#include "engine/core/Log.h"
 #include "engine/scene/LoadBudget.h"
 
 namespace engine {
@@ -287,7 +288,7 @@ std::string Node::Where() const {
 }
 
 void Node::Fail(std::string_view what) const {
-    throw ContentError(fmt::format("{}: {}", Where(), what));
+    throw ContentError(Log::At(Where(), what));
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/content/ContentStore.h"
 #include "engine/content/ObjectPath.h"
+#include "engine/content/ReferenceKind.h"
 #include "engine/core/Service.h"
 #include "engine/scene/SceneObject.h"
 
@@ -19,6 +20,26 @@ Object& At(const Node& node, Lookup lookup) {
         throw;
     } catch (const std::runtime_error& error) {
         node.Fail(error.what());
+    }
+}
+
+/// What content wrote for a reference: its path, or else the name of the object written in place.
+std::string WrittenFor(const Node& item, const Object& named) {
+    if (!item.IsMap() && !item.IsList() && !item.IsNull()) return item.AsText();
+    const SceneObject* object = detail::ObjectNamedBy(named);
+    return object ? object->Name() : named.GetType().Name();
+}
+
+/// Refuses a reference that names something of another kind than its field declares. Of a list, only the items that
+/// `value` wrote are checked: those that it appended to were checked as they were read.
+void CheckKind(const FieldInfo& field, const void* address, std::string_view key, const Node& value) {
+    const std::vector<const Object*> named = field.Named(address);
+    const std::size_t written = value.IsList() ? std::min(value.AsList().size(), named.size()) : named.size();
+    for (std::size_t index = named.size() - written; index < named.size(); ++index) {
+        if (!named[index]) continue;
+        const Node& item = value.IsList() ? value.AsList()[index - (named.size() - written)] : value;
+        const std::string fault = field.Kind->FaultOf(*named[index], WrittenFor(item, *named[index]));
+        if (!fault.empty()) item.Fail(fmt::format("{}: {}", key, fault));
     }
 }
 
@@ -104,6 +125,7 @@ void Reader::ReadField(const TypeInfo& type, void* instance, std::string_view ke
     } else {
         field->ReadNotation(address, value, *this);
     }
+    if (field->Kind) CheckKind(*field, address, key, value);
     if (TakeAppending()) value.Fail(fmt::format("'{}' is not a list, so nothing can be appended to it", key));
 }
 

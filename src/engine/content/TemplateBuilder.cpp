@@ -263,6 +263,16 @@ void TemplateBuilder::ReadAssignments() {
         if (!validated.insert(assignment.Target->InstanceId()).second) continue;
         const std::string fault = assignment.Target->GetType().FaultOf(*assignment.Target);
         if (!fault.empty()) _file.Attempt([&] { assignment.Value->Fail(fault); });
+        if (!fault.empty()) refused.insert(assignment.Value);
+    }
+    // A field of one component can matter to another beside it, as a wheel's scale to the wheel that it shows.
+    for (const Assignment& assignment : _assignments) {
+        for (const auto& beside : assignment.Target->GetSceneObject().Components()) {
+            if (refused.contains(assignment.Value) || !validated.insert(beside->InstanceId()).second) continue;
+            const std::string fault = beside->GetType().FaultOf(*beside);
+            if (!fault.empty()) _file.Attempt([&] { assignment.Value->Fail(fault); });
+            if (!fault.empty()) refused.insert(assignment.Value);
+        }
     }
 }
 

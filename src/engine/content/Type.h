@@ -43,6 +43,29 @@ std::optional<double> FindOutsideErased(const void* field, const ValueRange& ran
     return FindOutside(*static_cast<const T*>(field), range);
 }
 
+/// The objects that a field of references names, for checking their kind.
+template <class T>
+struct NamedBy;
+
+template <class T>
+struct NamedBy<Ref<T>> {
+    static std::vector<const Object*> Of(const void* field) {
+        const Ref<T>& reference = *static_cast<const Ref<T>*>(field);
+        if (!reference) return {};
+        return {dynamic_cast<const Object*>(reference.Get())};
+    }
+};
+
+template <class T>
+struct NamedBy<std::vector<Ref<T>>> {
+    static std::vector<const Object*> Of(const void* field) {
+        std::vector<const Object*> named;
+        for (const Ref<T>& reference : *static_cast<const std::vector<Ref<T>>*>(field))
+            named.push_back(reference ? dynamic_cast<const Object*>(reference.Get()) : nullptr);
+        return named;
+    }
+};
+
 template <class T>
 void CopyErased(void* copy, const void* original, const Remap& remap) {
     Codec<T>::Copy(*static_cast<T*>(copy), *static_cast<const T*>(original), remap);
@@ -116,6 +139,7 @@ public:
         if constexpr (Boxing<Value>::IsReference) {
             field.IsNone = [](const void* value) { return !*static_cast<const Value*>(value); };
         }
+        if constexpr (requires { detail::NamedBy<Value>::Of; }) field.Named = &detail::NamedBy<Value>::Of;
         _info.AddField(std::move(field));
         return *this;
     }
@@ -139,6 +163,13 @@ public:
     /// refused as its file loads, rather than failing on every frame that uses it.
     Type& Needed() {
         _info.MarkLastFieldNeeded();
+        return *this;
+    }
+
+    /// Makes the reference, or list of references, just declared one that must name a `kind` of template: a level, a
+    /// vehicle to drive. Content that names another is refused at the line that names it.
+    Type& Kind(const ReferenceKind& kind) {
+        _info.MarkLastFieldKind(kind);
         return *this;
     }
 

@@ -208,6 +208,11 @@ void TypeInfo::MarkLastFieldNeeded() {
     _fields.back().Needed = true;
 }
 
+void TypeInfo::MarkLastFieldKind(const ReferenceKind& kind) {
+    if (_fields.empty() || !_fields.back().Named) throw std::logic_error(_name + ": only a reference has a kind");
+    _fields.back().Kind = &kind;
+}
+
 std::string TypeInfo::FaultOf(const Object& object) const {
     const auto* instance = static_cast<const char*>(dynamic_cast<const void*>(&object));
     for (const FieldInfo& field : _fields) {

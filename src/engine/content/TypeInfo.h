@@ -15,6 +15,8 @@
 
 namespace engine {
 
+struct ReferenceKind;
+
 /// The type of an operation's parameter or an event's argument. Such values travel as `std::any`, and every reference
 /// travels as a `Ref<Object>`.
 struct ValueKind {
@@ -48,6 +50,10 @@ struct FieldInfo {
     bool (*IsNone)(const void* field) = nullptr;
     /// A reference that content must give.
     bool Needed = false;
+    /// For a reference or a list of them: the objects it names now, none left out.
+    std::vector<const Object*> (*Named)(const void* field) = nullptr;
+    /// What each of them must be beyond the field's class; checked as the field is read.
+    const ReferenceKind* Kind = nullptr;
 };
 
 /// A member function that wiring and look-up by name can call.
@@ -128,6 +134,7 @@ private:
     void Inherit(const TypeInfo& base, std::ptrdiff_t offset);
     void AddField(FieldInfo field);
     void MarkLastFieldNeeded();
+    void MarkLastFieldKind(const ReferenceKind& kind);
     /// Widens the ranges of the fields whose value in `instance`, a fresh one, is infinite.
     void FollowDefaults(const void* instance) const;
     void AddOperation(OperationInfo operation);

@@ -51,17 +51,31 @@ void Log::Write(LogLevel level, std::string text) {
     state.Notifying = false;
 }
 
-void Log::CurrentException(std::string_view context) {
+namespace {
+
+bool BeginsAt(std::string_view text, std::string_view where) {
+    return !where.empty() && text.starts_with(where) && text.substr(where.size()).starts_with(':');
+}
+
+}  // namespace
+
+std::string Log::At(std::string_view where, std::string_view text) {
+    return BeginsAt(text, where) ? std::string(text) : fmt::format("{}: {}", where, text);
+}
+
+void Log::CurrentException(std::string_view context, std::string_view where) {
     EndIfOutOfMemory(context);
-    const std::string_view separator = context.empty() ? "" : ": ";
-    std::string text;
+    std::string what = "unknown exception";
     try {
         throw;
     } catch (const std::exception& exception) {
-        text = fmt::format("{}{}{}", context, separator, exception.what());
+        what = exception.what();
     } catch (...) {
-        text = fmt::format("{}{}unknown exception", context, separator);
     }
+    std::string text(context);
+    if (!where.empty() && !BeginsAt(what, where)) text += fmt::format(" ({})", where);
+    if (!text.empty()) text += ": ";
+    text += what;
     // Work that fails the same way on every frame says nothing new after its first line, and would bury the others.
     LogState& state = State();
     if (state.Failures.contains(text)) return;

@@ -45,7 +45,12 @@ public:
     static void Write(LogLevel level, std::string text);
 
     /// Logs the exception being handled as an error, once until `Clear` for each text. Call it from a catch block.
-    static void CurrentException(std::string_view context = {});
+    /// `where` is the "file:line" of what failed: it follows the context in parentheses, unless the exception's own
+    /// text begins with it, so that the line says it once.
+    static void CurrentException(std::string_view context = {}, std::string_view where = {});
+
+    /// "where: text", or the text alone when it already begins with that place.
+    static std::string At(std::string_view where, std::string_view text);
 
     /// The kept lines, oldest first.
     static std::vector<LogEntry> Entries();

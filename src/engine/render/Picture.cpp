@@ -8,6 +8,7 @@
 #include <climits>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <stdexcept>
 
 #include "engine/scene/LoadBudget.h"
@@ -32,7 +33,15 @@ Picture Picture::FromPng(std::span<const uint8_t> file) {
 
     const std::unique_ptr<uint8_t, void (*)(void*)> pixels(
         stbi_load_from_memory(file.data(), size, &picture.Width, &picture.Height, nullptr, Channels), stbi_image_free);
-    if (!pixels) throw std::runtime_error("the picture is damaged");
+    if (!pixels) {
+        // The decoder answers memory that ran out as it answers damage, and the formats it tries after PNG hide its
+        // reason. Whether the most that it asks for can be had tells them apart: only damage leaves the picture out,
+        // while memory that has run out goes on as std::bad_alloc and ends the game.
+        const std::size_t area = std::size_t(picture.Width) * std::size_t(picture.Height);
+        const std::size_t most = area * (8 + Channels) + std::size_t(picture.Height);
+        ::operator delete(::operator new(most));
+        throw std::runtime_error("the picture is damaged");
+    }
     picture.Bytes.assign(pixels.get(), pixels.get() + picture.Width * picture.Height * Channels);
     return picture;
 }

@@ -64,8 +64,8 @@ void HookLists::List(const Entry& entry) {
 void HookLists::ReportFailure(const Component& component) {
     EndIfOutOfMemory(component.GetType().Name());
     const std::string* declared = component.DeclaredAt();
-    Log::CurrentException(fmt::format("{} on '{}'{}", component.GetType().Name(), component.ObjectName(),
-                                      declared ? fmt::format(" ({})", *declared) : ""));
+    Log::CurrentException(fmt::format("{} on '{}'", component.GetType().Name(), component.ObjectName()),
+                          declared ? std::string_view(*declared) : std::string_view());
 }
 
 }  // namespace engine

@@ -14,7 +14,7 @@ void Buyer::Describe(engine::Type<Buyer>& type) {
     type.Field("OnCannotAfford", &Buyer::OnCannotAfford);
     type.Field("CostText", &Buyer::CostText);
     type.Field("HasFixedCost", &Buyer::HasFixedCost);
-    type.Field("FixedCost", &Buyer::FixedCost);
+    type.Field("FixedCost", &Buyer::FixedCost, engine::ranges::Money);
     type.Operation("AttemptToBuy", &Buyer::AttemptToBuy);
     type.Operation("SetCost", &Buyer::SetCost);
 }

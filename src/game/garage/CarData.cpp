@@ -1,5 +1,7 @@
 #include "game/garage/CarData.h"
 
+#include "engine/content/ReferenceKind.h"
+#include "engine/render/ModelParts.h"
 #include "engine/services/AnalyticsService.h"
 #include "foundation/events/EventController.h"
 #include "foundation/saving/SaveController.h"
@@ -16,6 +18,13 @@ using Morvane_Upgradables::Scripts::UpgradeType;
 
 namespace {
 
+/// The level's spawner drives what it finds on the template's top object.
+constexpr ReferenceKind DrivenVehicle =
+    TemplateWith<Rudvane::CarController, CarManagement::CarDataHolder>("a vehicle to drive");
+/// The garage shows the model's parts, painted as the record that it holds says.
+constexpr ReferenceKind ShownVehicle =
+    TemplateWith<ModelParts, CarManagement::CarDataHolder>("a vehicle as the garage shows it");
+
 constexpr std::string_view ColorPrefix = "CurrentColorIndex_";
 constexpr std::string_view MaterialPrefix = "CurrentMaterialIndex_";
 constexpr int NoChoice = -1;
@@ -26,8 +35,8 @@ void CarData::Describe(engine::Type<CarData>& type) {
     type.Field("Name", &CarData::Name);
     type.Field("Title", &CarData::Title);
     type.Field("Icon", &CarData::Icon);
-    type.Field("VisualTemplate", &CarData::VisualTemplate);
-    type.Field("GameTemplate", &CarData::GameTemplate);
+    type.Field("VisualTemplate", &CarData::VisualTemplate).Kind(ShownVehicle);
+    type.Field("GameTemplate", &CarData::GameTemplate).Kind(DrivenVehicle);
     type.Field("ColorLibrary", &CarData::ColorLibrary);
     type.Field("Type", &CarData::Type);
     type.Field("IsVIP", &CarData::IsVIP);
@@ -49,13 +58,7 @@ ENGINE_REGISTER(CarData);
 std::string CarData::Validate() const {
     const bool complete = ColorLibrary && AccelerationUpgrade && SpeedUpgrade && BreakUpgrade && HandlingUpgrade;
     if (!complete || Name.empty()) return "a vehicle needs a name, a colour library and four upgrade lines";
-    if (!VisualTemplate || !GameTemplate) return "a vehicle needs a template to show and one to drive";
-    // The level's spawner drives what it finds on the template's top object; a template of another kind, such as a
-    // garage model or a button, would start the level with no vehicle.
-    if (!GameTemplate->Find<Rudvane::CarController>() || !GameTemplate->Find<CarManagement::CarDataHolder>())
-        return fmt::format("GameTemplate: '{}' is not a vehicle to drive: it has no CarController and CarDataHolder",
-                           GameTemplate->Name());
-    return "";
+    return VisualTemplate && GameTemplate ? "" : "a vehicle needs a template to show and one to drive";
 }
 
 void CarData::Load() {

@@ -1,17 +1,33 @@
 #include "game/garage/IncrementalValue.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
 namespace Morvane_Upgradables::Scripts {
+namespace {
+
+constexpr engine::ValueRange Amounts{0, 1e9};
+
+}  // namespace
 
 void IncrementalValue::Describe(engine::Type<IncrementalValue>& type) {
     type.Field("UseType", &IncrementalValue::UseType);
-    type.Field("ManualValues", &IncrementalValue::ManualValues).Bare("ManualValues");
-    type.Field("BaseValueLinear", &IncrementalValue::BaseValueLinear);
-    type.Field("IncrementLinear", &IncrementalValue::IncrementLinear);
-    type.Field("BaseValueExpo", &IncrementalValue::BaseValueExpo);
-    type.Field("IncrementExpo", &IncrementalValue::IncrementExpo);
+    // Prices and what upgrades give grow with the level: none of them is below 0, nor falls from one level to the next.
+    type.Field("ManualValues", &IncrementalValue::ManualValues, Amounts).Bare("ManualValues");
+    type.Field("BaseValueLinear", &IncrementalValue::BaseValueLinear, Amounts);
+    type.Field("IncrementLinear", &IncrementalValue::IncrementLinear, Amounts);
+    type.Field("BaseValueExpo", &IncrementalValue::BaseValueExpo, Amounts);
+    type.Field("IncrementExpo", &IncrementalValue::IncrementExpo, engine::ranges::Factors);
+}
+
+std::string IncrementalValue::FaultUpTo(int levels, const engine::ValueRange& range) const {
+    for (int level = 1; level <= levels; ++level) {
+        if (const float value = GetValueOnLevel(level); !range.Contains(value))
+            return fmt::format("at level {}: {}", level, engine::DescribeOutside(value, range));
+    }
+    return "";
 }
 
 float IncrementalValue::GetValueOnLevel(int level) const {

@@ -18,6 +18,9 @@ struct IncrementalValue {
     float IncrementExpo = 0;
 
     float GetValueOnLevel(int level) const;
+    /// Where a value of the levels 1 to `levels` lies outside `range`, "at level 9: 2e+09 is not within 0 to 1e9", or
+    /// empty.
+    std::string FaultUpTo(int levels, const engine::ValueRange& range) const;
 
     static void Describe(engine::Type<IncrementalValue>& type);
 };

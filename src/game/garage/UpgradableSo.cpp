@@ -12,13 +12,22 @@ void UpgradableSo::Describe(engine::Type<UpgradableSo>& type) {
     type.Field("UniqueSaveKey", &UpgradableSo::UniqueSaveKey);
     type.Field("Name", &UpgradableSo::Name);
     type.Field("Icon", &UpgradableSo::Icon);
-    type.Field("MaximumLevel", &UpgradableSo::MaximumLevel);
+    type.Field("MaximumLevel", &UpgradableSo::MaximumLevel, engine::ValueRange{1, MostLevels});
     type.Field("CostDetails", &UpgradableSo::CostDetails);
     type.Field("ValueDetails", &UpgradableSo::ValueDetails);
     type.Field("EditSaveKey", &UpgradableSo::EditSaveKey);
     type.Field("Data", &UpgradableSo::Data);
 }
 ENGINE_REGISTER(UpgradableSo);
+
+std::string UpgradableSo::Validate() const {
+    // Each level's price is paid from the purse, and the last is shown as the most the upgrade gives.
+    if (const std::string fault = CostDetails.FaultUpTo(MaximumLevel, engine::ranges::Money); !fault.empty())
+        return "CostDetails: the price " + fault;
+    if (const std::string fault = ValueDetails.FaultUpTo(MaximumLevel, engine::ranges::Default); !fault.empty())
+        return "ValueDetails: the value " + fault;
+    return "";
+}
 
 void UpgradableSo::SetLevel(int level) {
     _level = level;

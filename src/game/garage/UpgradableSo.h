@@ -16,11 +16,14 @@ ENGINE_ENUM(UpgradeType, Acceleration, Speed, Handling, Break);
 /// One upgrade line of one vehicle: a saved level, with a value and a price for each level.
 class UpgradableSo : public engine::Asset {
 public:
+    /// Far more than a garage can show; the line's prices are checked level by level up to its maximum.
+    static constexpr int MostLevels = 9999;
+
     engine::CallbackList<> OnLevelChanged;
     std::string UniqueSaveKey;
     std::string Name;
     engine::Ref<engine::Sprite> Icon;
-    int MaximumLevel = 9999;
+    int MaximumLevel = MostLevels;
     IncrementalValue CostDetails;  ///< the price of the next level, by the present one
     IncrementalValue ValueDetails;
     bool EditSaveKey = false;           ///< for authoring tools
@@ -33,6 +36,8 @@ public:
     float CurrentValue() const { return ValueDetails.GetValueOnLevel(_level); }
     float GetMaxValue() const { return ValueDetails.GetValueOnLevel(MaximumLevel); }
     int UpgradeCost() const;
+
+    std::string Validate() const override;
 
     void Upgrade();
     void Save() const;

@@ -9,6 +9,13 @@ void WheelController::Describe(engine::Type<WheelController>& type) {
 }
 ENGINE_REGISTER(WheelController);
 
+std::string WheelController::Validate() const {
+    const engine::Vector3& scale = GetTransform().LocalScale();
+    if (scale.x == 0 || scale.y == 0 || scale.z == 0)
+        return "a wheel of scale 0 shows nothing: its radius must not be 0";
+    return "";
+}
+
 void WheelController::Created() {
     _carData = CarDataHolder::RecordOf(*this);
 }

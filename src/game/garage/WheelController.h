@@ -13,6 +13,8 @@ public:
     void OnWheelSelected(int index);
 
     static void Describe(engine::Type<WheelController>& type);
+    /// The wheels are modelled with a radius of 1, and the object's scale gives them theirs.
+    std::string Validate() const override;
 
 protected:
     void Created() override;

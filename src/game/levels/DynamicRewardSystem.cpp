@@ -18,7 +18,7 @@ void DynamicRewardSystem::Reward::Describe(Type<Reward>& type) {
 }
 
 void DynamicRewardSystem::Describe(Type<DynamicRewardSystem>& type) {
-    type.Field("Earning", &DynamicRewardSystem::Earning);
+    type.Field("Earning", &DynamicRewardSystem::Earning, engine::ranges::Money);
     type.Field("TriangleParent", &DynamicRewardSystem::TriangleParent).Needed();
     type.Field("TriangleSpeed", &DynamicRewardSystem::TriangleSpeed);
     type.Field("MaxAngle", &DynamicRewardSystem::MaxAngle);

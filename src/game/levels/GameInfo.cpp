@@ -4,6 +4,19 @@
 #include "game/levels/VehicleSpawner.h"
 
 namespace Tavrolin::Scripts::DataAssets {
+namespace {
+
+std::string LacksLevel(const engine::Object& named) {
+    const engine::SceneObject* root = engine::detail::ObjectNamedBy(named);
+    if (!root || !root->FindInChildren<engine::Road>(engine::Inactive::Include)) return "it has no road";
+    if (!root->FindInChildren<::Game::VehicleSpawner>(engine::Inactive::Include))
+        return "it has no place where the vehicle appears (a VehicleSpawner)";
+    return "";
+}
+
+}  // namespace
+
+const engine::ReferenceKind PlayableLevel{"a level", &LacksLevel};
 
 void GameInfo::Describe(engine::Type<GameInfo>& type) {
     type.Extends<NotUnloadableDataAsset>();
@@ -31,14 +44,8 @@ std::string GameInfo::LevelFault(int index) const {
     const std::string& path = level->LevelTemplate().Reference().Path();
     const engine::Ref<engine::SceneObject> root = level->LevelTemplate().Asset();
     if (!root) return fmt::format("{}: level {}: '{}' does not load as a template", where, index + 1, path);
-    const auto lacks = [&](std::string_view what) {
-        return fmt::format("{}: level {}: '{}' is not a level: it has no {}", where, index + 1, path, what);
-    };
-    if (!root->FindInChildren<engine::Road>(engine::Inactive::Include)) return lacks("road");
-    if (!root->FindInChildren<::Game::VehicleSpawner>(engine::Inactive::Include)) {
-        return lacks("place where the vehicle appears (a VehicleSpawner)");
-    }
-    return "";
+    const std::string fault = PlayableLevel.FaultOf(*root, path);
+    return fault.empty() ? "" : fmt::format("{}: level {}: {}", where, index + 1, fault);
 }
 
 void GameInfo::CompleteLevel() {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "engine/content/ReferenceKind.h"
 #include "kit/levels/LevelItemHelper.h"
 
 namespace Tavrolin::Scripts::DataAssets {
+
+/// A template that can be played as a level or a track: it has a road, and a place where the player's vehicle appears.
+extern const engine::ReferenceKind PlayableLevel;
 
 /// Carries the current level from scene to scene. It is never saved: each launch starts without one.
 class GameInfo : public helpful::NotUnloadableDataAsset {

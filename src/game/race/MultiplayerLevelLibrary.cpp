@@ -2,6 +2,7 @@
 
 #include "engine/math/Random.h"
 #include "foundation/saving/SaveController.h"
+#include "game/levels/GameInfo.h"
 
 namespace Multiplayer {
 
@@ -9,7 +10,7 @@ using namespace engine;
 using helpful::SaveController;
 
 void MultiplayerLevelLibrary::Describe(Type<MultiplayerLevelLibrary>& type) {
-    type.Field("Levels", &MultiplayerLevelLibrary::Levels);
+    type.Field("Levels", &MultiplayerLevelLibrary::Levels).Kind(Tavrolin::Scripts::DataAssets::PlayableLevel);
 }
 ENGINE_REGISTER(MultiplayerLevelLibrary);
 

@@ -12,7 +12,7 @@ using helpful::LevelItemStates;
 
 void CurrencyValue::Describe(Type<CurrencyValue>& type) {
     type.Field("_currencyType", &CurrencyValue::_currencyType);
-    type.Field("_value", &CurrencyValue::_value);
+    type.Field("_value", &CurrencyValue::_value, engine::ranges::Money);
 }
 
 void DebugManager::Describe(Type<DebugManager>& type) {

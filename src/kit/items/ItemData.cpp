@@ -10,7 +10,7 @@ using namespace ItemInfos;
 
 void ItemData::Describe(Type<ItemData>& type) {
     type.Field("Info", &ItemData::Info).Bare("Info");
-    type.Field("_amount", &ItemData::_amount);
+    type.Field("_amount", &ItemData::_amount, engine::ranges::Counts);
 }
 
 void ItemData::SetAttributes(std::shared_ptr<ItemAttributes> attributes) {

@@ -4,7 +4,7 @@ namespace Tavrolin::Scripts::HelpfulScripts::Inventory::ItemInfos {
 
 void ShopItemPrice::Describe(engine::Type<ShopItemPrice>& type) {
     type.Field("_currencyType", &ShopItemPrice::_currencyType);
-    type.Field("_priceValue", &ShopItemPrice::_priceValue);
+    type.Field("_priceValue", &ShopItemPrice::_priceValue, engine::ranges::Money);
     type.Field("_saveWatchedAdsCount", &ShopItemPrice::_saveWatchedAdsCount);
     type.Field("_nextBuyDelay", &ShopItemPrice::_nextBuyDelay);
 }
@@ -20,7 +20,7 @@ ENGINE_REGISTER(ShopItemInfo);
 void CurrencyShopItemInfo::Describe(engine::Type<CurrencyShopItemInfo>& type) {
     type.Extends<ShopItemInfo>();
     type.Field("_type", &CurrencyShopItemInfo::_type);
-    type.Field("_value", &CurrencyShopItemInfo::_value);
+    type.Field("_value", &CurrencyShopItemInfo::_value, engine::ranges::Money);
 }
 ENGINE_REGISTER(CurrencyShopItemInfo);
 

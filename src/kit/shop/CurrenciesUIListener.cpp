@@ -33,7 +33,7 @@ std::string Grouped(int amount) {
 void CurrenciesUIListener::CurrencyTextValue::Describe(Type<CurrencyTextValue>& type) {
     type.Field("CurrencyType", &CurrencyTextValue::CurrencyType);
     type.Field("CurrencyText", &CurrencyTextValue::CurrencyText);
-    type.Field("CurrencyValue", &CurrencyTextValue::CurrencyValue);
+    type.Field("CurrencyValue", &CurrencyTextValue::CurrencyValue, engine::ranges::Money);
 }
 
 void CurrenciesUIListener::Describe(Type<CurrenciesUIListener>& type) {

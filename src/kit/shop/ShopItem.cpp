@@ -33,7 +33,7 @@ void ShopItem::Describe(Type<ShopItem>& type) {
     type.Field("BuyButton", &ShopItem::BuyButton);
     type.Field("CurrencyType", &ShopItem::CurrencyType);
     type.Field("AdsItemID", &ShopItem::AdsItemID);
-    type.Field("PriceValue", &ShopItem::PriceValue);
+    type.Field("PriceValue", &ShopItem::PriceValue, engine::ranges::Money);
     type.Field("PriceAmountText", &ShopItem::PriceAmountText);
     type.Field("PriceAmountSceneObject", &ShopItem::PriceAmountSceneObject);
     type.Field("NextBuyDelay", &ShopItem::NextBuyDelay);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/content/ReferenceKind.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "foundation/tags/TagExtensions.h"
@@ -14,6 +15,13 @@ using namespace engine;
 
 using namespace helpful;
 
+namespace {
+
+/// A shot is fired by the projectile on each copy's top object.
+constexpr ReferenceKind ProjectileTemplate = TemplateWith<Projectile>("a projectile to fire");
+
+}  // namespace
+
 void Shootable::Describe(Type<Shootable>& type) {
     type.Extends<Weapon>();
     type.Field("_projectileStartPoint", &Shootable::_projectileStartPoint);
@@ -21,7 +29,7 @@ void Shootable::Describe(Type<Shootable>& type) {
     type.Field("_shotDirectionTransform", &Shootable::_shotDirectionTransform);
     type.Field("_controllerTag", &Shootable::_controllerTag);
     type.Field("_basedOnProjectileTemplate", &Shootable::_basedOnProjectileTemplate);
-    type.Field("_projectileTemplate", &Shootable::_projectileTemplate);
+    type.Field("_projectileTemplate", &Shootable::_projectileTemplate).Kind(ProjectileTemplate);
     type.Property("ShootingType", &Shootable::ShootingType, &Shootable::SetShootingType);
 }
 ENGINE_REGISTER(Shootable);

@@ -26,6 +26,11 @@ public:
 
     static void Describe(engine::Type<AttachAssetReference>& type) {
         type.Field("_assetToAttach", &AttachAssetReference::_assetToAttach);
+        // Read again through a notation of the same name, which holds the path to the class that is loaded.
+        type.Notation("_assetToAttach",
+                      [](AttachAssetReference& self, const engine::Node& node, engine::Reader& reader) {
+                          engine::ReadPathTo<T>(self._assetToAttach, node, reader);
+                      });
         type.Field("_attachOnStart", &AttachAssetReference::_attachOnStart);
         type.Operation("AttachAudioClip", &AttachAssetReference::AttachAudioClip);
         type.Operation("ReleaseAsset", &AttachAssetReference::ReleaseAsset);

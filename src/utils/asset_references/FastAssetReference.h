@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Texture.h"
 #include "utils/asset_references/FastAssetReferenceBase.h"
 
 namespace Tavrolin::Scripts::HelpfulScripts::Utils::AssetReferenceHelpers {
@@ -36,3 +37,33 @@ private:
 };
 
 }  // namespace Tavrolin::Scripts::HelpfulScripts::Utils::AssetReferenceHelpers
+
+namespace engine::detail {
+
+/// Reads a reference that loads on demand as its record, and holds the path to the class that it loads as it is read:
+/// a sound named where a picture belongs would otherwise be found only when it is first shown.
+template <class Reference, class T>
+struct FastAssetReferenceCodec {
+    static void Read(Reference& value, const Node& node, Reader& reader) {
+        reader.ReadFields(TypeOf<Reference>(), &value, node);
+        const std::type_info* madeFrom = nullptr;
+        if constexpr (requires { T::From(Ref<Object>()); }) madeFrom = &typeid(Texture);
+        std::string fault;
+        try {
+            fault = ClassFaultOf(value.Reference(), RefKind::Of<T>(), madeFrom);
+        } catch (const std::runtime_error& error) {
+            fault = error.what();
+        }
+        if (!fault.empty()) node.Fail(node.Key().empty() ? fault : fmt::format("{}: {}", node.Key(), fault));
+    }
+    static void Copy(Reference& copy, const Reference& original, const Remap& remap) {
+        TypeOf<Reference>().CopyFields(&copy, &original, remap);
+    }
+};
+
+}  // namespace engine::detail
+
+template <class T>
+struct engine::Codec<Tavrolin::Scripts::HelpfulScripts::Utils::AssetReferenceHelpers::FastAssetReference<T>>
+    : engine::detail::FastAssetReferenceCodec<
+          Tavrolin::Scripts::HelpfulScripts::Utils::AssetReferenceHelpers::FastAssetReference<T>, T> {};

@@ -44,3 +44,9 @@ private:
 };
 
 }  // namespace Tavrolin::Scripts::HelpfulScripts::Utils::AssetReferenceHelpers
+
+template <>
+struct engine::Codec<Tavrolin::Scripts::HelpfulScripts::Utils::AssetReferenceHelpers::FastAssetReferenceSceneObject>
+    : engine::detail::FastAssetReferenceCodec<
+          Tavrolin::Scripts::HelpfulScripts::Utils::AssetReferenceHelpers::FastAssetReferenceSceneObject,
+          engine::SceneObject> {};

@@ -1,6 +1,7 @@
 #include "utils/tweening/JumpText.h"
 
 #include "engine/animation/Tweens.h"
+#include "engine/content/ReferenceKind.h"
 #include "engine/math/Random.h"
 #include "engine/ui/WorldText.h"
 #include "utils/tweening/NumberFormat.h"
@@ -9,8 +10,15 @@ namespace Tavrolin::Scripts::HelpfulScripts::Utils {
 
 using namespace engine;
 
+namespace {
+
+/// Each copy shows its number with the text on its top object.
+constexpr ReferenceKind TextsToJump = TemplateWith<WorldText>("a text to show a number with");
+
+}  // namespace
+
 void JumpText::Describe(Type<JumpText>& type) {
-    type.Field("_textTemplate", &JumpText::_textTemplate);
+    type.Field("_textTemplate", &JumpText::_textTemplate).Kind(TextsToJump);
     type.Field("_poolSize", &JumpText::_poolSize, ranges::Counts);
     type.Field("_startPoint", &JumpText::_startPoint);
     type.Field("_animationTime", &JumpText::_animationTime);

@@ -16,12 +16,14 @@ using testing::HasSubstr;
 class CopyBudgetTest : public test::EngineTest {
 protected:
     CopyBudgetTest() {
-        // Templates that each hold two of the next: the first makes 16,383 objects, within what one file may make.
+        // Templates that each hold two of the next: the first makes 16,383 objects, within what one file may make. The
+        // first two carry a text, so that a pool of texts may be made of them.
         WriteContent("many/d13.yaml", "name: d13");
         for (int depth = 12; depth >= 0; --depth) {
             WriteContent(fmt::format("many/d{}.yaml", depth),
-                         fmt::format("{{name: d{0}, children: [{{template: many/d{1}}}, {{template: many/d{1}}}]}}",
-                                     depth, depth + 1));
+                         fmt::format("{{name: d{0}, components: [{2}], children: [{{template: many/d{1}}}, "
+                                     "{{template: many/d{1}}}]}}",
+                                     depth, depth + 1, depth < 2 ? "WorldText" : ""));
         }
         WriteContent("many/part.yaml", "{name: Part, components: [EndlessPart], children: [{template: many/d0}]}");
     }

@@ -206,4 +206,13 @@ TEST_F(ShopTest, OnlyOneOwnedItemIsSelectedAndTheFillerSpawnsIt) {
     EXPECT_FALSE(SceneObject::FindByName("Hat"));
 }
 
+TEST_F(ShopTest, PricesAreHeldToWhatAPurseCanPay) {
+    // A price below 0 would pay the player for buying, and one past a billion could never be paid.
+    const Refusal cases[] = {
+        {"components: [ShopItem: {PriceValue: -5}]", "PriceValue: -5 is not within 0 to 1000000000"},
+        {"components: [ShopItem: {PriceValue: 2000000000}]", "PriceValue: 2000000000 is not within"},
+    };
+    ExpectRefused(cases);
+}
+
 }  // namespace

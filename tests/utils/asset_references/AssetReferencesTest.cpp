@@ -164,4 +164,24 @@ TEST_F(AssetReferences, AClipAttachedTwiceIsFreedByOneRelease) {
     EXPECT_FALSE(Content::IsLoaded("beep"));
 }
 
+TEST_F(AssetReferences, APathOfAnotherClassIsRefusedAtItsLineAsItIsRead) {
+    // A reference that loads on demand would otherwise meet the wrong file only when it is first used.
+    WriteContent("beep.wav", test::ToneWav(0.1f));
+    WriteContent("paint.yaml", "type: Material");
+    const Refusal cases[] = {
+        {"components: [PoolObjectManager: {PoolTemplate: beep}]",
+         "PoolTemplate: 'beep' is an AudioClip, not a template"},
+        {"components: [PoolObjectManager: {PoolTemplate: scenes/Blank}]", "'scenes/Blank' is a scene, not a template"},
+        {"components: [PoolObjectManager: {PoolTemplate: paint}]", "'paint' is a data asset, not a template"},
+        {"components: [AttachAssetReferenceAudioClipToAudioSource: {_assetToAttach: crate}]",
+         "'crate' is a SceneObject, not an AudioClip"},
+        {"components: [AttachAssetReferenceAudioClipToAudioSource: {_assetToAttach: textures/coin}]",
+         "'textures/coin' is a Texture, not an AudioClip"},
+        // A template named by a reference of the kind that a component uses it as: a pool of texts holds texts.
+        {"components: [JumpText: {_textTemplate: crate}]",
+         "_textTemplate: 'crate' is not a text to show a number with: it has no WorldText"},
+    };
+    ExpectRefused(cases);
+}
+
 }  // namespace
