@@ -4,6 +4,7 @@
 
 #include "engine/content/Asset.h"
 #include "engine/mesh/MeshData.h"
+#include "engine/scene/LoadBudget.h"
 
 namespace engine {
 
@@ -20,7 +21,8 @@ public:
     Ref<Mesh> Copy(Owner owner) const;
 
     const MeshData& Data() const { return _data; }
-    /// Works out the bounds, and the normals and a sub-mesh if there are none. Throws if the lists do not agree.
+    /// Works out the bounds, and the normals and a sub-mesh if there are none. Throws if the lists do not agree, or if
+    /// the world's meshes have no room for them.
     void SetData(MeshData data);
 
     const std::vector<Vector3>& Vertices() const { return _data.Positions; }
@@ -40,11 +42,14 @@ public:
 
 private:
     void TakeNormalBias();
+    void Charge(const MeshData& data);
 
     MeshData _data;
     std::vector<Vector3> _normalBias;  ///< given normals less calculated ones; taken before the first move
     Bounds _bounds;
     uint32_t _revision = 0;
+    Share _vertices{LoadBudget::MeshVertices};
+    Share _triangles{LoadBudget::MeshTriangles};
 };
 
 }  // namespace engine
