@@ -113,14 +113,24 @@ until #Pause
 wait 5
 state'
 
+# Held well below what the machine has, should a budget fail. The sanitizers reserve far more address space than they
+# use, so under them the limit is on what is resident.
+bounded() {
+    if [ "${HAIRPIN_SANITIZE:-OFF}" != OFF ]; then
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}hard_rss_limit_mb=6000" "$@"
+    else
+        (ulimit -v 12000000 && exec "$@")
+    fi
+}
+
 while IFS='|' read -r leaf named; do
     echo "${leaf:0:100}"
     rm -rf "$work/content" && cp -r "$build/content" "$work/content"
     (cd "$work/content" && doubling_chain && printf '%s\n' "$leaf" > many/d13.yaml && mkdir bomb &&
         printf '%s\n' "$land" > bomb/land.yaml && sed -i 's#^children:#&\n  - {template: many/d0}#' levels/001.yaml)
     status=0
-    (ulimit -v 12000000 && "$build/playtest" run --content "$work/content" - <<< "$play_level" > "$work/state" \
-        2> "$work/log") || status=$?
+    bounded "$build/playtest" run --content "$work/content" - <<< "$play_level" > "$work/state" 2> "$work/log" ||
+        status=$?
     if [[ $status -gt 1 ]] || ! grep -q '"scene": "Level"' "$work/state" || ! grep -qF "$named" "$work/log"; then
         echo "the game ended with $status, and it should have played on with its log naming $named:" &&
             grep -v '^error: .*Asphalt' "$work/log" | tail -5 && false
