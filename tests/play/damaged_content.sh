@@ -107,3 +107,44 @@ while IFS='|' read -r named damage where; do
         echo "the game ended with $status, and its log should name $named:" && tail -20 "$work/log" && false
     fi
 done <<< "$cases"
+
+# Objects each within their own limits, whose number multiplies what they make: level 1 holds 8,192 copies of a leaf.
+# The world refuses what would take it past its budget, naming the line that asked, and play goes on in bounded memory.
+long_text=$(printf 'x%.0s' {1..9000})
+land='{type: LandscapeStyle, GroundTemplate: roads/ground, Paint: {Land: [[0, "#f0d9a0"]]},
+  Scatter: [{Models: [models/scenery/bush], Density: 5000, Distance: [1, 200], Radius: 0.1}]}'
+# the leaf | what the game's log must name
+bombs="{name: d13, components: [ParticleSystem: {Rate: 100000, MaxParticles: 100000, StartLifetime: 1000, Duration: 1000}]}|warning: the particles of 'd13' (many/d13.yaml:1) are left out
+{name: d13, road: {style: themes/coast/road, segments: [{length: 10000}, {length: 10000}]}}|Road on 'd13' (many/d13.yaml:1): this road would add 20000 metres of road
+{name: d13, components: [Backdrop: {Rows: [{Shape: Towers, Count: 5000, Height: [4, 10]}]}]}|Backdrop on 'd13' (many/d13.yaml:1): a mesh would add
+{name: d13, landscape: {style: bomb/land}}|Landscape on 'd13' (many/d13.yaml:1): a copy of a mesh in a batch would add 1 copies
+{name: d13, components: [WorldText: {Text: $long_text}]}|WorldText on 'd13' (many/d13.yaml:1): a text would add 9000 characters"
+play_level='until #PlayLevels
+tap #PlayLevels
+until #Pause
+wait 5
+state'
+
+# Held well below what the machine has, should a budget fail. The sanitizers reserve far more address space than they
+# use, so under them the limit is on what is resident.
+bounded() {
+    if [ "${HAIRPIN_SANITIZE:-OFF}" != OFF ]; then
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}hard_rss_limit_mb=6000" "$@"
+    else
+        (ulimit -v 12000000 && exec "$@")
+    fi
+}
+
+while IFS='|' read -r leaf named; do
+    echo "${leaf:0:100}"
+    rm -rf "$work/content" && cp -r "$build/content" "$work/content"
+    (cd "$work/content" && doubling_chain && printf '%s\n' "$leaf" > many/d13.yaml && mkdir bomb &&
+        printf '%s\n' "$land" > bomb/land.yaml && sed -i 's#^children:#&\n  - {template: many/d0}#' levels/001.yaml)
+    status=0
+    bounded "$build/playtest" run --content "$work/content" - <<< "$play_level" > "$work/state" 2> "$work/log" ||
+        status=$?
+    if [[ $status -gt 1 ]] || ! grep -q '"scene": "Level"' "$work/state" || ! grep -qF "$named" "$work/log"; then
+        echo "the game ended with $status, and it should have played on with its log naming $named:" &&
+            grep -v '^error: .*Asphalt' "$work/log" | tail -5 && false
+    fi
+done <<< "$bombs"

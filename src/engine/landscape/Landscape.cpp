@@ -36,6 +36,17 @@ void AddScenery(SceneObject& holder, const Ground& ground, std::span<const Groun
         }
 }
 
+/// Refuses, before anything is painted or scattered, land whose ground alone has no room beside what the world holds:
+/// each of its triangles is drawn as one, and each patch is a mesh of the batch that draws the land.
+void ChargeGround(std::span<const Ground::Patch> patches) {
+    std::size_t triangles = 0;
+    for (const Ground::Patch& patch : patches) triangles += patch.size();
+    Share ground{LoadBudget::MeshTriangles};
+    ground.Set(triangles, "the ground of this landscape");
+    Share meshes{LoadBudget::PlacedCopies};
+    meshes.Set(patches.size(), "the ground of this landscape");
+}
+
 }  // namespace
 
 void Landscape::Describe(Type<Landscape>& type) {
@@ -53,8 +64,11 @@ std::string Landscape::Validate() const {
 void Landscape::Follow(const Road& road) {
     // The length takes part, so that different roads get different land without being told to.
     const uint32_t seed = MixBits(uint32_t(Seed)) + uint32_t(RoundToInt(road.Length()));
+    // The land is a copy in a batch at the least, and one that has no room is refused before its ground is shaped.
+    Share(LoadBudget::PlacedCopies).Set(1, "this landscape");
     const Ground ground(road.Line(), Style->Shape, seed, Tile);
     const std::vector<Ground::Patch> patches = ground.Patches();
+    ChargeGround(patches);
 
     Transform& holder = RenewGenerated(_generated, "Landscape", road.GetTransform());
     MeshBuilder solids;

@@ -45,12 +45,25 @@ Ref<Mesh> Mesh::Copy(Owner owner) const {
 
 void Mesh::SetData(MeshData data) {
     if (!IsConsistent(data)) throw std::invalid_argument(fmt::format("The lists of mesh '{}' disagree", AssetName()));
+    Charge(data);
     _data = std::move(data);
     _normalBias.clear();
     if (_data.Normals.empty()) _data.CalculateNormals();
     if (_data.SubMeshes.empty()) _data.SubMeshes.push_back({"", 0, static_cast<uint32_t>(_data.Indices.size())});
     RecalculateBounds();
     _shapeRevision = ++_revision;
+}
+
+void Mesh::Charge(const MeshData& data) {
+    const std::size_t vertices = _vertices.Count();
+    const std::string_view maker = "a mesh";
+    _vertices.Set(data.Positions.size(), maker);
+    try {
+        _triangles.Set(data.Indices.size() / 3, maker);
+    } catch (const std::length_error&) {
+        _vertices.TrySet(vertices);
+        throw;
+    }
 }
 
 void Mesh::SetVertices(std::span<const Vector3> positions) {

@@ -6,6 +6,7 @@
 #include "engine/content/Asset.h"
 #include "engine/mesh/MeshData.h"
 #include "engine/mesh/MeshTree.h"
+#include "engine/scene/LoadBudget.h"
 
 namespace engine {
 
@@ -22,7 +23,8 @@ public:
     Ref<Mesh> Copy(Owner owner) const;
 
     const MeshData& Data() const { return _data; }
-    /// Works out the bounds, and the normals and a sub-mesh if there are none. Throws if the lists do not agree.
+    /// Works out the bounds, and the normals and a sub-mesh if there are none. Throws if the lists do not agree, or if
+    /// the world's meshes have no room for them.
     void SetData(MeshData data);
 
     const std::vector<Vector3>& Vertices() const { return _data.Positions; }
@@ -44,6 +46,7 @@ public:
 
 private:
     void TakeNormalBias();
+    void Charge(const MeshData& data);
 
     MeshData _data;
     std::vector<Vector3> _normalBias;  ///< given normals less calculated ones; taken before the first move
@@ -52,6 +55,8 @@ private:
     uint32_t _shapeRevision = 0;  ///< the revision at which the triangles last changed, not only their vertices
     mutable std::unique_ptr<MeshTree> _tree;
     mutable uint32_t _treeRevision = 0;
+    Share _vertices{LoadBudget::MeshVertices};
+    Share _triangles{LoadBudget::MeshTriangles};
 };
 
 }  // namespace engine

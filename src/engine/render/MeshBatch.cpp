@@ -14,6 +14,7 @@ constexpr float ShrinkFrom = 0.8f;  // of the range
 }  // namespace
 
 void MeshBatch::Add(Ref<Mesh> mesh, const Matrix4& placement, Color tint, float range) {
+    _copies.Set(_copies.Count() + 1, "a copy of a mesh in a batch");
     const Bounds extent = mesh->LocalBounds().Transformed(placement);
     const std::pair key(FloorToInt(extent.Center.x / SquareSize), FloorToInt(extent.Center.z / SquareSize));
     Square& square = _squares.try_emplace(key, Square{extent}).first->second;

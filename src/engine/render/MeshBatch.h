@@ -6,6 +6,7 @@
 
 #include "engine/mesh/MeshData.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/LoadBudget.h"
 
 namespace engine {
 
@@ -15,6 +16,7 @@ class Mesh;
 class MeshBatch : public Renderer {
 public:
     /// `placement` is in this object's space. Towards `range`, in metres from the camera, the mesh shrinks to nothing.
+    /// Throws if the world's batches have no room for another copy.
     void Add(Ref<Mesh> mesh, const Matrix4& placement, Color tint = Color::White, float range = Infinity);
     /// Makes a mesh that lives as long as the batch. Without a material it is matte; without triangles, left out.
     void AddOwn(MeshData data, Ref<Material> material = nullptr);
@@ -47,6 +49,7 @@ private:
     std::map<std::pair<int, int>, Square> _squares;
     std::optional<Bounds> _bounds;
     mutable std::optional<uint32_t> _placedAt;  ///< the pose revision that the extents in the world were placed at
+    Share _copies{LoadBudget::PlacedCopies};
 };
 
 }  // namespace engine

@@ -13,6 +13,10 @@ constexpr float EarthGravity = 9.81f;
 constexpr double SweepInterval = 0.25;
 constexpr int AfterGameCode = 1000;
 
+/// Whether the world's particles have been told full since they were last down to half, so that a thousand systems
+/// that find no room give one warning, not a thousand.
+bool toldFull = false;
+
 /// A particle that fills the view blinds the player and costs a whole screen of blending, so it fades out first.
 float NearFade(float size, float depth) {
     return InverseLerp(0.9f, 2.2f, depth / size);
@@ -71,11 +75,15 @@ void ParticleSystem::Stop() {
 }
 
 void ParticleSystem::Clear() {
-    for (const Ref<ParticleSystem>& system : FindAllInChildren<ParticleSystem>()) system->_particles.clear();
+    for (const Ref<ParticleSystem>& system : FindAllInChildren<ParticleSystem>()) {
+        system->_particles.clear();
+        system->Release();
+    }
 }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < std::min(count, MaxParticles); ++i) Add(DrawStart(), 0);
+    for (int i = 0; i < std::min(count, MaxParticles); ++i)
+        if (!Add(DrawStart(), 0)) return;
 }
 
 void ParticleSystem::Emit(const ParticleStart& start) {
@@ -99,6 +107,7 @@ void ParticleSystem::Disabled() {
     Renderer::Disabled();
     _playing = false;
     _particles.clear();
+    Release();
 }
 
 void ParticleSystem::LateFrameStep() {
@@ -108,7 +117,8 @@ void ParticleSystem::LateFrameStep() {
     if (!_playing) return;
 
     _owed = std::min(_owed + Rate * seconds, static_cast<float>(MaxParticles));
-    while (_owed >= 1) Add(DrawStart(), --_owed / std::max(Rate, 1.0f));
+    while (_owed >= 1)
+        if (!Add(DrawStart(), --_owed / std::max(Rate, 1.0f))) _owed = 0;
 
     _loopTime += seconds;
     if (_loopTime < Duration) return;
@@ -122,7 +132,8 @@ void ParticleSystem::StartEmitting() {
     const bool justStarted = _playing && _loopTime == 0 && PlayOnEnable;
     if (justStarted) return;
     if (Prewarm && !_playing) {
-        for (int i = std::min(FloorToInt(Rate * StartLifetime), MaxParticles); i-- > 0;) Add(DrawStart(), i / Rate);
+        for (int i = std::min(FloorToInt(Rate * StartLifetime), MaxParticles); i-- > 0;)
+            if (!Add(DrawStart(), i / Rate)) break;
     }
     _playing = true;
     _loopTime = 0;
@@ -146,13 +157,28 @@ ParticleStart ParticleSystem::DrawStart() {
     return start;
 }
 
-void ParticleSystem::Add(const ParticleStart& start, float age) {
-    if (!IsActiveAndEnabled() || !(start.Lifetime > age) || std::ssize(_particles) >= MaxParticles) return;
+void ParticleSystem::Release() {
+    _share.Shrink(_particles.size());
+    if (LoadBudget::Particles.Held() <= LoadBudget::MostParticles / 2) toldFull = false;
+}
+
+bool ParticleSystem::Add(const ParticleStart& start, float age) {
+    if (!IsActiveAndEnabled() || !(start.Lifetime > age) || std::ssize(_particles) >= MaxParticles) return true;
+    if (!_share.TryAdd(1)) {
+        // The rest of the effect comes as the world's other particles end.
+        if (!std::exchange(toldFull, true)) {
+            Log::Warning("the particles of '{}'{} are left out while the world holds {}, the most it can", ObjectName(),
+                         DeclaredAt() ? fmt::format(" ({})", *DeclaredAt()) : "", LoadBudget::MostParticles);
+        }
+        return false;
+    }
     _particles.push_back({start, _clock - age, _random.Range(0.0f, 2 * Pi), _random.Range(-Spin, Spin) * Deg2Rad});
+    return true;
 }
 
 void ParticleSystem::RemoveExpired() {
     std::erase_if(_particles, [&](const Particle& particle) { return !IsAlive(particle); });
+    Release();
     const bool crowded = std::ssize(_particles) > MaxParticles / 2;
     _nextSweep = crowded ? _clock : _clock + SweepInterval;
 }

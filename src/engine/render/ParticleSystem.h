@@ -5,6 +5,7 @@
 #include "engine/math/Gradient.h"
 #include "engine/math/Random.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/LoadBudget.h"
 #include "engine/scene/OriginWatcher.h"
 
 namespace engine {
@@ -96,13 +97,17 @@ private:
 
     void StartEmitting();
     ParticleStart DrawStart();
-    void Add(const ParticleStart& start, float age);
+    /// False when the world's particles leave no room for it, so that the rest of the frame's need not be drawn.
+    bool Add(const ParticleStart& start, float age);
     void RemoveExpired();
+    /// Gives back to the world's particles what this system no longer holds.
+    void Release();
     bool IsAlive(const Particle& particle) const { return _clock - particle.Birth < particle.Start.Lifetime; }
     Moment MomentOf(const Particle& particle) const;
 
     std::vector<Particle> _particles;  ///< oldest first; some may have expired
-    Random _random;                    ///< its own, so that effects never shift the game's random numbers
+    Share _share{LoadBudget::Particles};
+    Random _random;  ///< its own, so that effects never shift the game's random numbers
     double _clock = 0;
     double _nextSweep = 0;
     float _loopTime = 0;

@@ -1,6 +1,7 @@
 #include "engine/road/Road.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 #include <stdexcept>
 
@@ -96,6 +97,7 @@ void Road::Refresh(bool force) {
     CallAfter(NextFrame(), {this, [this] { RefreshFinished.Invoke(); }});
     if (_generated && !force) return;
     RunGuarded([this] {
+        ChargeLength();
         _layout = MakeLayout();
         Build();
         Rebuilt.Invoke();
@@ -107,8 +109,20 @@ void Road::Created() {
 }
 
 const RoadLayout& Road::Layout() const {
-    if (!_layout) _layout = MakeLayout();
+    if (!_layout) {
+        ChargeLength();
+        _layout = MakeLayout();
+    }
     return *_layout;
+}
+
+void Road::ChargeLength() const {
+    // Counted from the segments before the line is made, so that a road with no room costs nothing to refuse. A road
+    // longer than any may be is refused as its line is made.
+    double metres = 0;
+    for (const RoadSegment& segment : Segments) metres += segment.PlanLength();
+    const bool possible = metres >= 0 && metres <= LoadBudget::LongestRoad;
+    _metres.Set(std::size_t(possible ? std::ceil(metres) : LoadBudget::LongestRoad), "this road");
 }
 
 RoadLayout Road::MakeLayout() const {
@@ -129,10 +143,11 @@ RoadLayout Road::MakeLayout() const {
 }
 
 void Road::Build() {
+    const RoadLayout& layout = Layout();  // first, so that a road refused makes nothing
     Transform& holder = RenewGenerated(_generated, "Road", GetTransform());
-    const std::vector<PlacedFixture> fixtures = PlaceRoadFixtures(Layout(), *Style);
-    AddColliders(holder, Layout(), *Style, fixtures);
-    AddLooks(*_generated->Add<MeshBatch>(), Layout(), *Style, fixtures);
+    const std::vector<PlacedFixture> fixtures = PlaceRoadFixtures(layout, *Style);
+    AddColliders(holder, layout, *Style, fixtures);
+    AddLooks(*_generated->Add<MeshBatch>(), layout, *Style, fixtures);
 }
 
 }  // namespace engine

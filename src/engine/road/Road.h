@@ -7,6 +7,7 @@
 #include "engine/core/CallbackList.h"
 #include "engine/road/RoadLayout.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/LoadBudget.h"
 
 namespace engine {
 
@@ -35,7 +36,8 @@ public:
     /// Raised when the road has been built again, for whatever follows its shape.
     CallbackList<> Rebuilt;
 
-    /// In the space of this object. It can be read before the road is created, also on a template.
+    /// In the space of this object. It can be read before the road is created, also on a template. Throws if the
+    /// world's roads have no room for its length.
     const CentreLine& Line() const { return Layout().Line; }
     float Length() const { return Line().Length(); }
 
@@ -59,9 +61,12 @@ protected:
 private:
     const RoadLayout& Layout() const;
     RoadLayout MakeLayout() const;
+    /// Counts the length of the line about to be made against the world's roads.
+    void ChargeLength() const;
     void Build();
 
     mutable std::optional<RoadLayout> _layout;
+    mutable Share _metres{LoadBudget::RoadInWorld};
     Ref<SceneObject> _generated;
 };
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/Tally.h"
+
 namespace engine {
 
 class Component;
@@ -56,6 +58,33 @@ struct LoadBudget {
 
     // Art.
     static constexpr int LargestPictureSide = 8'192;  ///< pixels
+
+    // What the objects of the world make, all together. Each object is held to its own limits above, but a world of
+    // many such objects is held to these as well, charged as each thing is made and given back as it goes. What is
+    // made as content loads is refused with the line of the component that asked for it; a particle is made during
+    // play, so one that finds no room is left out and play goes on. A world with any one of them full takes well
+    // under 2 GB: 1.5 GB at most, with the meshes full.
+    /// Particles alive in all the systems at once: twice what one system may hold. A race holds at most about 550.
+    static constexpr std::size_t MostParticles = 200'000;
+    /// Vertices and triangles of all the meshes, generated or read: roads, land, backdrops, and the models and copies
+    /// of them that vehicles use. The endless road and a race hold about 820,000 vertices and 430,000 triangles.
+    static constexpr std::size_t MostMeshVertices = 5'000'000;
+    static constexpr std::size_t MostMeshTriangles = 5'000'000;
+    /// Copies of meshes that batches draw without an object each: what is scattered over the land, the fixtures along
+    /// the roads, and a batch's own meshes. A race holds about 4,200.
+    static constexpr std::size_t MostPlacedCopies = 1'000'000;
+    /// Characters of all the texts in the world, which bound the glyphs that laying them out places. The menu holds
+    /// about 500.
+    static constexpr std::size_t MostTextInWorld = 1'000'000;
+    /// Metres of all the roads, each a line of points a metre apart or less. The endless road holds about 2,700.
+    static constexpr std::size_t MostRoadInWorld = 1'000'000;
+
+    static inline Tally Particles{"particles", MostParticles};
+    static inline Tally MeshVertices{"vertices of meshes", MostMeshVertices};
+    static inline Tally MeshTriangles{"triangles of meshes", MostMeshTriangles};
+    static inline Tally PlacedCopies{"copies of meshes placed in batches", MostPlacedCopies};
+    static inline Tally TextInWorld{"characters of texts", MostTextInWorld};
+    static inline Tally RoadInWorld{"metres of road", MostRoadInWorld};
 
     /// An object with all that lies below it.
     static std::size_t ObjectsIn(const SceneObject& object);

@@ -21,6 +21,7 @@ public:
     static void Describe(Type<Text>& type);
 
 protected:
+    void Created() override { CountText(); }
     void TextChanged() override;
 };
 

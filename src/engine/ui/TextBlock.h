@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/LoadBudget.h"
 #include "engine/ui/Trim.h"
 #include "engine/ui/text/TextLayout.h"
 
@@ -16,6 +17,7 @@ public:
 
     /// With its tags; see `ParseRichText`.
     const std::string& GetText() const { return _text; }
+    /// Once the text is counted, one for which the world's texts have no room is not shown, with a warning.
     void SetText(std::string text);
 
     const TextLayout& LayOut(Vector2 box) const;
@@ -24,6 +26,9 @@ protected:
     ~TextBlock() = default;
 
     virtual void TextChanged() {}
+    /// Counts the text against the world's from now on, as the component that shows it is created; refuses one for
+    /// which there is no room.
+    void CountText();
 
     template <class Description>
     static void DescribeText(Description& type) {
@@ -47,6 +52,8 @@ private:
 
     std::string _text;
     mutable std::optional<CachedLayout> _cache;
+    Share _share{LoadBudget::TextInWorld};
+    bool _counted = false;
 };
 
 }  // namespace engine

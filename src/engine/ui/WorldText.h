@@ -22,6 +22,9 @@ public:
 
     static void Describe(Type<WorldText>& type);
 
+protected:
+    void Created() override { CountText(); }
+
 private:
     engine::Color _color;
 };

@@ -12,6 +12,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/pipeline/SceneView.h"
+#include "engine/scene/LoadBudget.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -222,6 +223,43 @@ TEST_F(RenderSceneTest, ParticlesComeAtTheirRateFlyAndEnd) {
     burst->Emit({.Velocity = {3, 0, 0}, .Lifetime = 2});
     RunFrames(50);
     EXPECT_LT(Distance(burst->WorldBounds().Center, {3, -4.905f, 0}), 0.01f);
+}
+
+TEST_F(RenderSceneTest, TheWorldsParticlesStayWithinItsBudgetAndComeBackAsTheyEnd) {
+    const auto count = [] { return LoadBudget::Particles.Held(); };
+    ASSERT_EQ(count(), 0u);
+    // Each within its own limit; two of them fill the world.
+    const std::string most = fmt::format(
+        "components: [ParticleSystem: {{Burst: {0}, MaxParticles: {0}, StartLifetime: 1000, Looping: false}}]",
+        LoadBudget::MostParticles / 2);
+    const Ref<SceneObject> first = Spawn(most);
+    const Ref<ParticleSystem> second = Spawn(most)->Find<ParticleSystem>();
+    EXPECT_EQ(count(), LoadBudget::MostParticles);
+
+    // Play goes on: the systems that find no room wait for it, with one warning.
+    const Ref<ParticleSystem> late =
+        Spawn("{name: Late, components: [ParticleSystem: {Rate: 100, StartLifetime: 1000}]}")->Find<ParticleSystem>();
+    RunFrames(5);
+    const Ref<ParticleSystem> later =
+        Spawn("components: [ParticleSystem: {Burst: 10, StartLifetime: 1000, Looping: false}]")->Find<ParticleSystem>();
+    RunSeconds(1);
+    EXPECT_EQ(late->ParticleCount() + later->ParticleCount(), 0);
+    EXPECT_EQ(count(), LoadBudget::MostParticles);
+    const auto warnings = std::ranges::count_if(
+        Log::Entries(), [](const LogEntry& entry) { return entry.Text.find("particles of") != std::string::npos; });
+    EXPECT_EQ(warnings, 1);
+    EXPECT_TRUE(Logged("the particles of 'Late'")) << "it names the first that found the world full";
+
+    // What ends or goes gives its room back.
+    second->Clear();
+    first->Destroy();
+    RunSeconds(1);
+    EXPECT_NEAR(late->ParticleCount(), 100, 2);
+    EXPECT_EQ(count(), std::size_t(late->ParticleCount() + later->ParticleCount()));
+    late->GetSceneObject().Destroy();
+    later->GetSceneObject().Destroy();
+    RunFrames(2);
+    EXPECT_EQ(count(), 0u);
 }
 
 TEST_F(RenderSceneTest, TheDirectorEasesToTheForemostShotEvenWhenTimeStands) {
