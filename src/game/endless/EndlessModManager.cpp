@@ -13,8 +13,8 @@ using namespace helpful;
 
 void EndlessModManager::Describe(Type<EndlessModManager>& type) {
     type.Field("EndlessParts", &EndlessModManager::EndlessParts);
-    type.Field("StartPartsCount", &EndlessModManager::StartPartsCount, ValueRange{0, LoadBudget::MostRoadParts});
-    type.Field("MaxActiveParts", &EndlessModManager::MaxActiveParts, ValueRange{1, LoadBudget::MostRoadParts});
+    type.Field("StartPartsCount", &EndlessModManager::StartPartsCount);
+    type.Field("MaxActiveParts", &EndlessModManager::MaxActiveParts);
 }
 ENGINE_REGISTER(EndlessModManager);
 
