@@ -69,6 +69,9 @@ menu/stats.yaml:4|sed -i 's/size: \[316, 0\]/size: [316, -1e30]/' menu/stats.yam
 garage/models/van.yaml:2|sed -i 's/wheel_radius: 0.35/wheel_radius: -1e30/' garage/models/van.yaml|garage/models/van.yaml:2: wheel_radius: -1e\+30 is not within
 garage/models/van.yaml:2|sed -i 's/wheel_radius: 0.35/wheel_radius: .inf/' garage/models/van.yaml|garage/models/van.yaml:2: wheel_radius: inf is not within
 render_settings.yaml:4|sed -i '4s/ViewDistance: [0-9]*/ViewDistance: -5/' render_settings.yaml|render_settings.yaml:4: ViewDistance: -5 is not within
+menu/showroom.yaml:34|sed -i '34s/loops: -1/loops: -7/' menu/showroom.yaml|menu/showroom.yaml:34: loops: -7 is not within -1 to 100000
+vehicles/base/window.yaml:5|sed -i '5s/{Health: 6,/{GlassMaterialIndex: 2000000000, Health: 6,/' vehicles/base/window.yaml|vehicles/base/window.yaml:5: GlassMaterialIndex: 2000000000 is not within 0 to 63
+vehicles/base/car.yaml:39|sed -i '39s/^      DeformMultiplier:/      MaxContactPoints: -3\n&/' vehicles/base/car.yaml|vehicles/base/car.yaml:39: MaxContactPoints: -3 is not within 0 to 100000
 render_settings.yaml:4|sed -i '4s/MaxLights: [0-9]*/MaxLights: 5/' render_settings.yaml|render_settings.yaml:4: MaxLights: 5 is not within 0 to 4
 levels/001.yaml:17|sed -i 's/reward: 500/reward: !!binary 130/' levels/001.yaml|levels/001.yaml:17: a tag
 levels/001.yaml:17|sed -i 's/reward: 500/reward: -500/' levels/001.yaml|levels/001.yaml:17: Reward: -500 is not within

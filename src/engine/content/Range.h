@@ -53,6 +53,14 @@ inline constexpr ValueRange Speeds{-1'000, 1'000};          ///< m/s, or degrees
 inline constexpr ValueRange Masses{0, 1'000'000};           ///< kg
 inline constexpr ValueRange Forces{0, 1e9};                 ///< N or N m
 inline constexpr ValueRange Counts{0, 100'000};
+/// A place in a list: of materials, entries, sets or players. What the list holds is checked where it is known.
+inline constexpr ValueRange Indices{0, Counts.High};
+/// The same, where -1 names none.
+inline constexpr ValueRange IndicesOrNone{-1, Counts.High};
+/// Plays of something repeated; 0 plays once, and -1 repeats for ever.
+inline constexpr ValueRange Repeats{-1, Counts.High};
+/// Frames: how many to wait or skip, up to about half an hour of them.
+inline constexpr ValueRange Frames{0, Counts.High};
 /// Coins: a price or a reward. A purse holds about twice as many, so that a reward on the most still adds up.
 inline constexpr ValueRange Money{0, 1'000'000'000};
 inline constexpr ValueRange Factors{0, 1'000};     ///< a share, ratio or coefficient: friction, drag, bounciness

@@ -65,7 +65,7 @@ void NamedAxis::Describe(Type<NamedAxis>& type) {
 void PlayerSlot::Describe(Type<PlayerSlot>& type) {
     type.Field("Id", &PlayerSlot::Id);
     type.Field("KeyboardAndMouse", &PlayerSlot::KeyboardAndMouse);
-    type.Field("MaxPads", &PlayerSlot::MaxPads);
+    type.Field("MaxPads", &PlayerSlot::MaxPads, ranges::Counts);
 }
 
 void InputMap::Describe(Type<InputMap>& type) {

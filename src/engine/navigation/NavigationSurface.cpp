@@ -24,7 +24,7 @@ std::string NavigationArea::Validate() const {
 }
 
 void NavigationArea::Describe(Type<NavigationArea>& type) {
-    type.Field("Area", &NavigationArea::Area);
+    type.Field("Area", &NavigationArea::Area, ValueRange{0, NavigationFilter::AreaCount - 1});
 }
 
 const std::vector<NavigationSurface*>& NavigationSurface::All() {

@@ -19,7 +19,7 @@ void TagsSet::Describe(Type<TagsSet>& type) {
 
 void TagsComponent::Describe(Type<TagsComponent>& type) {
     type.Field("_tagsSets", &TagsComponent::_tagsSets);
-    type.Field("_startTagsSetIndex", &TagsComponent::_startTagsSetIndex);
+    type.Field("_startTagsSetIndex", &TagsComponent::_startTagsSetIndex, engine::ranges::Indices);
     type.Operation("SetTags", &TagsComponent::SetTags);
     type.Operation("AddTag", &TagsComponent::AddTag);
     type.Operation("RemoveAllTags", &TagsComponent::RemoveAllTags);

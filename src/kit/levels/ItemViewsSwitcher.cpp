@@ -7,7 +7,7 @@ namespace Tavrolin::Scripts::HelpfulScripts::Inventory::UI {
 void ItemViewsSwitcher::Describe(engine::Type<ItemViewsSwitcher>& type) {
     DescribeCollection(type);
     type.Field("_switchOnStart", &ItemViewsSwitcher::_switchOnStart);
-    type.Field("_startIndex", &ItemViewsSwitcher::_startIndex);
+    type.Field("_startIndex", &ItemViewsSwitcher::_startIndex, engine::ranges::Indices);
     type.Field("_itemViewToSwitch", &ItemViewsSwitcher::_itemViewToSwitch);
     type.Field("_nextButton", &ItemViewsSwitcher::_nextButton);
     type.Field("_previousButton", &ItemViewsSwitcher::_previousButton);

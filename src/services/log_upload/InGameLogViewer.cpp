@@ -33,7 +33,7 @@ std::string WithoutTags(std::string text) {
 
 void InGameLogViewer::Describe(Type<InGameLogViewer>& type) {
     type.Field("Lines", &InGameLogViewer::Lines);
-    type.Field("MostLines", &InGameLogViewer::MostLines);
+    type.Field("MostLines", &InGameLogViewer::MostLines, engine::ranges::Counts);
     type.Operation("SetProblemsOnly", &InGameLogViewer::SetProblemsOnly);
     type.Operation("Clear", &InGameLogViewer::Clear);
     type.Operation("SaveLogsToDevice", &InGameLogViewer::SaveLogsToDevice);

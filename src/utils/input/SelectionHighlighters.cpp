@@ -22,7 +22,7 @@ ENGINE_REGISTER(SetSelectableImageColor);
 void SelectionViewProvider::Describe(engine::Type<SelectionViewProvider>& type) {
     type.Field("SelectionColor", &SelectionViewProvider::SelectionColor);
     type.Field("SelectionText", &SelectionViewProvider::SelectionText);
-    type.Field("MultiplayerIndex", &SelectionViewProvider::MultiplayerIndex);
+    type.Field("MultiplayerIndex", &SelectionViewProvider::MultiplayerIndex, engine::ranges::IndicesOrNone);
     type.Operation("Select", &SelectionViewProvider::Select);
     type.Operation("SelectPrevious", &SelectionViewProvider::SelectPrevious);
     type.Operation("DeselectPrevious", &SelectionViewProvider::DeselectPrevious);

@@ -6,7 +6,7 @@ using namespace engine;
 
 void LineRendererTransormsFollower::Describe(Type<LineRendererTransormsFollower>& type) {
     type.Field("_transforms", &LineRendererTransormsFollower::_transforms);
-    type.Field("_skipFramesCount", &LineRendererTransormsFollower::_skipFramesCount);
+    type.Field("_skipFramesCount", &LineRendererTransormsFollower::_skipFramesCount, engine::ranges::Frames);
 }
 ENGINE_REGISTER(LineRendererTransormsFollower);
 

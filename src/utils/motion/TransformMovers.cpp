@@ -44,7 +44,7 @@ void TransformFollower::Describe(Type<TransformFollower>& type) {
     type.Field("_followSpeed", &TransformFollower::_followSpeed);
     type.Field("_maxDistance", &TransformFollower::_maxDistance);
     type.Field("_destroyOnMainTargetNull", &TransformFollower::_destroyOnMainTargetNull);
-    type.Field("_framesToPass", &TransformFollower::_framesToPass);
+    type.Field("_framesToPass", &TransformFollower::_framesToPass, engine::ranges::Frames);
     type.Property("IsFollowing", &TransformFollower::IsFollowing, &TransformFollower::SetIsFollowing);
 }
 ENGINE_REGISTER(TransformFollower);

@@ -9,7 +9,7 @@ void Laser::Describe(Type<Laser>& type) {
     type.Field("_lineRenderer", &Laser::_lineRenderer).Needed();
     type.Field("_raycaster", &Laser::_raycaster);
     type.Field("_colliderChecker", &Laser::_colliderChecker);
-    type.Field("_framesToPass", &Laser::_framesToPass);
+    type.Field("_framesToPass", &Laser::_framesToPass, engine::ranges::Frames);
     type.Field("OnLaserImpact", &Laser::OnLaserImpact);
     type.Operation("StartLaser", &Laser::StartLaser);
 }

@@ -17,7 +17,7 @@ using namespace engine;
 void Spawner::Describe(Type<Spawner>& type) {
     type.Field("_spawnOnStart", &Spawner::_spawnOnStart);
     type.Field("LimitSpawnCount", &Spawner::LimitSpawnCount);
-    type.Field("MaxSpawnCount", &Spawner::MaxSpawnCount);
+    type.Field("MaxSpawnCount", &Spawner::MaxSpawnCount, ValueRange{0, LoadBudget::MostObjects});
     type.Field("_objectsToSpawn", &Spawner::_objectsToSpawn);
     type.Field("OnObjectSpawned", &Spawner::OnObjectSpawned);
     type.Operation("Spawn", &Spawner::Spawn);

@@ -37,7 +37,7 @@ void SpawnerChecker::Describe(Type<SpawnerChecker>& type) {
     type.Field("_postSpawnDelay", &SpawnerChecker::_postSpawnDelay);
     type.Field("_limitSpawnsCount", &SpawnerChecker::_limitSpawnsCount);
     type.Field("_maxSpawnCount", &SpawnerChecker::_maxSpawnCount);
-    type.Field("SpawnsCount", &SpawnerChecker::SpawnsCount);
+    type.Field("SpawnsCount", &SpawnerChecker::SpawnsCount, engine::ranges::Counts);
     type.Field("IsDelay", &SpawnerChecker::IsDelay);
 }
 

@@ -89,7 +89,7 @@ void TweenInfo::Describe(Type<TweenInfo>& type) {
     type.Field("_startDelay", &TweenInfo::_startDelay, engine::ranges::Durations);
     type.Field("_isRelative", &TweenInfo::_isRelative);
     type.Field("_isSpeedBased", &TweenInfo::_isSpeedBased);
-    type.Field("_loops", &TweenInfo::_loops);
+    type.Field("_loops", &TweenInfo::_loops, engine::ranges::Repeats);
     type.Field("_loopType", &TweenInfo::_loopType);
     type.Field("_onStart", &TweenInfo::_onStart);
     type.Field("_onComplete", &TweenInfo::_onComplete);
@@ -143,7 +143,7 @@ void TweenInfo::DescribeNotation(Type<TweenInfo>& type) {
     });
     type.Notation("yoyo", [](TweenInfo& info, const Node& node, Reader& reader) {
         info._loopType = engine::LoopType::Yoyo;
-        Read(info._loops, node, reader);
+        ReadWithin(info._loops, node, reader, engine::ranges::Repeats);
     });
 
     type.Notation("time", [](TweenInfo& info, const Node& node, Reader& reader) {
@@ -153,7 +153,9 @@ void TweenInfo::DescribeNotation(Type<TweenInfo>& type) {
         ReadWithin(info._startDelay, node, reader, ranges::Durations);
     });
     type.Notation("ease", &ReadAlias<&TweenInfo::_easeType>);
-    type.Notation("loops", &ReadAlias<&TweenInfo::_loops>);
+    type.Notation("loops", [](TweenInfo& info, const Node& node, Reader& reader) {
+        ReadWithin(info._loops, node, reader, engine::ranges::Repeats);
+    });
     type.Notation("unscaled", &ReadAlias<&TweenInfo::_ignoreTimescale>);
     type.Notation("id", &ReadAlias<&TweenInfo::_tweenId>);
     type.Notation("then", &ReadAlias<&TweenInfo::_onComplete>);

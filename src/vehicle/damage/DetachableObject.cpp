@@ -43,7 +43,7 @@ void PartJoint::Describe(engine::Type<PartJoint>& type) {
     type.Field("springTargetPositionMaxSpeed", &PartJoint::springTargetPositionMaxSpeed);
     type.Field("springForceMaxSpeed", &PartJoint::springForceMaxSpeed);
     type.Field("maxDetachSpeed", &PartJoint::maxDetachSpeed);
-    type.Field("carDirection", &PartJoint::carDirection);
+    type.Field("carDirection", &PartJoint::carDirection, engine::ValueRange{-1, 1});
     type.Field("DetachTime", &PartJoint::DetachTime);
 }
 

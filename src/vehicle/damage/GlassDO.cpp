@@ -15,7 +15,7 @@ void GlassDO::Describe(engine::Type<GlassDO>& type) {
     type.Extends<DamageableObject>();
     type.Field("BrokenGlassMaterial", &GlassDO::BrokenGlassMaterial);
     type.Field("ShardsParticles", &GlassDO::ShardsParticles);
-    type.Field("GlassMaterialIndex", &GlassDO::GlassMaterialIndex);
+    type.Field("GlassMaterialIndex", &GlassDO::GlassMaterialIndex, engine::ValueRange{0, MostMaterials - 1});
     type.Field("SoundShardsType", &GlassDO::SoundShardsType);
 }
 

@@ -16,6 +16,8 @@ class GlassDO : public DamageableObject {
 public:
     engine::Ref<engine::Material> BrokenGlassMaterial;  ///< without one, broken glass is hidden
     engine::Ref<engine::ParticleSystem> ShardsParticles;
+    /// Places in the renderer's material list that may be named: one far out would have it grow to reach it.
+    static constexpr int MostMaterials = 64;
     int GlassMaterialIndex = 0;
     GlassShardsType SoundShardsType = GlassShardsType::None;
 

@@ -62,10 +62,10 @@ void VehicleDamageController::Describe(Type<VehicleDamageController>& type) {
     type.Field("MaxDeformRadiusInMaxMag", &Self::MaxDeformRadiusInMaxMag);
     type.Field("DeformMultiplier", &Self::DeformMultiplier);
     type.Field("DamageDistanceCurve", &Self::DamageDistanceCurve);
-    type.Field("MaxContactPoints", &Self::MaxContactPoints);
-    type.Field("MaxDamageQueueCount", &Self::MaxDamageQueueCount);
+    type.Field("MaxContactPoints", &Self::MaxContactPoints, engine::ranges::Counts);
+    type.Field("MaxDamageQueueCount", &Self::MaxDamageQueueCount, engine::ranges::Counts);
     type.Field("UseNoise", &Self::UseNoise);
-    type.Field("NoiseSize", &Self::NoiseSize);
+    type.Field("NoiseSize", &Self::NoiseSize, engine::ranges::Counts);
     type.Field("CalculateNormals", &Self::CalculateNormals);
     type.Field("MoveCarWhileRestoring", &Self::MoveCarWhileRestoring);
     type.Field("SmoothMeshRestore", &Self::SmoothMeshRestore);
