@@ -54,6 +54,16 @@ std::string LoadBudget::FaultOf(const SceneObject& original, std::size_t copies,
         count, copies, original.Name(), each, MostObjects, held);
 }
 
+void LoadBudget::Charge(std::size_t objects, const Component& maker, std::string_view count, std::size_t made) {
+    const std::size_t held = ObjectsInWorld() - std::min(ObjectsInWorld(), made);
+    if (Fits(objects, 1, held)) return;
+    const std::string* declared = maker.DeclaredAt();
+    throw std::length_error(fmt::format(
+        "{}: {}.{}: {} objects would take the world past the {} objects it can hold; it "
+        "holds {}",
+        declared ? *declared : "(made by code)", maker.GetType().Name(), count, objects, MostObjects, held));
+}
+
 void LoadBudget::Charge(const SceneObject& original) {
     const std::size_t each = ObjectsIn(original);
     const std::size_t held = ObjectsInWorld();

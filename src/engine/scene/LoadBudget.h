@@ -101,6 +101,9 @@ struct LoadBudget {
     /// held, so that the check of the content names the line before anything is played.
     static std::string FaultOf(const SceneObject& original, std::size_t copies, std::string_view count,
                                std::size_t held = 0);
+    /// Refuses, before any is made, `objects` objects that `maker` makes by code as its field `count` asks, of which
+    /// the world may hold `made` already.
+    static void Charge(std::size_t objects, const Component& maker, std::string_view count, std::size_t made = 0);
     /// The same for one copy that nothing counted.
     static void Charge(const SceneObject& original);
 };

@@ -1,3 +1,4 @@
+#include "engine/scene/LoadBudget.h"
 #include "vehicle/VehicleFixture.h"
 #include "vehicle/adaptations/CustomAIControls.h"
 #include "vehicle/ai/DriftAIControl.h"
@@ -92,6 +93,21 @@ TEST_F(Drivers, ProgressStartsAtTheNearestPointAndIsBoundedOnALoopThatLiesAllBeh
     RunFrames(10);
     EXPECT_GT(outside->ProgressDistance(), 2);
     EXPECT_LE(outside->ProgressDistance(), 5.5f);
+}
+
+// Each waypoint is an object of the world, and a fine spacing along long roads would take it past what it may hold.
+TEST_F(Drivers, WaypointsAlongARoadAreCountedAgainstTheWorldsObjects) {
+    const auto path = [&] {
+        return Spawn(
+            "{road: {style: themes/coast/road, segments: [{length: 6000}, {length: 6000}]}, "
+            "components: [AIPath, RoadWaypoints: {Spacing: 1}]}");
+    };
+    const auto first = path();
+    EXPECT_EQ(first->Find<AIPath>()->Waypoints.size(), 12'001u);
+    const auto second = path();
+    EXPECT_TRUE(TookError("RoadWaypoints.Spacing: 12001 objects would take the world past the 20000"));
+    EXPECT_TRUE(second->Find<AIPath>()->Waypoints.empty());
+    EXPECT_LE(LoadBudget::ObjectsInWorld(), LoadBudget::MostObjects);
 }
 
 TEST_F(Drivers, ABoostLastsWhileInTheZoneThatStartedIt) {
