@@ -192,6 +192,8 @@ void Simulation::BeginStep(Body& body, float step) {
 }
 
 void Simulation::FindPairs() {
+    const float gravity = Gravity.Length();
+    const Vector3 up = gravity > 0 ? Gravity / -gravity : Vector3::Zero;
     for (Shape* shape : _moved) {
         _shapes.ForEachIn(shape->Bounds.Grown(Pair::Margin), [&](Shape& other) {
             if (&other != shape && Rules.Meet(*shape, other)) _pairs->FindOrAdd(*shape, other);
@@ -207,7 +209,7 @@ void Simulation::FindPairs() {
             pair.Separate();
         } else if (pair.First.HasMoved || pair.Second.HasMoved) {
             if (disturbs) WakeBoth(pair);
-            pair.Update(_shapes);
+            pair.Update(_shapes, up);
             if (disturbs) WakeBoth(pair);
         }
     });
