@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/feedback/TimeScaleManager.h"
@@ -160,6 +161,39 @@ TEST_F(BendsTest, NoVehicleClimbsOrCrossesTheOutsideBarrierOfABend) {
         }
     }
     EXPECT_GT(runs, 0);
+}
+
+// Bends where a vehicle once rode the barrier or went over it, each at every rate, in CI too. On the first four a car
+// tipped onto its side drove along the barrier's face on its lower wheels, the upper ones above its top. On the others
+// a mend that pushed only level threw a car off a banked bend, and one that let the barrier right a car rolled it over.
+TEST_F(BendsTest, TheBendsWhereAVehicleOnceRodeTheBarrier) {
+    struct Case {
+        int Level;
+        int Start;  ///< m along the road, where the bend begins
+        const char* Vehicle;
+        float Degrees;
+    };
+    const Case cases[] = {{36, 367, "cars/supercar", 15},  {39, 344, "cars/hatchback", 15},
+                          {43, 421, "cars/offroader", 15}, {72, 210, "cars/offroader", 35},
+                          {35, 140, "cars/supercar", 35},  {43, 318, "cars/hatchback", 15},
+                          {70, 200, "cars/offroader", 15}, {72, 447, "bikes/superbike", 35}};
+    for (const Case& one : cases) {
+        Relaunch();
+        const Ref<SceneObject> content =
+            Spawn(fmt::format("{{template: levels/{:03}, remove: [Course, Checkpoint]}}", one.Level));
+        const Road& road = *content->Find<Road>();
+        const std::vector<Bend> bends = BendsOf(road);
+        const auto bend = std::ranges::find_if(bends, [&](const Bend& b) { return std::lround(b.Start) == one.Start; });
+        ASSERT_NE(bend, bends.end()) << "level " << one.Level << " has no bend at " << one.Start << " m";
+        for (const double fps : {30.0, 45.0, 60.0, 90.0}) {
+            const Outcome outcome = Drive(road, *bend, one.Vehicle, one.Degrees, 1 / fps);
+            const std::string where = fmt::format("level {}, the bend at {} m, {}, {} degrees, {} fps", one.Level,
+                                                  one.Start, one.Vehicle, one.Degrees, fps);
+            EXPECT_LT(outcome.Highest, BarrierTop) << where;
+            EXPECT_LT(outcome.Farthest, BarrierWidth) << where;
+            EXPECT_LT(outcome.Last, 0.1f) << where;
+        }
+    }
 }
 
 }  // namespace
