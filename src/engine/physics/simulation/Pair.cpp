@@ -17,6 +17,8 @@ constexpr float ShallowDepth = 0.1f;
 constexpr float FaceCosine = 0.999f;
 /// A wall's triangle that faces up or down more than this is a top or a roof; the others are its faces.
 constexpr float WallTopCosine = 0.5f;
+/// The sine of the lean against a wall beyond which the wall may right a vehicle.
+constexpr float LeastRightedLean = 0.2f;
 
 struct ContactReceiver final : btDiscreteCollisionDetectorInterface::Result {
     explicit ContactReceiver(Visitor<const Touch&> receive) : Receive(receive) {}
@@ -53,12 +55,16 @@ bool IsFace(Vector3 normal, Vector3 up) {
     return std::abs(Dot(normal, up)) < WallTopCosine;
 }
 
-/// Where a wall's face pushes a vehicle: as if at the height of its centre of mass, so that the push turns it about
-/// the upright of the face alone, and never rolls or pitches it. A push from the barrier's face above the centre of
-/// mass rolled a low car that hit it side-on onto its flank; one that righted a car leaning on it a little rolled it
-/// far over the other way. The push is along the face, so moving both ends of the contact up or down it keeps its
-/// depth.
+/// Where a wall's face pushes a vehicle. Pushed above or below its centre of mass, a vehicle is rolled: a low car that
+/// hit the barrier side-on was rolled onto its flank, and a car leaning on it a little was rolled far over the other
+/// way. Such a push acts as if at the height of the centre of mass, where it turns the vehicle about the upright of the
+/// face alone. Only a vehicle that leans well over against the wall, as a motorcycle leaning into its turn does, is
+/// pushed where it touches, so that the wall rights it. The push is along the face, so moving both ends of the
+/// contact up or down it keeps its depth.
 Vector3 WallPushPoint(Vector3 point, Vector3 face, const Body& body, Vector3 up) {
+    const Vector3 bodyUp = body.Pose.Rotation * Vector3::Up;
+    const Vector3 spin = body.AngularResponse(Cross(point - body.Center(), face));
+    if (-Dot(bodyUp, face) > LeastRightedLean && Dot(Cross(spin, bodyUp), up) > 0) return point;
     const Vector3 upright = ProjectOnPlane(up, face).Normalized();
     return point + upright * Dot(body.Center() - point, upright);
 }
