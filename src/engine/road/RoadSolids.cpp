@@ -12,10 +12,11 @@ constexpr float LargestTurn = 3;
 constexpr float LargestWidening = 0.3f;  // m
 
 /// Upright, so that a car glances off it and does not climb it, and taller than it looks. It has no top to stand on:
-/// from its upper edge it falls away outwards, steeper than any wheel stands on, so that a vehicle tipped against it
-/// finds nothing there to carry its upper wheels, and falls back onto the road.
-constexpr SectionPoint Wall[] = {{1, 0.03f, -0.5f}, {1, 0.03f, 1.3f}, {1, 0.5f, -0.5f}};
-constexpr SectionPoint TunnelWall[] = {{1, 0.03f, -0.5f}, {1, 0.03f, 4.4f}, {0.6f, 0, 6.5f}, {0, 0, 7}};
+/// from its upper edge it falls away outwards, so that a vehicle tipped against it finds nothing there to carry it,
+/// and falls back onto the road. Its face stands on the road's very edge: a motorcycle that slid on its side along a
+/// face set 3 cm out caught the edge of the road in the gap, and was thrown up and over.
+constexpr SectionPoint Wall[] = {{1, 0, -0.5f}, {1, 0, 1.3f}, {1, 0.5f, -0.5f}};
+constexpr SectionPoint TunnelWall[] = {{1, 0, -0.5f}, {1, 0, 4.4f}, {0.6f, 0, 6.5f}, {0, 0, 7}};
 
 bool AreAlike(const RoadPoint& a, const RoadPoint& b) {
     return Angle(a.Up, b.Up) < LargestTilt && Angle(a.Forward, b.Forward) < LargestTurn &&
