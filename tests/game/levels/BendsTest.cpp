@@ -166,7 +166,8 @@ TEST_F(BendsTest, NoVehicleClimbsOrCrossesTheOutsideBarrierOfABend) {
 // Bends where a vehicle once rode the barrier or went over it, each at every rate, in CI too. On the first four a car
 // tipped onto its side drove along the barrier's face on its lower wheels, the upper ones above its top. On the others
 // a mend that pushed only level threw a car off a banked bend, one that let the barrier right a car rolled it over,
-// and a crashed motorcycle sliding on its side caught the road's edge in a gap before the barrier's face.
+// and a crashed motorcycle sliding on its side caught the road's edge in a gap before the barrier's face. On the last
+// two a crashed motorcycle lying at the barrier's foot was thrown up by the road's edge beneath the barrier's face.
 TEST_F(BendsTest, TheBendsWhereAVehicleOnceRodeTheBarrier) {
     struct Case {
         int Level;
@@ -174,11 +175,11 @@ TEST_F(BendsTest, TheBendsWhereAVehicleOnceRodeTheBarrier) {
         const char* Vehicle;
         float Degrees;
     };
-    const Case cases[] = {{36, 367, "cars/supercar", 15},   {39, 344, "cars/hatchback", 15},
-                          {43, 421, "cars/offroader", 15},  {72, 210, "cars/offroader", 35},
-                          {35, 140, "cars/supercar", 35},   {43, 318, "cars/hatchback", 15},
-                          {70, 200, "cars/offroader", 15},  {72, 447, "bikes/superbike", 35},
-                          {38, 409, "bikes/superbike", 15}, {71, 865, "bikes/superbike", 15}};
+    const Case cases[] = {
+        {36, 367, "cars/supercar", 15},   {39, 344, "cars/hatchback", 15},  {43, 421, "cars/offroader", 15},
+        {72, 210, "cars/offroader", 35},  {35, 140, "cars/supercar", 35},   {43, 318, "cars/hatchback", 15},
+        {70, 200, "cars/offroader", 15},  {72, 447, "bikes/superbike", 35}, {38, 409, "bikes/superbike", 15},
+        {71, 865, "bikes/superbike", 15}, {42, 499, "bikes/superbike", 15}, {75, 802, "bikes/superbike", 15}};
     for (const Case& one : cases) {
         Relaunch();
         const Ref<SceneObject> content =
