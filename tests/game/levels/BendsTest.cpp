@@ -5,10 +5,12 @@
 
 #include "engine/feedback/TimeScaleManager.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Ragdoll.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/road/Road.h"
 #include "support/EngineTest.h"
+#include "vehicle/adaptations/BikeCharacter.h"
 #include "vehicle/adaptations/BikeController.h"
 #include "vehicle/core/CarController.h"
 #include "vehicle/core/Wheel.h"
@@ -111,7 +113,18 @@ protected:
         feed.SetKey(Key::Right, false);
         Destroy(object);
         RunFrames();
+        ClearAwayTheRider();
         return outcome;
+    }
+
+    /// A rider who falls leaves his motorcycle, and lies on as a ragdoll where the next run may meet him, unless he is
+    /// cleared away, as the game does when it brings the next vehicle.
+    void ClearAwayTheRider() {
+        using Tavrolin::Scripts::Game::BikeCharacter;
+        if (const Ref<BikeCharacter> rider = FindInScene<BikeCharacter>(Inactive::Include))
+            rider->GetSceneObject().Destroy();
+        if (const Ref<Ragdoll> ragdoll = FindInScene<Ragdoll>(Inactive::Include)) ragdoll->GetSceneObject().Destroy();
+        RunFrames();
     }
 };
 
