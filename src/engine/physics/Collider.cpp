@@ -38,6 +38,10 @@ void Collider::SetBounciness(float bounciness) {
     if (AcceptFinite(*this, bounciness, "bounciness")) _shape->Bounciness = _bounciness = bounciness;
 }
 
+void Collider::SetWall(bool wall) {
+    _shape->IsWall = _isWall = wall;
+}
+
 Bounds Collider::WorldBounds() const {
     const simulation::Shape* shape = Current();
     return shape ? Bounds::FromMinMax(shape->Bounds.Low, shape->Bounds.High) : Bounds{GetTransform().Position()};
@@ -66,6 +70,7 @@ void Collider::Describe(Type<Collider>& type) {
     type.Field("IsTrigger", &Collider::_isTrigger);
     type.Field("Friction", &Collider::_friction, ranges::Factors);
     type.Field("Bounciness", &Collider::_bounciness, ranges::Factors);
+    type.Field("IsWall", &Collider::_isWall);
     type.Operation("SetTrigger", &Collider::SetTrigger);
 }
 
@@ -140,6 +145,7 @@ void Collider::Refresh() {
         _shape->IsTrigger = _isTrigger;
         SetFriction(_friction);
         SetBounciness(_bounciness);
+        SetWall(_isWall);
         simulation.Enter(*_shape, body ? body->_body.get() : nullptr);
     } else if (shifted) {
         simulation.Shift(*_shape);

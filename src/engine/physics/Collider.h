@@ -32,6 +32,10 @@ public:
     void SetFriction(float friction);
     float Bounciness() const { return _bounciness; }
     void SetBounciness(float bounciness);
+    /// A wall, such as a barrier beside a road, carries no wheels, and its push on a solid never lifts it. A vehicle
+    /// that meets it glances off along it, and can neither drive along its face nor be rolled up it and over.
+    bool IsWall() const { return _isWall; }
+    void SetWall(bool wall);
 
     /// How often it has been switched on. Once this has changed, its earlier contacts are over.
     int EnableCount() const { return _timesEnabled; }
@@ -81,6 +85,7 @@ private:
     bool _isTrigger = false;
     float _friction = 0.6f;
     float _bounciness = 0;
+    bool _isWall = false;
 
     int _timesEnabled = 0;
     Vector3 _builtScale;

@@ -162,6 +162,22 @@ TEST_F(WheelTest, APairOfWheelsCarriesALeaningBodyRoundABend) {
     EXPECT_NEAR(bike->Velocity().Length() / bike->AngularVelocity().y, 35, 5);
 }
 
+// A car tipped onto its side against an upright face meets it as squarely as a loop, and pressed to it, as by a bend
+// of the barrier, its tyres would grip it sideways and hold it up. A slippery wall lets it slide down.
+TEST_F(WheelTest, ATippedCarSlidesDownAWall) {
+    Floor();
+    const auto wall = Block("Wall", {-0.5f, 2, 0}, {1, 4, 20});
+    wall->SetFriction(0);
+    wall->SetWall(true);
+    const auto car = Car({0.05f, 1.5f, 0}, {0, 0, -90});
+    for (int step = 0; step < 100; ++step) {
+        car->AddForce(Vector3::Left * 20, ForceMode::Acceleration);
+        RunFrames();
+    }
+    EXPECT_FALSE(Wheels(car)[0]->IsGrounded());
+    EXPECT_LT(car->Position().y, 1) << "the car hangs on the wall";
+}
+
 TEST_F(WheelTest, LiesStillOnItsRoof) {
     Sheet({}, 60, 2);
     const auto car = Car({0, 3, 0}, {10, 0, 170});

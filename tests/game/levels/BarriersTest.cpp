@@ -20,8 +20,8 @@ struct Crash {
 /// already at speed and heading to the right at an angle, with the throttle held open.
 class BarriersTest : public test::EngineTest, public ::testing::WithParamInterface<Crash> {
 protected:
-    static constexpr float Face = 6.03f;  // m from the middle of the road to the barrier
-    static constexpr float Top = 1.3f;    // m above the road
+    static constexpr float Face = 6;    // m from the middle of the road to the barrier
+    static constexpr float Top = 1.3f;  // m above the road
 
     BarriersTest() {
         WriteContent("test/crashing.yaml", fmt::format(R"(

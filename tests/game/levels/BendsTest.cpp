@@ -1,13 +1,16 @@
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/feedback/TimeScaleManager.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Ragdoll.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/road/Road.h"
 #include "support/EngineTest.h"
+#include "vehicle/adaptations/BikeCharacter.h"
 #include "vehicle/adaptations/BikeController.h"
 #include "vehicle/core/CarController.h"
 #include "vehicle/core/Wheel.h"
@@ -110,7 +113,18 @@ protected:
         feed.SetKey(Key::Right, false);
         Destroy(object);
         RunFrames();
+        ClearAwayTheRider();
         return outcome;
+    }
+
+    /// A rider who falls leaves his motorcycle, and lies on as a ragdoll where the next run may meet him, unless he is
+    /// cleared away, as the game does when it brings the next vehicle.
+    void ClearAwayTheRider() {
+        using Tavrolin::Scripts::Game::BikeCharacter;
+        if (const Ref<BikeCharacter> rider = FindInScene<BikeCharacter>(Inactive::Include))
+            rider->GetSceneObject().Destroy();
+        if (const Ref<Ragdoll> ragdoll = FindInScene<Ragdoll>(Inactive::Include)) ragdoll->GetSceneObject().Destroy();
+        RunFrames();
     }
 };
 
@@ -160,6 +174,42 @@ TEST_F(BendsTest, NoVehicleClimbsOrCrossesTheOutsideBarrierOfABend) {
         }
     }
     EXPECT_GT(runs, 0);
+}
+
+// Bends where a vehicle once rode the barrier or went over it, each at every rate, in CI too. On the first four a car
+// tipped onto its side drove along the barrier's face on its lower wheels, the upper ones above its top. On the others
+// a mend that pushed only level threw a car off a banked bend, one that let the barrier right a car rolled it over,
+// and a crashed motorcycle sliding on its side caught the road's edge in a gap before the barrier's face. On the last
+// two a crashed motorcycle lying at the barrier's foot was thrown up by the road's edge beneath the barrier's face.
+TEST_F(BendsTest, TheBendsWhereAVehicleOnceRodeTheBarrier) {
+    struct Case {
+        int Level;
+        int Start;  ///< m along the road, where the bend begins
+        const char* Vehicle;
+        float Degrees;
+    };
+    const Case cases[] = {
+        {36, 367, "cars/supercar", 15},   {39, 344, "cars/hatchback", 15},  {43, 421, "cars/offroader", 15},
+        {72, 210, "cars/offroader", 35},  {35, 140, "cars/supercar", 35},   {43, 318, "cars/hatchback", 15},
+        {70, 200, "cars/offroader", 15},  {72, 447, "bikes/superbike", 35}, {38, 409, "bikes/superbike", 15},
+        {71, 865, "bikes/superbike", 15}, {42, 499, "bikes/superbike", 15}, {75, 802, "bikes/superbike", 15}};
+    for (const Case& one : cases) {
+        Relaunch();
+        const Ref<SceneObject> content =
+            Spawn(fmt::format("{{template: levels/{:03}, remove: [Course, Checkpoint]}}", one.Level));
+        const Road& road = *content->Find<Road>();
+        const std::vector<Bend> bends = BendsOf(road);
+        const auto bend = std::ranges::find_if(bends, [&](const Bend& b) { return std::lround(b.Start) == one.Start; });
+        ASSERT_NE(bend, bends.end()) << "level " << one.Level << " has no bend at " << one.Start << " m";
+        for (const double fps : {30.0, 45.0, 60.0, 90.0}) {
+            const Outcome outcome = Drive(road, *bend, one.Vehicle, one.Degrees, 1 / fps);
+            const std::string where = fmt::format("level {}, the bend at {} m, {}, {} degrees, {} fps", one.Level,
+                                                  one.Start, one.Vehicle, one.Degrees, fps);
+            EXPECT_LT(outcome.Highest, BarrierTop) << where;
+            EXPECT_LT(outcome.Farthest, BarrierWidth) << where;
+            EXPECT_LT(outcome.Last, 0.1f) << where;
+        }
+    }
 }
 
 }  // namespace

@@ -15,6 +15,10 @@ namespace {
 /// Down to this depth a corner above a triangle has surely come through its face, not round its edge.
 constexpr float ShallowDepth = 0.1f;
 constexpr float FaceCosine = 0.999f;
+/// A wall's triangle that faces up or down more than this is a top or a roof; the others are its faces.
+constexpr float WallTopCosine = 0.5f;
+/// The sine of the lean against a wall beyond which the wall may right a vehicle.
+constexpr float LeastRightedLean = 0.2f;
 
 struct ContactReceiver final : btDiscreteCollisionDetectorInterface::Result {
     explicit ContactReceiver(Visitor<const Touch&> receive) : Receive(receive) {}
@@ -46,6 +50,25 @@ bool IsSeam(Vector3 point, Vector3 outward, Vector3 faceNormal, const Shape& sli
     return continues;
 }
 
+/// Whether a wall's triangle is one of its faces, and not a top or a roof.
+bool IsFace(Vector3 normal, Vector3 up) {
+    return std::abs(Dot(normal, up)) < WallTopCosine;
+}
+
+/// Where a wall's face pushes a vehicle. Pushed above or below its centre of mass, a vehicle is rolled: a low car that
+/// hit the barrier side-on was rolled onto its flank, and a car leaning on it a little was rolled far over the other
+/// way. Such a push acts as if at the height of the centre of mass, where it turns the vehicle about the upright of the
+/// face alone. Only a vehicle that leans well over against the wall, as a motorcycle leaning into its turn does, is
+/// pushed where it touches, so that the wall rights it. The push is along the face, so moving both ends of the
+/// contact up or down it keeps its depth.
+Vector3 WallPushPoint(Vector3 point, Vector3 face, const Body& body, Vector3 up) {
+    const Vector3 bodyUp = body.Pose.Rotation * Vector3::Up;
+    const Vector3 spin = body.AngularResponse(Cross(point - body.Center(), face));
+    if (-Dot(bodyUp, face) > LeastRightedLean && Dot(Cross(spin, bodyUp), up) > 0) return point;
+    const Vector3 upright = ProjectOnPlane(up, face).Normalized();
+    return point + upright * Dot(body.Center() - point, upright);
+}
+
 Vector3 StartVelocity(const Shape& shape) {
     return shape.Carrier ? shape.Carrier->StartVelocity : Vector3::Zero;
 }
@@ -59,16 +82,16 @@ RigidBody* BodyOf(const Shape& shape) {
 Pair::Pair(Shape& first, Shape& second)
     : First(first), Second(second), Manifold(nullptr, nullptr, 0, Margin, BT_LARGE_FLOAT) {}
 
-void Pair::Update(const ShapeIndex& surroundings) {
+void Pair::Update(const ShapeIndex& surroundings, Vector3 up) {
     if (IsTrigger()) {
         _isTouching = Overlap();
         return;
     }
     Manifold.refreshContactPoints(ToBullet(First.Pose), ToBullet(Second.Pose));
     if (Second.Form->Mesh()) {
-        CollideWithMesh(First, Second, surroundings);
+        CollideWithMesh(First, Second, surroundings, up);
     } else if (First.Form->Mesh()) {
-        CollideWithMesh(Second, First, surroundings);
+        CollideWithMesh(Second, First, surroundings, up);
     } else if (First.Form->IsCuboid() && Second.Form->IsCuboid()) {
         CollideCuboids();
     } else {
@@ -123,15 +146,24 @@ void Pair::AddCornersOn(const Shape& own, const Shape& other, const Touch& touch
     });
 }
 
-void Pair::CollideWithMesh(const Shape& solid, const Shape& mesh, const ShapeIndex& surroundings) {
+void Pair::CollideWithMesh(const Shape& solid, const Shape& mesh, const ShapeIndex& surroundings, Vector3 up) {
     const Convex convex = solid.Form->Solid(mesh.Pose.ToLocal(solid.Pose));
     const Box region = solid.Form->Bounds().Placed(mesh.Pose.ToLocal(solid.Pose)).Grown(Margin);
-    const auto add = [&](Vector3 point, Vector3 normal, float distance) {
-        Add(solid, {mesh.Pose * point, mesh.Pose.Rotation * normal, distance});
-    };
+    const Vector3 localUp = mesh.Pose.Rotation.Inverse() * up;
+    const Body* vehicle = mesh.IsWall && solid.Carrier && !solid.Carrier->Wheels.empty() ? solid.Carrier : nullptr;
 
     mesh.Form->Mesh()->ForEachIn(region, [&](const Triangle& triangle) {
         const Vector3 normal = triangle.NormalTowards(convex.Pose.Position);
+        // A wall's face pushes only straight out of itself, never up or down it, whatever edge of it a solid meets.
+        // Its upper edge lifted a car that hit it side-on and threw it over the top; pushed down at speed, a
+        // motorcycle sprang back up from the road and over.
+        const bool isWallFace = mesh.IsWall && up != Vector3::Zero && IsFace(normal, localUp);
+        const auto add = [&](Vector3 point, Vector3 push, float distance) {
+            if (!isWallFace) return Add(solid, {mesh.Pose * point, mesh.Pose.Rotation * push, distance});
+            const Vector3 face = mesh.Pose.Rotation * normal;
+            const Vector3 at = mesh.Pose * point;
+            Add(solid, {vehicle ? WallPushPoint(at, face, *vehicle, up) : at, face, distance});
+        };
         const auto height = [&](Vector3 point) { return Dot(point - triangle.Corners[0], normal); };
         const Vector3 deepest = convex.Support(-normal);
         const float clearance = height(deepest) - convex.Skin;

@@ -26,8 +26,8 @@ public:
     bool IsTouching() const { return _isTouching; }
     bool Presses() const { return Manifold.getNumContacts() > 0; }
 
-    /// Looks at the shapes where they are now.
-    void Update(const ShapeIndex& surroundings);
+    /// Looks at the shapes where they are now. `up` is against gravity, and zero without it.
+    void Update(const ShapeIndex& surroundings, Vector3 up);
     void Separate();
     /// Takes note of an impact that the solver did not see. The touch's normal points into `struck`.
     void RecordImpact(const Shape& struck, const Touch& touch, float impulse);
@@ -39,7 +39,7 @@ private:
     void CollideCuboids();
     void CollideSolids();
     void AddCornersOn(const Shape& own, const Shape& other, const Touch& touch);
-    void CollideWithMesh(const Shape& solid, const Shape& mesh, const ShapeIndex& surroundings);
+    void CollideWithMesh(const Shape& solid, const Shape& mesh, const ShapeIndex& surroundings, Vector3 up);
     bool Improves(float distance) const;
     /// The touch is in world space, as `own` sees it.
     void Add(const Shape& own, const Touch& touch);

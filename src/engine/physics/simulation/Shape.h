@@ -27,6 +27,7 @@ struct Shape {
     bool IsWalker = false;  ///< has no carrier, yet moves about and sets triggers off
     float Friction = 0;
     float Bounciness = 0;
+    bool IsWall = false;  ///< carries no wheels, and its faces push only straight out of themselves
 
     // Kept by the world.
 

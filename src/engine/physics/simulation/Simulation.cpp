@@ -205,6 +205,8 @@ void Simulation::BeginStep(Body& body, float step) {
 }
 
 void Simulation::FindPairs() {
+    const float gravity = Gravity.Length();
+    const Vector3 up = gravity > 0 ? Gravity / -gravity : Vector3::Zero;
     SearchNewPairs();
     _pairs->ForEach([&](Pair& pair) {
         // What is moved by hand disturbs the sleepers that lean on it, also by leaving them.
@@ -216,7 +218,7 @@ void Simulation::FindPairs() {
             pair.Separate();
         } else if (pair.First.HasMoved || pair.Second.HasMoved) {
             if (disturbs) WakeBoth(pair);
-            pair.Update(_shapes);
+            pair.Update(_shapes, up);
             if (disturbs) WakeBoth(pair);
         }
     });

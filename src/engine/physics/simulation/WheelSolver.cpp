@@ -103,7 +103,11 @@ void WheelSolver::Solve(Body& body, Vector3 acceleration, Vector3 angularAcceler
 
 /// A tilted body casts its rays slantwise, and they can meet the face of a barrier that it leans away from. Taken for
 /// ground, that face would carry the body up it, gripped sideways, as up a ramp.
+///
+/// A wall carries no wheel at any slant. A vehicle tipped onto its side against a barrier meets its face as squarely
+/// as a loop, and would drive along it on its lower wheels, the upper ones above the barrier's top.
 bool WheelSolver::CanCarry(const Hit& hit, Vector3 up) const {
+    if (hit.Target->IsWall) return false;
     const float slant = Dot(hit.Normal, up);
     if (slant < MinSlant) return false;
     const float gravity = _gravity.Length();
