@@ -102,7 +102,7 @@ intact() { # what the round was
 # at_commits. Some of the random kills must find neither the number at the start nor that at the end, or the rounds
 # proved nothing.
 kill_rounds() { # what, the check, its number at the start, then as spree without the delay
-    local what=$1 check=$2 start=$3 midway=0 round window commits commit moment found end
+    local what=$1 check=$2 start=$3 midway=0 round window commits commit moment found end delay
     shift 3
     at_commits=()
     window=$(spree none "$@")
@@ -128,12 +128,19 @@ kill_rounds() { # what, the check, its number at the start, then as spree withou
     echo "after each random kill:"
     # A busy machine plays some rounds much faster or slower than the one timed, and their kills fall before or after
     # the spree; further rounds, up to as many again, make up for those.
+    # The timed run is often the slowest, its files cold; a kill that finds the spree played through shows that it took
+    # no longer than that kill's delay, which then bounds the delays that follow.
     for ((round = 0; round < rounds || (midway < rounds / 4 && round < 2 * rounds); round++)); do
-        spree $((RANDOM % (window + 1))) "$@"
+        delay=$((RANDOM % (window + 1)))
+        spree $delay "$@"
         intact "round $round"
         found=$($check "$start" "round $round")
         printf '%s ' "$found"
-        [ "$found" -eq "$start" ] || [ "$found" -eq "$end" ] || midway=$((midway + 1))
+        if [ "$found" -eq "$end" ] && [ "$found" -ne "$start" ]; then
+            ((delay < 1)) || window=$delay
+        elif [ "$found" -ne "$start" ]; then
+            midway=$((midway + 1))
+        fi
     done
     echo
     echo "$midway of $round kills fell during the spree"
