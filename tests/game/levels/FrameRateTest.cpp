@@ -3,6 +3,7 @@
 #include "engine/content/Content.h"
 #include "engine/core/Stream.h"
 #include "engine/input/Input.h"
+#include "engine/input/NamedAxes.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/RectTransform.h"
@@ -121,6 +122,27 @@ protected:
         }
     }
 
+    /// The named axes "Horizontal" and "Vertical" in each physics step, as the demo's key rig reads them: right and up
+    /// held for a beat, then left alone for another.
+    std::vector<Vector2> AxesInSteps(int fps) {
+        Relaunch();
+        _fps = fps;
+        _frames = 0;
+        const NamedAxes& axes = Service<NamedAxes>();
+        std::vector<Vector2> steps;
+        const auto read = [&] { steps.emplace_back(axes.Axis("Horizontal"), axes.Axis("Vertical")); };
+        Subscription reading = Subscribe(Stream::PhysicsStep, {Owner::Application(), read});
+        Feed().SetKey(Key::Right, true);
+        Feed().SetKey(Key::Up, true);
+        while (_frames < BeatFrames()) Frame();
+        Feed().SetKey(Key::Right, false);
+        Feed().SetKey(Key::Left, true);
+        Feed().SetKey(Key::Up, false);
+        while (_frames < 2 * BeatFrames()) Frame();
+        reading.Cancel();
+        return steps;
+    }
+
 private:
     long BeatFrames() const { return std::lround(Beat * _fps); }
 
@@ -165,6 +187,20 @@ TEST_F(FrameRateTest, KeysHeldThroughTheCountdownGiveTheSameRunAtEveryFrameRate)
 TEST_F(FrameRateTest, TheSameTouchesAndTiltGiveTheSameRunAtEveryFrameRate) {
     Compare(Controls::Buttons, {1.0});
     Compare(Controls::Tilt, {1.0});
+}
+
+// Keys ramp a named axis in the physics steps, where the demo's key rig reads it, and not once a frame.
+TEST_F(FrameRateTest, KeysRampTheNamedAxesAlikeAtEveryFrameRate) {
+    const std::vector<Vector2> first = AxesInSteps(30);
+    ASSERT_EQ(first.size(), 20u);
+    EXPECT_GT(first.front().x, 0);
+    EXPECT_LT(first.front().x, 1);
+    for (const int fps : {45, 60, 90}) {
+        const std::vector<Vector2> steps = AxesInSteps(fps);
+        ASSERT_EQ(steps.size(), first.size()) << fps << " fps";
+        for (size_t step = 0; step < steps.size(); ++step)
+            EXPECT_LT(Distance(steps[step], first[step]), 1e-5f) << fps << " fps, step " << step;
+    }
 }
 
 }  // namespace
