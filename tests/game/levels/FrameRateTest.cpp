@@ -1,7 +1,9 @@
 #include <fmt/core.h>
 
 #include "engine/content/Content.h"
+#include "engine/core/Stream.h"
 #include "engine/input/Input.h"
+#include "engine/input/NamedAxes.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/RectTransform.h"
@@ -15,10 +17,10 @@ namespace {
 
 using namespace engine;
 
-/// Level 6 as a player takes its first left bend wide: full throttle from "GO!", then a touch of steering to the
-/// right, into the outside barrier; by keys, by the on-screen buttons, or by the throttle's button and the tilt of the
-/// device. Every key, finger and tilt comes on a moment that is a whole number of frames at each rate and of physics
-/// steps, so that the fixed step leaves no room for the runs to differ.
+/// Level 6 as a player takes its first left bend wide: full throttle from "GO!", or held from before the level came in,
+/// then a touch of steering to the right, into the outside barrier; by keys, by the on-screen buttons, or by the
+/// throttle's button and the tilt of the device. Every key, finger and tilt comes on a moment that is a whole number of
+/// frames at each rate and of physics steps, so that the fixed step leaves no room for the runs to differ.
 class FrameRateTest : public test::InterfaceTest {
 protected:
     static constexpr double Beat = 0.2;  ///< s: a whole number of frames at 30, 45, 60 and 90 fps, and of steps
@@ -30,9 +32,12 @@ protected:
     struct Run {
         std::vector<Vector3> Path;  ///< the centre of mass on each beat, while the run lasts
         std::string Ending;         ///< what the lose panel says, if the run was lost
+        double ReleasedAfter = -1;  ///< s of game time from the load of the level to the step that let the vehicle go
     };
 
-    Run Play(int fps, double steerSeconds, Controls controls = Controls::Keys) {
+    /// With `throughCountdown` the throttle's key goes down on the beat that loads the level, and the countdown alone
+    /// decides the step on which the vehicle goes.
+    Run Play(int fps, double steerSeconds, Controls controls = Controls::Keys, bool throughCountdown = false) {
         Relaunch();  // a clock of its own, which starts at a beat
         _fps = fps;
         _frames = 0;
@@ -43,11 +48,21 @@ protected:
         EXPECT_TRUE(Await([] { return Scenes::ActiveName() == "Menu"; }, 10));
         if (touch) helpful::SaveController::Save(helpful::GameValues::TouchLayout, controls == Controls::Tilt ? 1 : 0);
         Content::Load<Tavrolin::Scripts::DataAssets::GameInfo>("levels/game_info")->SelectLevel(5);
+        while (_frames % BeatFrames() != 0) Frame();
+        if (throughCountdown) Feed().SetKey(Key::Up, true);
+
+        Run run;
+        const auto released = [&run, loadedAt = Time::Now()] {
+            const Ref<SceneObject> player = SceneObject::FindByTag("Player");
+            const Ref<Rudvane::CarController> car = player ? player->Find<Rudvane::CarController>() : nullptr;
+            if (run.ReleasedAfter < 0 && car && !car->RB()->IsKinematic())
+                run.ReleasedAfter = Time::Now() - Time::Delta() - loadedAt;
+        };
+        Subscription release = Subscribe(Stream::PhysicsStep, {Owner::Application(), released});
         Scenes::Load("Level");
         EXPECT_TRUE(Await([] { return Sight::FindByText("GO!").State == Reach::Reachable; }, 20));
         while (_frames % BeatFrames() != 0) Frame();
 
-        Run run;
         const std::string layout = controls == Controls::Tilt ? "Tilt" : "Buttons";
         const auto finger = [&](int id, const char* control, bool down) {
             if (!down) return Feed().LiftFinger(id);
@@ -75,6 +90,7 @@ protected:
                 SceneObject::FindByTag("Player")->Find<Rudvane::CarController>()->RB()->WorldCenterOfMass());
             while (_frames - start < (beat + 1) * BeatFrames()) Frame();
         }
+        release.Cancel();
         throttle(false);
         Await(
             [&run] {
@@ -87,14 +103,15 @@ protected:
         return run;
     }
 
-    void Compare(Controls controls, std::initializer_list<double> steerings) {
+    void Compare(Controls controls, std::initializer_list<double> steerings, bool throughCountdown = false) {
         const char* by = controls == Controls::Keys ? "keys" : controls == Controls::Buttons ? "buttons" : "tilt";
         for (const double steerSeconds : steerings) {
-            const Run first = Play(30, steerSeconds, controls);
+            const Run first = Play(30, steerSeconds, controls, throughCountdown);
             ASSERT_GT(first.Path.size(), 40u) << "by " << by << ": the run ended before the bend";
             for (const int fps : {45, 60, 90}) {
-                const Run run = Play(fps, steerSeconds, controls);
+                const Run run = Play(fps, steerSeconds, controls, throughCountdown);
                 const std::string where = fmt::format("by {}, steering for {} s at {} fps", by, steerSeconds, fps);
+                EXPECT_NEAR(run.ReleasedAfter, first.ReleasedAfter, 1e-5) << where;
                 ASSERT_EQ(run.Path.size(), first.Path.size()) << where;
                 for (size_t beat = 0; beat < run.Path.size(); ++beat) {
                     ASSERT_LT(Distance(run.Path[beat], first.Path[beat]), 0.001f)
@@ -103,6 +120,27 @@ protected:
                 EXPECT_EQ(run.Ending, first.Ending) << where;
             }
         }
+    }
+
+    /// The named axes "Horizontal" and "Vertical" in each physics step, as the demo's key rig reads them: right and up
+    /// held for a beat, then left alone for another.
+    std::vector<Vector2> AxesInSteps(int fps) {
+        Relaunch();
+        _fps = fps;
+        _frames = 0;
+        const NamedAxes& axes = Service<NamedAxes>();
+        std::vector<Vector2> steps;
+        const auto read = [&] { steps.emplace_back(axes.Axis("Horizontal"), axes.Axis("Vertical")); };
+        Subscription reading = Subscribe(Stream::PhysicsStep, {Owner::Application(), read});
+        Feed().SetKey(Key::Right, true);
+        Feed().SetKey(Key::Up, true);
+        while (_frames < BeatFrames()) Frame();
+        Feed().SetKey(Key::Right, false);
+        Feed().SetKey(Key::Left, true);
+        Feed().SetKey(Key::Up, false);
+        while (_frames < 2 * BeatFrames()) Frame();
+        reading.Cancel();
+        return steps;
     }
 
 private:
@@ -138,10 +176,31 @@ TEST_F(FrameRateTest, TheSameKeysGiveTheSameRunAtEveryFrameRate) {
     Compare(Controls::Keys, {0.6, 1.0, 1.4});
 }
 
+// The countdown counts in physics steps from the frame that brought the level in, so the vehicle goes on the same step
+// at every rate: the first one from "GO!", 7.5 s after the load, and not the one that ends there.
+TEST_F(FrameRateTest, KeysHeldThroughTheCountdownGiveTheSameRunAtEveryFrameRate) {
+    Compare(Controls::Keys, {1.0}, true);
+    EXPECT_NEAR(Play(30, 1.0, Controls::Keys, true).ReleasedAfter, 7.5, 1e-5);
+}
+
 // The on-screen buttons, and the tilt of the device, reach the car in the physics steps as keys do.
 TEST_F(FrameRateTest, TheSameTouchesAndTiltGiveTheSameRunAtEveryFrameRate) {
     Compare(Controls::Buttons, {1.0});
     Compare(Controls::Tilt, {1.0});
+}
+
+// Keys ramp a named axis in the physics steps, where the demo's key rig reads it, and not once a frame.
+TEST_F(FrameRateTest, KeysRampTheNamedAxesAlikeAtEveryFrameRate) {
+    const std::vector<Vector2> first = AxesInSteps(30);
+    ASSERT_EQ(first.size(), 20u);
+    EXPECT_GT(first.front().x, 0);
+    EXPECT_LT(first.front().x, 1);
+    for (const int fps : {45, 60, 90}) {
+        const std::vector<Vector2> steps = AxesInSteps(fps);
+        ASSERT_EQ(steps.size(), first.size()) << fps << " fps";
+        for (size_t step = 0; step < steps.size(); ++step)
+            EXPECT_LT(Distance(steps[step], first[step]), 1e-5f) << fps << " fps, step " << step;
+    }
 }
 
 }  // namespace
