@@ -99,12 +99,24 @@ held_run() { # seconds or run, waits or unsaved, moment
         script+=$(reach $moment)
     else
         expected=$seeded
-        script+=$'until "Another program is using your save" 30\ntap "Play without saving"\n'
+        script+=$'until "Another program is using your save" 30\ntap "Play without saving"\nstate\n'
         [ $moment = title ] && script+=$(reach title) ||
             script+=$'until #PlayLevels 30\nuntil "Progress is not being saved" 1'
     fi
     rm -rf "$work/data" && cp -r "$work/seed" "$work/data"
-    hold "$length"
+    : > "$work/states"
+    if [ "$way" = waits ] || [ "$length" = run ]; then
+        hold "$length"
+    else
+        # A busy machine may take longer to start than the hold lasts, and the player would then find no choice to
+        # make: the hold of one who plays without saving lasts from that choice.
+        hold run
+        (
+            while kill -0 "$holder" 2> /dev/null && ! grep -q scene "$work/states"; do sleep 0.01; done
+            sleep "$length"
+            kill "$holder" 2> /dev/null || true
+        ) &
+    fi
     launch "${day[@]}" <<< "$script"$'\n'"${moments[$moment]}"
     release
     found=$(entries "$work/data")
