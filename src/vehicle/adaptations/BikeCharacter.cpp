@@ -27,7 +27,7 @@ void BikeCharacter::Describe(Type<BikeCharacter>& type) {
     type.Field("_motionTransition2D", &BikeCharacter::_motionTransition2D);
     type.Field("_fallingInAirAnimation", &BikeCharacter::_fallingInAirAnimation);
     type.Field("_fallingOnLandAnimation", &BikeCharacter::_fallingOnLandAnimation);
-    type.Field("_blendTime", &BikeCharacter::_blendTime);
+    type.Field("_blendTime", &BikeCharacter::_blendTime, ranges::Factors);
     type.Field("OnFalling", &BikeCharacter::OnFalling);
     type.Operation("StartFalling", &BikeCharacter::StartFalling);
 }
