@@ -72,6 +72,11 @@ render_settings.yaml:4|sed -i '4s/ViewDistance: [0-9]*/ViewDistance: -5/' render
 menu/showroom.yaml:34|sed -i '34s/loops: -1/loops: -7/' menu/showroom.yaml|menu/showroom.yaml:34: loops: -7 is not within -1 to 100000
 vehicles/base/window.yaml:5|sed -i '5s/{Health: 6,/{GlassMaterialIndex: 2000000000, Health: 6,/' vehicles/base/window.yaml|vehicles/base/window.yaml:5: GlassMaterialIndex: 2000000000 is not within 0 to 63
 vehicles/base/car.yaml:39|sed -i '39s/^      DeformMultiplier:/      MaxContactPoints: -3\n&/' vehicles/base/car.yaml|vehicles/base/car.yaml:39: MaxContactPoints: -3 is not within 0 to 100000
+vehicles/base/car.yaml:79|sed -i '79s/ABS: 1.5/ABS: 5/' vehicles/base/car.yaml|vehicles/base/car.yaml:79: ABS: 5 is not within 0 to 2
+vehicles/base/car.yaml:77|sed -i '77s/MaxSpeedForMaxAngularHelp: 15/MaxSpeedForMaxAngularHelp: 0/' vehicles/base/car.yaml|vehicles/base/car.yaml:77: MaxSpeedForMaxAngularHelp: 0 is not within 0.1 to 1000
+vehicles/Settings.yaml:4|sed -i 's/LayerForAiDetection: AiDetection/LayerForAiDetection: {value: 40}/' vehicles/Settings.yaml|vehicles/Settings.yaml:4: value: 40 is not within 0 to 31
+vehicles/effects/sounds.yaml:10|sed -i '10s/MaxEnginePitch: 1.7/MaxEnginePitch: 1e6/' vehicles/effects/sounds.yaml|vehicles/effects/sounds.yaml:10: MaxEnginePitch: 1000000 is not within 0 to 10
+ui/button.yaml:12|sed -i '12s/Shade: -1.5/Shade: -50/' ui/button.yaml|ui/button.yaml:12: Shade: -50 is not within -5 to 4
 render_settings.yaml:4|sed -i '4s/MaxLights: [0-9]*/MaxLights: 5/' render_settings.yaml|render_settings.yaml:4: MaxLights: 5 is not within 0 to 4
 levels/001.yaml:17|sed -i 's/reward: 500/reward: !!binary 130/' levels/001.yaml|levels/001.yaml:17: a tag
 levels/001.yaml:17|sed -i 's/reward: 500/reward: -500/' levels/001.yaml|levels/001.yaml:17: Reward: -500 is not within

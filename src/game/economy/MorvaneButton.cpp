@@ -40,7 +40,7 @@ void MorvaneButton::Disabled() {
 
 void MorvaneButton::Describe(engine::Type<MorvaneButton>& type) {
     type.Field("Interactable", &MorvaneButton::Interactable).Field("OnClick", &MorvaneButton::OnClick);
-    type.Field("Colorize", &MorvaneButton::Colorize).Field("UiColor", &MorvaneButton::UiColor);
+    type.Field("Colorize", &MorvaneButton::Colorize).Field("UiColor", &MorvaneButton::UiColor, engine::ranges::Shares);
     type.Field("DimOnDisable", &MorvaneButton::DimOnDisable);
     type.Field("ClickScaleEffect", &MorvaneButton::ClickScaleEffect);
     type.Operation("SetInteractable", &MorvaneButton::SetInteractable).Operation("Clicked", &MorvaneButton::Clicked);

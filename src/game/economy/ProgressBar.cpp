@@ -20,7 +20,8 @@ void ProgressBar::HandleBar() {
 
 void ProgressBar::Describe(engine::Type<ProgressBar>& type) {
     type.Field("FilledImage", &ProgressBar::FilledImage).Field("ShowIconOnEdge", &ProgressBar::ShowIconOnEdge);
-    type.Field("EdgeIcon", &ProgressBar::EdgeIcon).Field("_fillAmount", &ProgressBar::_fillAmount);
+    type.Field("EdgeIcon", &ProgressBar::EdgeIcon)
+        .Field("_fillAmount", &ProgressBar::_fillAmount, engine::ranges::Shares);
     type.Property("Progress", &ProgressBar::Progress, &ProgressBar::SetProgress);
     type.Operation("HandleBar", &ProgressBar::HandleBar);
 }

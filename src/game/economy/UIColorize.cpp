@@ -11,7 +11,8 @@ void UIColorize::ApplyColor() {
 
 void UIColorize::Describe(engine::Type<UIColorize>& type) {
     type.Field("ColorImage", &UIColorize::ColorImage).Field("IgnoreGroup", &UIColorize::IgnoreGroup);
-    type.Field("UiColor", &UIColorize::UiColor).Field("Shade", &UIColorize::Shade);
+    type.Field("UiColor", &UIColorize::UiColor, engine::ranges::Shares);
+    type.Field("Shade", &UIColorize::Shade, engine::ValueRange{-5, 4});  // black at -5, and white at 4
     type.Operation("ApplyColor", &UIColorize::ApplyColor);
 }
 ENGINE_REGISTER(UIColorize);

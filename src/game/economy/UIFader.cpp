@@ -13,7 +13,8 @@ void UIFader::Enabled() {
 }
 
 void UIFader::Describe(engine::Type<UIFader>& type) {
-    type.Field("StartColor", &UIFader::StartColor).Field("EndColor", &UIFader::EndColor);
+    type.Field("StartColor", &UIFader::StartColor, engine::ranges::Shares)
+        .Field("EndColor", &UIFader::EndColor, engine::ranges::Shares);
     type.Field("Delay", &UIFader::Delay, engine::ranges::Durations)
         .Field("Duration", &UIFader::Duration, engine::ranges::Durations);
 }

@@ -26,7 +26,8 @@ bool UiColorizeGroup::IsInChildGroup(const engine::Transform& transform) const {
 }
 
 void UiColorizeGroup::Describe(engine::Type<UiColorizeGroup>& type) {
-    type.Field("UiColor", &UiColorizeGroup::UiColor).Operation("ApplyColors", &UiColorizeGroup::ApplyColors);
+    type.Field("UiColor", &UiColorizeGroup::UiColor, engine::ranges::Shares)
+        .Operation("ApplyColors", &UiColorizeGroup::ApplyColors);
 }
 ENGINE_REGISTER(UiColorizeGroup);
 

@@ -31,8 +31,8 @@ std::string_view EndingLine(bool stopped) {
 }  // namespace
 
 void EndlessScoreCalculator::Describe(Type<EndlessScoreCalculator>& type) {
-    type.Field("ScoreAddValue", &EndlessScoreCalculator::ScoreAddValue);
-    type.Field("RewardMultiplier", &EndlessScoreCalculator::RewardMultiplier);
+    type.Field("ScoreAddValue", &EndlessScoreCalculator::ScoreAddValue, ranges::Factors);
+    type.Field("RewardMultiplier", &EndlessScoreCalculator::RewardMultiplier, ranges::Factors);
     type.Field("GUIPopup", &EndlessScoreCalculator::GUIPopup);
     type.Field("ScoreText", &EndlessScoreCalculator::ScoreText);
     type.Field("GameTimeText", &EndlessScoreCalculator::GameTimeText);

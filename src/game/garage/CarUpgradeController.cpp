@@ -8,7 +8,7 @@ namespace CarManagement {
 using namespace engine;
 
 void CarUpgradeController::Describe(Type<CarUpgradeController>& type) {
-    type.Field("DefaultSteerAngle", &CarUpgradeController::DefaultSteerAngle);
+    type.Field("DefaultSteerAngle", &CarUpgradeController::DefaultSteerAngle, ValueRange{1, 90});
 }
 ENGINE_REGISTER(CarUpgradeController);
 

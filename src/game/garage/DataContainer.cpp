@@ -26,7 +26,7 @@ int IndexIn(const std::vector<T>& choices, const T& wanted, const char* failure)
 void ColorUIData::Describe(Type<ColorUIData>& type) {
     type.Field("Index", &ColorUIData::Index);
     type.Field("Icon", &ColorUIData::Icon);
-    type.Field("UIColor", &ColorUIData::UIColor).Bare("UIColor");
+    type.Field("UIColor", &ColorUIData::UIColor, ranges::Shares).Bare("UIColor");
 }
 
 void DataContainer::Describe(Type<DataContainer>& type) {
@@ -40,7 +40,7 @@ int DataContainer::PriceOf(int index) const {
 
 void ColorContainer::Describe(Type<ColorContainer>& type) {
     type.Extends<DataContainer>();
-    type.Field("Colors", &ColorContainer::Colors);
+    type.Field("Colors", &ColorContainer::Colors, ranges::Shares);
 }
 
 void ColorContainer::Load(const std::string& saveName) {

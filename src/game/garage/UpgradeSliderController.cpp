@@ -5,8 +5,9 @@ namespace Morvane_Upgradables::Scripts {
 using namespace engine;
 
 void UpgradeSliderController::Describe(engine::Type<UpgradeSliderController>& type) {
-    type.Field("MinValue", &UpgradeSliderController::MinValue);
-    type.Field("MaxValue", &UpgradeSliderController::MaxValue);
+    // Free: the ends of whichever upgrade line the slider shows, whose values hold to no narrower range.
+    type.Field("MinValue", &UpgradeSliderController::MinValue, ranges::Default);
+    type.Field("MaxValue", &UpgradeSliderController::MaxValue, ranges::Default);
     type.Field("SliderObj", &UpgradeSliderController::SliderObj);
     type.Field("MaxLine", &UpgradeSliderController::MaxLine);
     type.Field("Type", &UpgradeSliderController::Type);

@@ -13,15 +13,16 @@ using Morvane::Scripts::Manager::RoundedAmount;
 using Morvane::Scripts::Utilities::MoneyFormat;
 
 void DynamicRewardSystem::Reward::Describe(Type<Reward>& type) {
-    type.Field("AngleRange", &Reward::AngleRange);
-    type.Field("Multiplication", &Reward::Multiplication);
+    type.Field("AngleRange", &Reward::AngleRange, ValueRange{0, 360});
+    type.Field("Multiplication", &Reward::Multiplication, ranges::Factors);
 }
 
 void DynamicRewardSystem::Describe(Type<DynamicRewardSystem>& type) {
     type.Field("Earning", &DynamicRewardSystem::Earning, engine::ranges::Money);
     type.Field("TriangleParent", &DynamicRewardSystem::TriangleParent).Needed();
-    type.Field("TriangleSpeed", &DynamicRewardSystem::TriangleSpeed);
-    type.Field("MaxAngle", &DynamicRewardSystem::MaxAngle);
+    // A swing at no speed would take no time at all.
+    type.Field("TriangleSpeed", &DynamicRewardSystem::TriangleSpeed, ValueRange{1, ranges::Angles.High});
+    type.Field("MaxAngle", &DynamicRewardSystem::MaxAngle, ValueRange{0, 180});
     type.Field("Rewards", &DynamicRewardSystem::Rewards);
     type.Field("RewardText", &DynamicRewardSystem::RewardText);
     type.Field("MultiplierText", &DynamicRewardSystem::MultiplierText);

@@ -22,7 +22,7 @@ void GameInfo::Describe(engine::Type<GameInfo>& type) {
     type.Extends<NotUnloadableDataAsset>();
     type.Field("LevelItemInfo", &GameInfo::LevelItemInfo);
     type.Field("_levelsInfoList", &GameInfo::_levelsInfoList);
-    type.Field("_endGameTimeScale", &GameInfo::_endGameTimeScale);
+    type.Field("_endGameTimeScale", &GameInfo::_endGameTimeScale, engine::ranges::Shares);
 }
 ENGINE_REGISTER(GameInfo);
 
@@ -56,7 +56,7 @@ void GameInfo::CompleteLevel() {
 
 void PlayerConstants::Describe(engine::Type<PlayerConstants>& type) {
     type.Field("_localizedName", &PlayerConstants::_localizedName);
-    type.Field("_color", &PlayerConstants::_color);
+    type.Field("_color", &PlayerConstants::_color, engine::ranges::Shares);
 }
 
 }  // namespace Tavrolin::Scripts::DataAssets

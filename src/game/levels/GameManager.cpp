@@ -36,7 +36,7 @@ int Incremented(int count) {
 
 void GameManager::Describe(Type<GameManager>& type) {
     type.Field("_gameInfo", &GameManager::_gameInfo);
-    type.Field("_losesCountToSuggestLevelSkip", &GameManager::_losesCountToSuggestLevelSkip);
+    type.Field("_losesCountToSuggestLevelSkip", &GameManager::_losesCountToSuggestLevelSkip, ranges::Counts);
     type.Field("_test", &GameManager::_test);
     type.Field("WinPanel", &GameManager::WinPanel);
     type.Field("LosePanel", &GameManager::LosePanel);

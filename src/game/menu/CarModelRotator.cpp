@@ -9,8 +9,8 @@ namespace MainMenu {
 using namespace engine;
 
 void CarModelRotator::Describe(Type<CarModelRotator>& type) {
-    type.Field("RotateSpeed", &CarModelRotator::RotateSpeed);
-    type.Field("SmoothDampTime", &CarModelRotator::SmoothDampTime);
+    type.Field("RotateSpeed", &CarModelRotator::RotateSpeed, ranges::Angles);
+    type.Field("SmoothDampTime", &CarModelRotator::SmoothDampTime, ranges::Durations);
 }
 ENGINE_REGISTER(CarModelRotator);
 

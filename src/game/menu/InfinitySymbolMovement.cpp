@@ -5,9 +5,9 @@ namespace MainMenu::UI {
 using namespace engine;
 
 void InfinitySymbolMovement::Describe(Type<InfinitySymbolMovement>& type) {
-    type.Field("Speed", &InfinitySymbolMovement::Speed);
-    type.Field("XScale", &InfinitySymbolMovement::XScale);
-    type.Field("YScale", &InfinitySymbolMovement::YScale);
+    type.Field("Speed", &InfinitySymbolMovement::Speed, ranges::Speeds);
+    type.Field("XScale", &InfinitySymbolMovement::XScale, ranges::Layout);
+    type.Field("YScale", &InfinitySymbolMovement::YScale, ranges::Layout);
 }
 ENGINE_REGISTER(InfinitySymbolMovement);
 

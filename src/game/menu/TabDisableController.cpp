@@ -12,7 +12,7 @@ void TabDisableController::Describe(Type<TabDisableController>& type) {
     type.Field("ActiveOnNonVIPCars", &TabDisableController::ActiveOnNonVIPCars);
     type.Field("ActiveOnMotorcycles", &TabDisableController::ActiveOnMotorcycles);
     type.Field("Text", &TabDisableController::Text).Needed();
-    type.Field("ColorDisableColor", &TabDisableController::ColorDisableColor);
+    type.Field("ColorDisableColor", &TabDisableController::ColorDisableColor, ranges::Shares);
 }
 ENGINE_REGISTER(TabDisableController);
 

@@ -17,8 +17,8 @@ constexpr float TurnShare = 0.6f;  // of the flight, in which the view turns to 
 void CameraSweep::Describe(Type<CameraSweep>& type) {
     type.Field("Road", &CameraSweep::Road);
     type.Field("Duration", &CameraSweep::Duration, engine::ranges::Durations);
-    type.Field("Reach", &CameraSweep::Reach);
-    type.Field("Height", &CameraSweep::Height);
+    type.Field("Reach", &CameraSweep::Reach, ranges::Sizes);
+    type.Field("Height", &CameraSweep::Height, ranges::Sizes);
 }
 ENGINE_REGISTER(CameraSweep);
 

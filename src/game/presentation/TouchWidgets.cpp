@@ -39,7 +39,8 @@ void OnScreenButton::Describe(Type<OnScreenButton>& type) {
     type.Extends<Selectable>();
     type.Field("ControllerId", &OnScreenButton::ControllerId);
     type.Field("Element", &OnScreenButton::Element);
-    type.Field("Value", &OnScreenButton::Value);
+    // What an axis holds: one past it would be clamped, and then not match to be let go.
+    type.Field("Value", &OnScreenButton::Value, ValueRange{-1, 1});
 }
 
 void OnScreenButton::OnPointerDown(const PointerEvent& event) {

@@ -12,8 +12,8 @@ using namespace engine;
 using namespace helpful;
 
 void RangeShooter::Describe(Type<RangeShooter>& type) {
-    type.Field("WalkSpeed", &RangeShooter::WalkSpeed);
-    type.Field("TurnSpeed", &RangeShooter::TurnSpeed);
+    type.Field("WalkSpeed", &RangeShooter::WalkSpeed, ValueRange{0, ranges::Speeds.High});
+    type.Field("TurnSpeed", &RangeShooter::TurnSpeed, ValueRange{0, ranges::Speeds.High});
     type.Field("Hand", &RangeShooter::Hand);
     type.Field("ShowHand", &RangeShooter::ShowHand);
     type.Field("ShowBag", &RangeShooter::ShowBag);

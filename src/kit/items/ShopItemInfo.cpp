@@ -6,7 +6,7 @@ void ShopItemPrice::Describe(engine::Type<ShopItemPrice>& type) {
     type.Field("_currencyType", &ShopItemPrice::_currencyType);
     type.Field("_priceValue", &ShopItemPrice::_priceValue, engine::ranges::Money);
     type.Field("_saveWatchedAdsCount", &ShopItemPrice::_saveWatchedAdsCount);
-    type.Field("_nextBuyDelay", &ShopItemPrice::_nextBuyDelay);
+    type.Field("_nextBuyDelay", &ShopItemPrice::_nextBuyDelay, engine::ranges::Durations);
 }
 
 void ShopItemInfo::Describe(engine::Type<ShopItemInfo>& type) {

@@ -36,7 +36,7 @@ void ShopItem::Describe(Type<ShopItem>& type) {
     type.Field("PriceValue", &ShopItem::PriceValue, engine::ranges::Money);
     type.Field("PriceAmountText", &ShopItem::PriceAmountText);
     type.Field("PriceAmountSceneObject", &ShopItem::PriceAmountSceneObject);
-    type.Field("NextBuyDelay", &ShopItem::NextBuyDelay);
+    type.Field("NextBuyDelay", &ShopItem::NextBuyDelay, ranges::Durations);
     type.Field("OnPurchaseSuccess", &ShopItem::OnPurchaseSuccess);
     type.Field("OnPurchaseFail", &ShopItem::OnPurchaseFail);
     type.Field("OnAdsWatched", &ShopItem::OnAdsWatched);

@@ -18,7 +18,7 @@ void BikeCharacter::Describe(Type<BikeCharacter>& type) {
     type.Field("_onGroundRagdollConfig", &BikeCharacter::_onGroundRagdollConfig);
     type.Field("_inAirRagdollConfig", &BikeCharacter::_inAirRagdollConfig);
     type.Field("_groundRaycast", &BikeCharacter::_groundRaycast);
-    type.Field("_layerOnFall", &BikeCharacter::_layerOnFall);
+    type.Field("_layerOnFall", &BikeCharacter::_layerOnFall, ValueRange{0, Layers::Count - 1});
     type.Notation("layer_on_fall",
                   [](BikeCharacter& rider, const Node& node, Reader&) { rider._layerOnFall = Layers::Read(node); });
     type.Field("_restartTimerAfterFall", &BikeCharacter::_restartTimerAfterFall);
@@ -27,7 +27,7 @@ void BikeCharacter::Describe(Type<BikeCharacter>& type) {
     type.Field("_motionTransition2D", &BikeCharacter::_motionTransition2D);
     type.Field("_fallingInAirAnimation", &BikeCharacter::_fallingInAirAnimation);
     type.Field("_fallingOnLandAnimation", &BikeCharacter::_fallingOnLandAnimation);
-    type.Field("_blendTime", &BikeCharacter::_blendTime);
+    type.Field("_blendTime", &BikeCharacter::_blendTime, ranges::Factors);
     type.Field("OnFalling", &BikeCharacter::OnFalling);
     type.Operation("StartFalling", &BikeCharacter::StartFalling);
 }

@@ -16,15 +16,17 @@ constexpr float ForkFollowShare = 0.5f;   // per frame
 }  // namespace
 
 void BikeConfig::Describe(Type<BikeConfig>& type) {
-    type.Field("SpeedRollAngle", &BikeConfig::SpeedRollAngle);
-    type.Field("RollAngualrLimit", &BikeConfig::RollAngualrLimit);
-    type.Field("WheelOffsetInMaxRoll", &BikeConfig::WheelOffsetInMaxRoll);
-    type.Field("MaxHeightDiffWheelsForChangeCom", &BikeConfig::MaxHeightDiffWheelsForChangeCom);
-    type.Field("MaxPitchAngularInAir", &BikeConfig::MaxPitchAngularInAir);
-    type.Field("MaxYawAngularInAir", &BikeConfig::MaxYawAngularInAir);
-    type.Field("MaxReverseSpeedForCrash", &BikeConfig::MaxReverseSpeedForCrash);
-    type.Field("MaxSqrGForceForCrash", &BikeConfig::MaxSqrGForceForCrash);
-    type.Field("TargetReverseSpeed", &BikeConfig::TargetReverseSpeed);
+    type.Field("SpeedRollAngle", &BikeConfig::SpeedRollAngle, ValueRange{0, ranges::Speeds.High});
+    type.Field("RollAngualrLimit", &BikeConfig::RollAngualrLimit, ValueRange{0, ranges::Speeds.High});
+    type.Field("WheelOffsetInMaxRoll", &BikeConfig::WheelOffsetInMaxRoll, ranges::Offsets);
+    // Divides the wheels' difference in height.
+    type.Field("MaxHeightDiffWheelsForChangeCom", &BikeConfig::MaxHeightDiffWheelsForChangeCom,
+               ValueRange{0.01, ranges::Sizes.High});
+    type.Field("MaxPitchAngularInAir", &BikeConfig::MaxPitchAngularInAir, ranges::Factors);
+    type.Field("MaxYawAngularInAir", &BikeConfig::MaxYawAngularInAir, ranges::Factors);
+    type.Field("MaxReverseSpeedForCrash", &BikeConfig::MaxReverseSpeedForCrash, ranges::Thresholds);
+    type.Field("MaxSqrGForceForCrash", &BikeConfig::MaxSqrGForceForCrash, ranges::Thresholds);
+    type.Field("TargetReverseSpeed", &BikeConfig::TargetReverseSpeed, ValueRange{0, ranges::Speeds.High});
 }
 
 void BikeBase::Describe(Type<BikeBase>& type) {

@@ -11,8 +11,8 @@ ENGINE_REGISTER(CustomCarController);
 
 void CustomCarController::Describe(engine::Type<CustomCarController>& type) {
     type.Extends<CarController>();
-    type.Field("MaxYawAngularInAir", &CustomCarController::MaxYawAngularInAir);
-    type.Field("MaxPitchAngularInAir", &CustomCarController::MaxPitchAngularInAir);
+    type.Field("MaxYawAngularInAir", &CustomCarController::MaxYawAngularInAir, engine::ranges::Factors);
+    type.Field("MaxPitchAngularInAir", &CustomCarController::MaxPitchAngularInAir, engine::ranges::Factors);
     type.Field("ForceMode", &CustomCarController::ForceMode);
 }
 

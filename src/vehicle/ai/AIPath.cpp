@@ -21,14 +21,14 @@ struct LivePaths {
 
 void AIPath::WaypointData::Describe(engine::Type<WaypointData>& type) {
     type.Field("Point", &WaypointData::Point);
-    type.Field("OvertakeZoneLeft", &WaypointData::OvertakeZoneLeft);
-    type.Field("OvertakeZoneRight", &WaypointData::OvertakeZoneRight);
-    type.Field("SpeedLimit", &WaypointData::SpeedLimit);
+    type.Field("OvertakeZoneLeft", &WaypointData::OvertakeZoneLeft, ranges::Sizes);
+    type.Field("OvertakeZoneRight", &WaypointData::OvertakeZoneRight, ranges::Sizes);
+    type.Field("SpeedLimit", &WaypointData::SpeedLimit, ValueRange{0, ranges::Speeds.High});
 }
 
 void AIPath::Describe(engine::Type<AIPath>& type) {
     type.Field("LoopedPath", &AIPath::LoopedPath);
-    type.Field("MaxSpeedLimit", &AIPath::MaxSpeedLimit);
+    type.Field("MaxSpeedLimit", &AIPath::MaxSpeedLimit, ValueRange{0, ranges::Speeds.High});
     type.Field("AIConfigAsset", &AIPath::AIConfigAsset);
     type.Field("Waypoints", &AIPath::Waypoints);
 }

@@ -20,7 +20,7 @@ constexpr float LightPedal = 0.1f;  // with no more than this, standing still is
 }  // namespace
 
 void AITrigger::Describe(engine::Type<AITrigger>& type) {
-    type.Field("BoostProbability", &AITrigger::BoostProbability);
+    type.Field("BoostProbability", &AITrigger::BoostProbability, ranges::Shares);
 }
 ENGINE_REGISTER(AITrigger);
 

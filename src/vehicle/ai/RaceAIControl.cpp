@@ -16,7 +16,7 @@ constexpr float UnhurriedShift = 0.2f;  // of the sideways speed, with no car ah
 
 void RaceAIControl::Describe(engine::Type<RaceAIControl>& type) {
     type.Extends<PositioningAIControl>();
-    type.Field("CurrentHorizontalOffset", &RaceAIControl::CurrentHorizontalOffset);
+    type.Field("CurrentHorizontalOffset", &RaceAIControl::CurrentHorizontalOffset, ranges::Offsets);
     type.Operation("DrawGizmos", &RaceAIControl::DrawGizmos);
 }
 ENGINE_REGISTER(RaceAIControl);

@@ -10,9 +10,10 @@ using namespace engine;
 ENGINE_REGISTER(AerodynamicForce);
 
 void AerodynamicForce::Describe(engine::Type<AerodynamicForce>& type) {
-    type.Field("MaxForvardForce", &AerodynamicForce::MaxForvardForce);
-    type.Field("MaxUpForce", &AerodynamicForce::MaxUpForce);
-    type.Field("MaxSpeed", &AerodynamicForce::MaxSpeed);
+    type.Field("MaxForvardForce", &AerodynamicForce::MaxForvardForce,
+               ValueRange{-ranges::Forces.High, ranges::Forces.High});
+    type.Field("MaxUpForce", &AerodynamicForce::MaxUpForce, ValueRange{-ranges::Forces.High, ranges::Forces.High});
+    type.Field("MaxSpeed", &AerodynamicForce::MaxSpeed, ValueRange{0, ranges::Speeds.High});
 }
 
 void AerodynamicForce::Started() {

@@ -2,54 +2,66 @@
 
 namespace Rudvane {
 
+namespace {
+/// Engine speeds, in revolutions a minute.
+constexpr engine::ValueRange Rpm{0, 100'000};
+/// Speeds, and rates of the steering's turn in degrees a second, which the aids read without a sign.
+constexpr engine::ValueRange ForwardSpeeds{0, engine::ranges::Speeds.High};
+}  // namespace
+
 void EngineConfig::Describe(engine::Type<EngineConfig>& type) {
     type.Field("MaxMotorTorque", &EngineConfig::MaxMotorTorque, engine::ranges::Forces);
-    type.Field("MotorTorqueFromRpmCurve", &EngineConfig::MotorTorqueFromRpmCurve);
-    type.Field("MaxRPM", &EngineConfig::MaxRPM);
-    type.Field("MinRPM", &EngineConfig::MinRPM);
-    type.Field("RPMEngineToRPMWheelsFast", &EngineConfig::RPMEngineToRPMWheelsFast);
-    type.Field("RPMEngineToRPMWheelsSlow", &EngineConfig::RPMEngineToRPMWheelsSlow);
-    type.Field("SpeedLimit", &EngineConfig::SpeedLimit);
-    type.Field("CutOffRPM", &EngineConfig::CutOffRPM);
-    type.Field("TargetCutOffRPM", &EngineConfig::TargetCutOffRPM);
+    type.Field("MotorTorqueFromRpmCurve", &EngineConfig::MotorTorqueFromRpmCurve, engine::ranges::Factors);
+    type.Field("MaxRPM", &EngineConfig::MaxRPM, Rpm);
+    type.Field("MinRPM", &EngineConfig::MinRPM, Rpm);
+    type.Field("RPMEngineToRPMWheelsFast", &EngineConfig::RPMEngineToRPMWheelsFast, engine::ranges::Factors);
+    type.Field("RPMEngineToRPMWheelsSlow", &EngineConfig::RPMEngineToRPMWheelsSlow, engine::ranges::Factors);
+    type.Field("SpeedLimit", &EngineConfig::SpeedLimit, ForwardSpeeds);
+    // The turbo spools by the share of it reached.
+    type.Field("CutOffRPM", &EngineConfig::CutOffRPM, engine::ValueRange{1, Rpm.High});
+    type.Field("TargetCutOffRPM", &EngineConfig::TargetCutOffRPM, Rpm);
     type.Field("CutOffTime", &EngineConfig::CutOffTime, engine::ranges::Durations);
     type.Field("EnableTurbo", &EngineConfig::EnableTurbo);
-    type.Field("TurboIncreaseSpeed", &EngineConfig::TurboIncreaseSpeed);
-    type.Field("TurboDecreaseSpeed", &EngineConfig::TurboDecreaseSpeed);
-    type.Field("TurboAdditionalTorque", &EngineConfig::TurboAdditionalTorque);
+    type.Field("TurboIncreaseSpeed", &EngineConfig::TurboIncreaseSpeed, engine::ranges::Factors);
+    type.Field("TurboDecreaseSpeed", &EngineConfig::TurboDecreaseSpeed, engine::ranges::Factors);
+    type.Field("TurboAdditionalTorque", &EngineConfig::TurboAdditionalTorque, engine::ranges::Factors);
     type.Field("EnableBoost", &EngineConfig::EnableBoost);
-    type.Field("BoostAmount", &EngineConfig::BoostAmount);
-    type.Field("BoostAdditionalPower", &EngineConfig::BoostAdditionalPower);
-    type.Field("ProbabilityBackfire", &EngineConfig::ProbabilityBackfire);
-    type.Field("RPMToNextGear", &EngineConfig::RPMToNextGear);
-    type.Field("RPMToPrevGearDiff", &EngineConfig::RPMToPrevGearDiff);
+    type.Field("BoostAmount", &EngineConfig::BoostAmount, engine::ranges::Durations);
+    type.Field("BoostAdditionalPower", &EngineConfig::BoostAdditionalPower, engine::ranges::Factors);
+    type.Field("ProbabilityBackfire", &EngineConfig::ProbabilityBackfire, engine::ranges::Shares);
+    type.Field("RPMToNextGear", &EngineConfig::RPMToNextGear, Rpm);
+    type.Field("RPMToPrevGearDiff", &EngineConfig::RPMToPrevGearDiff, Rpm);
 }
 
 void GearboxConfig::Describe(engine::Type<GearboxConfig>& type) {
     type.Field("ChangeUpGearTime", &GearboxConfig::ChangeUpGearTime, engine::ranges::Durations);
     type.Field("ChangeDownGearTime", &GearboxConfig::ChangeDownGearTime, engine::ranges::Durations);
     type.Field("AutomaticGearBox", &GearboxConfig::AutomaticGearBox);
-    type.Field("GearsRatio", &GearboxConfig::GearsRatio);
-    type.Field("MainRatio", &GearboxConfig::MainRatio);
+    type.Field("GearsRatio", &GearboxConfig::GearsRatio, engine::ranges::Factors);
+    type.Field("MainRatio", &GearboxConfig::MainRatio, engine::ranges::Factors);
     type.Field("HasRGear", &GearboxConfig::HasRGear);
-    type.Field("ReversGearRatio", &GearboxConfig::ReversGearRatio);
+    type.Field("ReversGearRatio", &GearboxConfig::ReversGearRatio, engine::ranges::Factors);
 }
 
 void SteerConfig::Describe(engine::Type<SteerConfig>& type) {
-    type.Field("MaxSteerAngle", &SteerConfig::MaxSteerAngle);
+    // A computer driver steers by the share of it that a bend asks for.
+    type.Field("MaxSteerAngle", &SteerConfig::MaxSteerAngle, engine::ValueRange{1, 90});
     type.Field("EnableSteerLimit", &SteerConfig::EnableSteerLimit);
-    type.Field("SteerLimitCurve", &SteerConfig::SteerLimitCurve);
-    type.Field("SteerChangeSpeedToVelocity", &SteerConfig::SteerChangeSpeedToVelocity);
-    type.Field("SteerChangeSpeedFromVelocity", &SteerConfig::SteerChangeSpeedFromVelocity);
-    type.Field("MaxVelocityAngleForHelp", &SteerConfig::MaxVelocityAngleForHelp);
-    type.Field("MinSpeedForHelp", &SteerConfig::MinSpeedForHelp);
-    type.Field("HelpDriftIntensity", &SteerConfig::HelpDriftIntensity);
-    type.Field("HandBrakeAngularHelpCurve", &SteerConfig::HandBrakeAngularHelpCurve);
-    type.Field("DriftResistanceCurve", &SteerConfig::DriftResistanceCurve);
-    type.Field("MaxSpeedForMaxAngularHelp", &SteerConfig::MaxSpeedForMaxAngularHelp);
-    type.Field("DriftLimitAngle", &SteerConfig::DriftLimitAngle);
-    type.Field("ABS", &SteerConfig::ABS);
-    type.Field("TCS", &SteerConfig::TCS);
+    type.Field("SteerLimitCurve", &SteerConfig::SteerLimitCurve, ForwardSpeeds);
+    type.Field("SteerChangeSpeedToVelocity", &SteerConfig::SteerChangeSpeedToVelocity, ForwardSpeeds);
+    type.Field("SteerChangeSpeedFromVelocity", &SteerConfig::SteerChangeSpeedFromVelocity, ForwardSpeeds);
+    type.Field("MaxVelocityAngleForHelp", &SteerConfig::MaxVelocityAngleForHelp, engine::ValueRange{0, 180});
+    type.Field("MinSpeedForHelp", &SteerConfig::MinSpeedForHelp, ForwardSpeeds);
+    type.Field("HelpDriftIntensity", &SteerConfig::HelpDriftIntensity, engine::ranges::Factors);
+    type.Field("HandBrakeAngularHelpCurve", &SteerConfig::HandBrakeAngularHelpCurve, engine::ranges::Speeds);
+    type.Field("DriftResistanceCurve", &SteerConfig::DriftResistanceCurve, engine::ranges::Speeds);
+    // The help grows by the share of it driven.
+    type.Field("MaxSpeedForMaxAngularHelp", &SteerConfig::MaxSpeedForMaxAngularHelp,
+               engine::ValueRange{0.1, ForwardSpeeds.High});
+    type.Field("DriftLimitAngle", &SteerConfig::DriftLimitAngle, engine::ValueRange{0, 180});
+    // Stronger aids than these free the wheels of any slip, and a brake or throttle would never hold.
+    type.Field("ABS", &SteerConfig::ABS, engine::ValueRange{0, 2});
+    type.Field("TCS", &SteerConfig::TCS, engine::ValueRange{0, 3});
 }
 
 }  // namespace Rudvane

@@ -16,13 +16,13 @@ void CarController::Describe(engine::Type<CarController>& type) {
     type.Extends<VehicleController>();
     type.Field("Engine", &CarController::Engine);
     type.Field("StartEngineInAwake", &CarController::StartEngineInAwake);
-    type.Field("StartEngineDellay", &CarController::StartEngineDellay);
+    type.Field("StartEngineDellay", &CarController::StartEngineDellay, ranges::Durations);
     type.Field("EngineDamageableObject", &CarController::EngineDamageableObject);
     type.Field("Gearbox", &CarController::Gearbox);
     type.Field("Steer", &CarController::Steer);
-    type.Field("SteerSpeedMultiplier", &CarController::SteerSpeedMultiplier);
+    type.Field("SteerSpeedMultiplier", &CarController::SteerSpeedMultiplier, ranges::Factors);
     type.Field("SteerWheel", &CarController::SteerWheel);
-    type.Field("SteerWheelMaxAngle", &CarController::SteerWheelMaxAngle);
+    type.Field("SteerWheelMaxAngle", &CarController::SteerWheelMaxAngle, ranges::Angles);
     type.Field("TrailerConnectorMask", &CarController::TrailerConnectorMask);
     type.Field("TrailerConnectorPosition", &CarController::TrailerConnectorPosition);
     type.Operation("SetBlockControl", &CarController::SetBlockControl);

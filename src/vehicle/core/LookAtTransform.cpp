@@ -8,8 +8,8 @@ ENGINE_REGISTER(LookAtTransform);
 
 void LookAtTransform::Describe(engine::Type<LookAtTransform>& type) {
     type.Field("TargetTransform", &LookAtTransform::TargetTransform).Needed();
-    type.Field("LocalPositionOffset", &LookAtTransform::LocalPositionOffset);
-    type.Field("RotationOffset", &LookAtTransform::RotationOffset);
+    type.Field("LocalPositionOffset", &LookAtTransform::LocalPositionOffset, ranges::Offsets);
+    type.Field("RotationOffset", &LookAtTransform::RotationOffset, ranges::Angles);
 }
 
 void LookAtTransform::LateFrameStep() {

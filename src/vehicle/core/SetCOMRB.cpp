@@ -10,7 +10,7 @@ using namespace engine;
 ENGINE_REGISTER(SetCOMRB);
 
 void SetCOMRB::Describe(engine::Type<SetCOMRB>& type) {
-    type.Field("ComPos", &SetCOMRB::ComPos);
+    type.Field("ComPos", &SetCOMRB::ComPos, ranges::Offsets);
     type.Operation("DrawGizmos", &SetCOMRB::DrawGizmos);
 }
 

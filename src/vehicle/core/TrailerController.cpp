@@ -21,17 +21,17 @@ constexpr float RollingTorque = 1e-7f;  // N m: just enough for the wheels not t
 ENGINE_REGISTER(TrailerController);
 
 void ConfigurableJointConfig::Describe(engine::Type<ConfigurableJointConfig>& type) {
-    type.Field("Axis", &ConfigurableJointConfig::Axis);
+    type.Field("Axis", &ConfigurableJointConfig::Axis, ValueRange{-1, 1});
     type.Field("XMotion", &ConfigurableJointConfig::XMotion);
     type.Field("YMotion", &ConfigurableJointConfig::YMotion);
     type.Field("ZMotion", &ConfigurableJointConfig::ZMotion);
     type.Field("AngularXMotion", &ConfigurableJointConfig::AngularXMotion);
     type.Field("AngularYMotion", &ConfigurableJointConfig::AngularYMotion);
     type.Field("AngularZMotion", &ConfigurableJointConfig::AngularZMotion);
-    type.Field("HighAngularXLimit", &ConfigurableJointConfig::HighAngularXLimit);
-    type.Field("LowAngularXLimit", &ConfigurableJointConfig::LowAngularXLimit);
-    type.Field("AngularYLimit", &ConfigurableJointConfig::AngularYLimit);
-    type.Field("AngularZLimit", &ConfigurableJointConfig::AngularZLimit);
+    type.Field("HighAngularXLimit", &ConfigurableJointConfig::HighAngularXLimit, ValueRange{-180, 180});
+    type.Field("LowAngularXLimit", &ConfigurableJointConfig::LowAngularXLimit, ValueRange{-180, 180});
+    type.Field("AngularYLimit", &ConfigurableJointConfig::AngularYLimit, ValueRange{0, 180});
+    type.Field("AngularZLimit", &ConfigurableJointConfig::AngularZLimit, ValueRange{0, 180});
     type.Field("BrakeForce", &ConfigurableJointConfig::BrakeForce, engine::ranges::Forces);
     type.Field("BreakTorque", &ConfigurableJointConfig::BreakTorque, engine::ranges::Forces);
 }
@@ -40,9 +40,9 @@ void TrailerController::Describe(engine::Type<TrailerController>& type) {
     type.Extends<VehicleController>();
     type.Field("TrailerConnectorPosition", &TrailerController::TrailerConnectorPosition);
     type.Field("TrailerSupportObject", &TrailerController::TrailerSupportObject);
-    type.Field("ConnectedSupportPosition", &TrailerController::ConnectedSupportPosition);
-    type.Field("DisconnectedSupportPosition", &TrailerController::DisconnectedSupportPosition);
-    type.Field("ConnectSpeed", &TrailerController::ConnectSpeed);
+    type.Field("ConnectedSupportPosition", &TrailerController::ConnectedSupportPosition, ranges::Offsets);
+    type.Field("DisconnectedSupportPosition", &TrailerController::DisconnectedSupportPosition, ranges::Offsets);
+    type.Field("ConnectSpeed", &TrailerController::ConnectSpeed, ranges::Factors);
     type.Field("JointConfig", &TrailerController::JointConfig);
     type.Field("CarLighting", &TrailerController::CarLighting);
 }

@@ -22,17 +22,17 @@ constexpr float ViewDegreesPerRpm = 6.28f;   // per second
 void WheelBase::Describe(engine::Type<WheelBase>& type) {
     type.Extends<MoveableDO>();
     type.ExecutionOrder(StepOrder::Wheels);
-    type.Field("SteerPercent", &WheelBase::SteerPercent);
+    type.Field("SteerPercent", &WheelBase::SteerPercent, ValueRange{-1, 1});
     type.Field("DriveWheel", &WheelBase::DriveWheel);
     type.Field("MaxBrakeTorque", &WheelBase::MaxBrakeTorque, engine::ranges::Forces);
     type.Field("HandBrakeWheel", &WheelBase::HandBrakeWheel);
-    type.Field("BrakeSpeed", &WheelBase::BrakeSpeed);
+    type.Field("BrakeSpeed", &WheelBase::BrakeSpeed, ranges::Factors);
     type.Field("WheelView", &WheelBase::WheelView);
     type.Field("WheelHub", &WheelBase::WheelHub);
-    type.Field("MaxVisualDamageAngle", &WheelBase::MaxVisualDamageAngle);
-    type.Field("AntiRollBar", &WheelBase::AntiRollBar);
+    type.Field("MaxVisualDamageAngle", &WheelBase::MaxVisualDamageAngle, ranges::Angles);
+    type.Field("AntiRollBar", &WheelBase::AntiRollBar, ValueRange{0, 8});
     type.Field("AntiRollWheel", &WheelBase::AntiRollWheel);
-    type.Field("MaxSuspensionWheelAngle", &WheelBase::MaxSuspensionWheelAngle);
+    type.Field("MaxSuspensionWheelAngle", &WheelBase::MaxSuspensionWheelAngle, ranges::Angles);
     type.Field("DependentSuspension", &WheelBase::DependentSuspension);
 }
 

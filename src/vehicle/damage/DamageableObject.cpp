@@ -10,7 +10,8 @@ using namespace engine;
 ENGINE_REGISTER(DamageableObject);
 
 void DamageableObject::Describe(engine::Type<DamageableObject>& type) {
-    type.Field("Health", &DamageableObject::Health);
+    // Damage that it takes, in the measure of the hits: any amount, but not less than none.
+    type.Field("Health", &DamageableObject::Health, ValueRange{0, ranges::Default.High});
     type.Field("MaxDamage", &DamageableObject::MaxDamage, ranges::Thresholds);
     type.Operation("SetDamage", &DamageableObject::SetDamage);
     type.Operation("Kill", &DamageableObject::Kill);

@@ -29,32 +29,33 @@ void Remove(Component& component) {
 ENGINE_REGISTER(DetachableObject);
 
 void PartJoint::Describe(engine::Type<PartJoint>& type) {
-    type.Field("hingeAnchor", &PartJoint::hingeAnchor);
-    type.Field("hingeAxis", &PartJoint::hingeAxis);
+    type.Field("hingeAnchor", &PartJoint::hingeAnchor, ranges::Offsets);
+    type.Field("hingeAxis", &PartJoint::hingeAxis, ValueRange{-1, 1});
     type.Field("useLimits", &PartJoint::useLimits);
-    type.Field("minLimit", &PartJoint::minLimit);
-    type.Field("maxLimit", &PartJoint::maxLimit);
-    type.Field("bounciness", &PartJoint::bounciness);
+    type.Field("minLimit", &PartJoint::minLimit, ValueRange{-180, 180});
+    type.Field("maxLimit", &PartJoint::maxLimit, ValueRange{-180, 180});
+    type.Field("bounciness", &PartJoint::bounciness, ranges::Shares);
     type.Field("useSpring", &PartJoint::useSpring);
-    type.Field("springTargetPosition", &PartJoint::springTargetPosition);
-    type.Field("springForce", &PartJoint::springForce);
-    type.Field("springDamper", &PartJoint::springDamper);
+    type.Field("springTargetPosition", &PartJoint::springTargetPosition, ValueRange{-180, 180});
+    type.Field("springForce", &PartJoint::springForce, ranges::Forces);
+    type.Field("springDamper", &PartJoint::springDamper, ranges::Forces);
     type.Field("UseDetachSpeed", &PartJoint::UseDetachSpeed);
-    type.Field("springTargetPositionMaxSpeed", &PartJoint::springTargetPositionMaxSpeed);
-    type.Field("springForceMaxSpeed", &PartJoint::springForceMaxSpeed);
-    type.Field("maxDetachSpeed", &PartJoint::maxDetachSpeed);
+    type.Field("springTargetPositionMaxSpeed", &PartJoint::springTargetPositionMaxSpeed, ValueRange{-180, 180});
+    type.Field("springForceMaxSpeed", &PartJoint::springForceMaxSpeed, ranges::Forces);
+    type.Field("maxDetachSpeed", &PartJoint::maxDetachSpeed, ValueRange{0, ranges::Speeds.High});
     type.Field("carDirection", &PartJoint::carDirection, engine::ValueRange{-1, 1});
-    type.Field("DetachTime", &PartJoint::DetachTime);
+    type.Field("DetachTime", &PartJoint::DetachTime, ranges::Durations);
 }
 
 void DetachableObject::Describe(engine::Type<DetachableObject>& type) {
-    type.Field("Mass", &DetachableObject::Mass);
-    type.Field("Drag", &DetachableObject::Drag);
-    type.Field("AngularDrag", &DetachableObject::AngularDrag);
-    type.Field("LooseForce", &DetachableObject::LooseForce);
+    type.Field("Mass", &DetachableObject::Mass, ranges::Masses);
+    type.Field("Drag", &DetachableObject::Drag, ranges::Factors);
+    type.Field("AngularDrag", &DetachableObject::AngularDrag, ranges::Factors);
+    // Free: a damage to loosen at, 0 or below meaning at once or never.
+    type.Field("LooseForce", &DetachableObject::LooseForce, ranges::Default);
     type.Field("BreakForce", &DetachableObject::BreakForce, engine::ranges::Forces);
     type.Field("Joints", &DetachableObject::Joints);
-    type.Field("DamageCheckPoints", &DetachableObject::DamageCheckPoints);
+    type.Field("DamageCheckPoints", &DetachableObject::DamageCheckPoints, ranges::Offsets);
     type.Field("UseLoseHealth", &DetachableObject::UseLoseHealth);
     type.Field("DisableCollidersBeetwenLoseAndDetach", &DetachableObject::DisableCollidersBeetwenLoseAndDetach);
     type.Operation("SetAsLoose", &DetachableObject::SetAsLoose);

@@ -56,12 +56,13 @@ void DamageableObjectData::ApplyDamage() {
 
 void VehicleDamageController::Describe(Type<VehicleDamageController>& type) {
     using Self = VehicleDamageController;
-    type.Field("DamageFactor", &Self::DamageFactor);
-    type.Field("MaxCollisionMagnitude", &Self::MaxCollisionMagnitude);
-    type.Field("MaxImpulseMagnitude", &Self::MaxImpulseMagnitude);
-    type.Field("MaxDeformRadiusInMaxMag", &Self::MaxDeformRadiusInMaxMag);
-    type.Field("DeformMultiplier", &Self::DeformMultiplier);
-    type.Field("DamageDistanceCurve", &Self::DamageDistanceCurve);
+    type.Field("DamageFactor", &Self::DamageFactor, ranges::Factors);
+    // The reach of a dent is the hardest hit's, scaled by the share of it that a hit comes to.
+    type.Field("MaxCollisionMagnitude", &Self::MaxCollisionMagnitude, ValueRange{0.1, ranges::Speeds.High});
+    type.Field("MaxImpulseMagnitude", &Self::MaxImpulseMagnitude, ranges::Forces);
+    type.Field("MaxDeformRadiusInMaxMag", &Self::MaxDeformRadiusInMaxMag, ranges::Sizes);
+    type.Field("DeformMultiplier", &Self::DeformMultiplier, ranges::Factors);
+    type.Field("DamageDistanceCurve", &Self::DamageDistanceCurve, ranges::Factors);
     type.Field("MaxContactPoints", &Self::MaxContactPoints, engine::ranges::Counts);
     type.Field("MaxDamageQueueCount", &Self::MaxDamageQueueCount, engine::ranges::Counts);
     type.Field("UseNoise", &Self::UseNoise);
@@ -69,8 +70,9 @@ void VehicleDamageController::Describe(Type<VehicleDamageController>& type) {
     type.Field("CalculateNormals", &Self::CalculateNormals);
     type.Field("MoveCarWhileRestoring", &Self::MoveCarWhileRestoring);
     type.Field("SmoothMeshRestore", &Self::SmoothMeshRestore);
-    type.Field("SmoothRestoreCurve", &Self::SmoothRestoreCurve);
-    type.Field("SmoothRestoreSpeed", &Self::SmoothRestoreSpeed);
+    type.Field("SmoothRestoreCurve", &Self::SmoothRestoreCurve, ranges::Shares);
+    // At 0 a smooth restore would never end.
+    type.Field("SmoothRestoreSpeed", &Self::SmoothRestoreSpeed, ValueRange{0.01, ranges::Factors.High});
     type.Field("IgnoreDeformMeshes", &Self::IgnoreDeformMeshes);
     type.Field("IgnoreDeformColliders", &Self::IgnoreDeformColliders);
     type.Field("IgnoreFindInChildsMeshesAndColliders", &Self::IgnoreFindInChildsMeshesAndColliders);

@@ -11,12 +11,12 @@ ENGINE_REGISTER(DashboardInsideCar);
 void DashboardInsideCar::Describe(engine::Type<DashboardInsideCar>& type) {
     type.Extends<DamageableObject>();
     type.Field("SpeedArrow", &DashboardInsideCar::SpeedArrow);
-    type.Field("MaxSpeed", &DashboardInsideCar::MaxSpeed);
-    type.Field("MinSpeedAngle", &DashboardInsideCar::MinSpeedAngle);
-    type.Field("MaxSpeedAngle", &DashboardInsideCar::MaxSpeedAngle);
+    type.Field("MaxSpeed", &DashboardInsideCar::MaxSpeed, ValueRange{0, ranges::Speeds.High});
+    type.Field("MinSpeedAngle", &DashboardInsideCar::MinSpeedAngle, ranges::Angles);
+    type.Field("MaxSpeedAngle", &DashboardInsideCar::MaxSpeedAngle, ranges::Angles);
     type.Field("RPMArrow", &DashboardInsideCar::RPMArrow);
-    type.Field("MinRPMAngle", &DashboardInsideCar::MinRPMAngle);
-    type.Field("MaxRPMAngle", &DashboardInsideCar::MaxRPMAngle);
+    type.Field("MinRPMAngle", &DashboardInsideCar::MinRPMAngle, ranges::Angles);
+    type.Field("MaxRPMAngle", &DashboardInsideCar::MaxRPMAngle, ranges::Angles);
 }
 
 void DashboardInsideCar::Started() {

@@ -10,7 +10,7 @@ ENGINE_REGISTER(DisappearingText);
 
 void DisappearingText::Describe(engine::Type<DisappearingText>& type) {
     type.Field("Text", &DisappearingText::Text);
-    type.Field("DisappearTime", &DisappearingText::DisappearTime);
+    type.Field("DisappearTime", &DisappearingText::DisappearTime, ranges::Durations);
     type.Field("Action", &DisappearingText::Action);
 }
 

@@ -16,9 +16,9 @@ constexpr std::string_view OpenKey = "ButtonsPanelIsOpen";
 ENGINE_REGISTER(MobileButtonsPanel);
 
 void MobileButtonsPanel::Describe(engine::Type<MobileButtonsPanel>& type) {
-    type.Field("CloseY", &MobileButtonsPanel::CloseY);
-    type.Field("OpenY", &MobileButtonsPanel::OpenY);
-    type.Field("OpenCloseSpeed", &MobileButtonsPanel::OpenCloseSpeed);
+    type.Field("CloseY", &MobileButtonsPanel::CloseY, ranges::Layout);
+    type.Field("OpenY", &MobileButtonsPanel::OpenY, ranges::Layout);
+    type.Field("OpenCloseSpeed", &MobileButtonsPanel::OpenCloseSpeed, ranges::LayoutSizes);
     type.Field("OpenButton", &MobileButtonsPanel::OpenButton);
     type.Field("CloseButton", &MobileButtonsPanel::CloseButton);
 }

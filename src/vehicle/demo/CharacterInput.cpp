@@ -20,7 +20,7 @@ void CharacterInput::Describe(Type<CharacterInput>& type) {
     type.Field("PfrentForUI", &CharacterInput::PfrentForUI);
     type.Field("MoveStick", &CharacterInput::MoveStick);
     type.Field("ViewStick", &CharacterInput::ViewStick);
-    type.Field("MobileViewMultiplier", &CharacterInput::MobileViewMultiplier);
+    type.Field("MobileViewMultiplier", &CharacterInput::MobileViewMultiplier, ranges::Factors);
     type.Field("EntrerInCarBtn", &CharacterInput::EntrerInCarBtn);
 }
 ENGINE_REGISTER(CharacterInput);

@@ -36,7 +36,7 @@ void SimpleCharacterController::Describe(Type<SimpleCharacterController>& type) 
     type.Field("CameraParent", &SimpleCharacterController::CameraParent);
     type.Field("CameraParentInCar", &SimpleCharacterController::CameraParentInCar);
     type.Field("Input", &SimpleCharacterController::Input);
-    type.Field("MaxSpeed", &SimpleCharacterController::MaxSpeed);
+    type.Field("MaxSpeed", &SimpleCharacterController::MaxSpeed, ValueRange{0, ranges::Speeds.High});
     type.Field("PlayerControllerForCar", &SimpleCharacterController::PlayerControllerForCar);
     type.Operation("TryEnterCar", &SimpleCharacterController::TryEnterCar);
 }

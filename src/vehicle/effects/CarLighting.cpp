@@ -19,7 +19,7 @@ void SwitchAll(const std::vector<Ref<LightObject>>& lamps, bool value) {
 ENGINE_REGISTER(CarLighting);
 
 void CarLighting::Describe(engine::Type<CarLighting>& type) {
-    type.Field("TurnsSwitchHalfRepeatTime", &CarLighting::TurnsSwitchHalfRepeatTime);
+    type.Field("TurnsSwitchHalfRepeatTime", &CarLighting::TurnsSwitchHalfRepeatTime, ranges::Durations);
     type.Operation("SwitchMainLights", &CarLighting::SwitchMainLights);
     type.Operation("SetActiveMainLights", &CarLighting::SetActiveMainLights);
     type.Operation("TurnsEnable", &CarLighting::TurnsEnable);

@@ -17,9 +17,10 @@ void LightObject::Describe(engine::Type<LightObject>& type) {
     type.Field("LightGO", &LightObject::LightGO);
     type.Field("OnLightMaterial", &LightObject::OnLightMaterial);
     type.Field("IsSoftSwitch", &LightObject::IsSoftSwitch);
-    type.Field("OnSwitchSpeed", &LightObject::OnSwitchSpeed);
-    type.Field("OffSwitchSpeed", &LightObject::OffSwitchSpeed);
-    type.Field("Intensity", &LightObject::Intensity);
+    // At 0 a soft switch would never end.
+    type.Field("OnSwitchSpeed", &LightObject::OnSwitchSpeed, ValueRange{0.01, ranges::Factors.High});
+    type.Field("OffSwitchSpeed", &LightObject::OffSwitchSpeed, ValueRange{0.01, ranges::Factors.High});
+    type.Field("Intensity", &LightObject::Intensity, ranges::Factors);
     type.Field("EnableOnStart", &LightObject::EnableOnStart);
     type.Operation("Switch", engine::Overload<>(&LightObject::Switch));
     type.Operation("Switch", engine::Overload<bool, bool>(&LightObject::Switch));

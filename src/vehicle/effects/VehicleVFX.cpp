@@ -26,7 +26,7 @@ void VehicleVFX::CollissionParticles::Describe(Type<CollissionParticles>& type) 
 }
 
 void VehicleVFX::Describe(Type<VehicleVFX>& type) {
-    type.Field("MinTimeBetweenCollisions", &VehicleVFX::MinTimeBetweenCollisions);
+    type.Field("MinTimeBetweenCollisions", &VehicleVFX::MinTimeBetweenCollisions, ranges::Durations);
     type.Field("DefaultCollisionParticles", &VehicleVFX::DefaultCollisionParticles);
     type.Field("CollisionParticlesList", &VehicleVFX::CollisionParticlesList);
     type.Field("TrailRef", &VehicleVFX::TrailRef);

@@ -12,7 +12,7 @@ using engine::Ref;
 void PlayerCarInput::Describe(engine::Type<PlayerCarInput>& type) {
     type.Extends<InitializePlayer>();
     type.ExecutionOrder(StepOrder::Drivers);
-    type.Field("HorizontalChangeSpeed", &PlayerCarInput::HorizontalChangeSpeed);
+    type.Field("HorizontalChangeSpeed", &PlayerCarInput::HorizontalChangeSpeed, engine::ranges::Factors);
     type.Field("OnChangeViewAction", &PlayerCarInput::OnChangeViewAction);
     type.Operation("SetSteer", &PlayerCarInput::SetSteer);
     type.Operation("SetAcceleration", &PlayerCarInput::SetAcceleration);

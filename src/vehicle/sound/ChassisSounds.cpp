@@ -48,21 +48,21 @@ void ChassisSounds::ColissionEvent::Describe(Type<ColissionEvent>& type) {
 }
 
 void ChassisSounds::Describe(Type<ChassisSounds>& type) {
-    type.Field("LowSuspensionForce", &ChassisSounds::LowSuspensionForce);
-    type.Field("MediumSuspensionForce", &ChassisSounds::MediumSuspensionForce);
-    type.Field("HighSuspensionForce", &ChassisSounds::HighSuspensionForce);
+    type.Field("LowSuspensionForce", &ChassisSounds::LowSuspensionForce, ranges::Thresholds);
+    type.Field("MediumSuspensionForce", &ChassisSounds::MediumSuspensionForce, ranges::Thresholds);
+    type.Field("HighSuspensionForce", &ChassisSounds::HighSuspensionForce, ranges::Thresholds);
     type.Field("LowSuspensionClip", &ChassisSounds::LowSuspensionClip);
     type.Field("MediumSuspensionClip", &ChassisSounds::MediumSuspensionClip);
     type.Field("HighSuspensionClip", &ChassisSounds::HighSuspensionClip);
-    type.Field("MinTimeBetweenSuspensionSounds", &ChassisSounds::MinTimeBetweenSuspensionSounds);
+    type.Field("MinTimeBetweenSuspensionSounds", &ChassisSounds::MinTimeBetweenSuspensionSounds, ranges::Durations);
     type.Field("WheelsEffectSourceRef", &ChassisSounds::WheelsEffectSourceRef);
     type.Field("GroundSounds", &ChassisSounds::GroundSounds);
-    type.Field("MinTimeBetweenCollisions", &ChassisSounds::MinTimeBetweenCollisions);
-    type.Field("DefaultMagnitudeDivider", &ChassisSounds::DefaultMagnitudeDivider);
+    type.Field("MinTimeBetweenCollisions", &ChassisSounds::MinTimeBetweenCollisions, ranges::Durations);
+    type.Field("DefaultMagnitudeDivider", &ChassisSounds::DefaultMagnitudeDivider, ValueRange{0, ranges::Speeds.High});
     type.Field("DefaultCollisionClip", &ChassisSounds::DefaultCollisionClip);
     type.Field("CollisionEvents", &ChassisSounds::CollisionEvents);
     type.Field("FrictionEffectSourceRef", &ChassisSounds::FrictionEffectSourceRef);
-    type.Field("PlayFrictionTime", &ChassisSounds::PlayFrictionTime);
+    type.Field("PlayFrictionTime", &ChassisSounds::PlayFrictionTime, ranges::Durations);
     type.Field("DefaultFrictionClip", &ChassisSounds::DefaultFrictionClip);
     type.Field("FrictionEvents", &ChassisSounds::FrictionEvents);
     type.Field("EasyShardsClip", &ChassisSounds::EasyShardsClip);

@@ -13,9 +13,9 @@ ENGINE_REGISTER(AccelerometerControls);
 void AccelerometerControls::Describe(Type<AccelerometerControls>& type) {
     type.Extends<PedalControls>();
     type.ExecutionOrder(StepOrder::Controls);
-    type.Field("DeadZone", &AccelerometerControls::DeadZone);
-    type.Field("MaxAngle", &AccelerometerControls::MaxAngle);
-    type.Field("AccelerometerLerpSpeed", &AccelerometerControls::AccelerometerLerpSpeed);
+    type.Field("DeadZone", &AccelerometerControls::DeadZone, ValueRange{0, 90});
+    type.Field("MaxAngle", &AccelerometerControls::MaxAngle, ValueRange{0, 180});
+    type.Field("AccelerometerLerpSpeed", &AccelerometerControls::AccelerometerLerpSpeed, ranges::Factors);
 }
 
 void AccelerometerControls::Enabled() {

@@ -8,8 +8,9 @@ ENGINE_REGISTER(MobileStickUI);
 
 void MobileStickUI::Describe(Type<MobileStickUI>& type) {
     type.Field("StickIcon", &MobileStickUI::StickIcon).Needed();
-    type.Field("MaxRadius", &MobileStickUI::MaxRadius);
-    type.Field("DeadZone", &MobileStickUI::DeadZone);
+    // With its dead zone, divides the stick's reach.
+    type.Field("MaxRadius", &MobileStickUI::MaxRadius, ValueRange{1, ranges::LayoutSizes.High});
+    type.Field("DeadZone", &MobileStickUI::DeadZone, ranges::LayoutSizes);
 }
 
 void MobileStickUI::Started() {

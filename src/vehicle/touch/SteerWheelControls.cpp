@@ -12,8 +12,9 @@ ENGINE_REGISTER(SteerWheelUI);
 ENGINE_REGISTER(SteerWheelControls);
 
 void SteerWheelUI::Describe(Type<SteerWheelUI>& type) {
-    type.Field("MaxSteerWheelAngle", &SteerWheelUI::MaxSteerWheelAngle);
-    type.Field("SteerWheelToDefaultSpeed", &SteerWheelUI::SteerWheelToDefaultSpeed);
+    // Divides the wheel's turn.
+    type.Field("MaxSteerWheelAngle", &SteerWheelUI::MaxSteerWheelAngle, ValueRange{1, ranges::Angles.High});
+    type.Field("SteerWheelToDefaultSpeed", &SteerWheelUI::SteerWheelToDefaultSpeed, ValueRange{0, ranges::Angles.High});
 }
 
 void SteerWheelUI::OnPointerDown(const PointerEvent& event) {

@@ -215,4 +215,13 @@ TEST_F(ShopTest, PricesAreHeldToWhatAPurseCanPay) {
     ExpectRefused(cases);
 }
 
+TEST_F(ShopTest, TheWaitBetweenBuysIsHeldToADay) {
+    // The wait is added to the time of the last buy, and one near the most a count can hold went past it.
+    const Refusal cases[] = {
+        {"components: [ShopItem: {NextBuyDelay: -5}]", "NextBuyDelay: -5 is not within 0 to 86400"},
+        {"components: [ShopItem: {NextBuyDelay: 9000000000000000000}]", "NextBuyDelay: 9e+18 is not within 0 to 86400"},
+    };
+    ExpectRefused(cases);
+}
+
 }  // namespace

@@ -11,7 +11,7 @@ void GroundConfig::Describe(engine::Type<GroundConfig>& type) {
     type.Field("SlipParticles", &GroundConfig::SlipParticles);
     type.Field("TemperatureDependent", &GroundConfig::TemperatureDependent);
     type.Field("SpeedDependent", &GroundConfig::SpeedDependent);
-    type.Field("WheelStiffness", &GroundConfig::WheelStiffness);
+    type.Field("WheelStiffness", &GroundConfig::WheelStiffness, engine::ranges::Factors);
 }
 
 }  // namespace Rudvane

@@ -28,8 +28,8 @@ void TerrainGroundEntity::Describe(engine::Type<TerrainGroundEntity>& type) {
     type.Field("DefaultType", &TerrainGroundEntity::DefaultType);
     type.Field("GroundConfigs", &TerrainGroundEntity::GroundConfigs);
     type.Field("DominateTextures", &TerrainGroundEntity::DominateTextures);
-    type.Field("StepX", &TerrainGroundEntity::StepX);
-    type.Field("StepZ", &TerrainGroundEntity::StepZ);
+    type.Field("StepX", &TerrainGroundEntity::StepX, ranges::Sizes);
+    type.Field("StepZ", &TerrainGroundEntity::StepZ, ranges::Sizes);
     type.Operation("CacheDominantTextures", &TerrainGroundEntity::CacheDominantTextures);
 }
 

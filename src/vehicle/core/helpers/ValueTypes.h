@@ -14,7 +14,7 @@ struct Layer {
     operator int() const { return value; }
 
     static void Describe(engine::Type<Layer>& type) {
-        type.Field("value", &Layer::value);
+        type.Field("value", &Layer::value, engine::ValueRange{0, engine::Layers::Count - 1});
         type.Notation("Name", [](Layer& layer, const engine::Node& node, engine::Reader&) {
             layer.value = engine::Layers::Read(node);
         });
