@@ -15,7 +15,7 @@ bool toldFull = false;
 void LeaveOut(const AudioClip& clip) {
     if (std::exchange(toldFull, true)) return;
     Log::Warning("the sound '{}' is left out, and so are others while the world plays {} voices, the most it can",
-                 clip.AssetName(), LoadBudget::MostVoices);
+                 clip.AssetPath().empty() ? clip.AssetName() : clip.AssetPath(), LoadBudget::MostVoices);
 }
 
 Routine DestroyWhenSilent(Ref<AudioSource> source) {

@@ -129,8 +129,11 @@ TEST_F(AudioTest, AFloodOfPlaysKeepsTheVoicesAndTheirObjectsWithinTheWorldsMost)
     EXPECT_EQ(LoadBudget::Voices.Held(), LoadBudget::MostVoices);
     EXPECT_LE(LoadBudget::ObjectsInWorld(), objects + LoadBudget::MostVoices);
     const auto entries = Log::Entries();
-    EXPECT_EQ(std::ranges::count_if(
-                  entries, [](const LogEntry& entry) { return entry.Text.find("voices") != std::string::npos; }),
+    EXPECT_EQ(std::ranges::count_if(entries,
+                                    [](const LogEntry& entry) {
+                                        return entry.Text.find("the sound 'test/long' is left out") !=
+                                               std::string::npos;
+                                    }),
               1);
 
     source->Stop();
