@@ -1,5 +1,7 @@
 // One physics step of eight cars that circle on a triangle mesh among static posts: in the engine, with the scene kept
-// in step, and as Bullet's own ray-cast vehicles in a bare world. The engine must not be the slower one.
+// in step, and as Bullet's own ray-cast vehicles in a bare world. The engine must not be the slower one. Then the steps
+// of a heap of crates dropped on one spot, whose work must stay with what each crate touches, and the step that wakes a
+// long row of sleeping crates from one end.
 
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
@@ -11,6 +13,7 @@
 #include "engine/mesh/MeshBuilder.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/physics/simulation/BulletMath.h"
@@ -192,8 +195,124 @@ void PhysicsStep(benchmark::State& state) {
     }
 }
 
+/// Crates dropped fast all on one spot onto a floor: a box, or the ground of the car scene, a mesh whose edges the
+/// crates slide across. Crates that meet each other burst apart and settle in a heap; crates of a layer that meets only
+/// the floor fall through each other and stay crowded on one spot, so that the step has little to solve and what costs
+/// is what each crate looks for around it.
+class HeapScene {
+public:
+    static constexpr int CrateCount = 400;
+    static constexpr int CrateLayer = 8;
+
+    HeapScene(bool onMesh, bool cratesMeet) : _engine({.ContentFolders = {Engine::DefaultContentFolder()}}) {
+        const auto floor = SceneObject::Create("Floor");
+        if (onMesh) {
+            floor->Add<MeshCollider>()->SetMesh(Mesh::Create(floor, Ground()));
+        } else {
+            floor->GetTransform().SetPosition({0, -0.5f, 0});
+            floor->Add<BoxCollider>()->SetSize({4000, 1, 4000});
+        }
+        Service<PhysicsSystem>().Current().Rules.SetLayersMeet(CrateLayer, CrateLayer, cratesMeet);
+        for (int i = 0; i < CrateCount; ++i) {
+            const auto crate = SceneObject::Create("Crate");
+            crate->SetLayer(CrateLayer);
+            crate->GetTransform().SetPosition({0, 2, 0});
+            crate->Add<BoxCollider>();
+            _crates.push_back(crate->Add<RigidBody>());
+            _crates.back()->SetVelocity({0, -10, 0});
+        }
+    }
+
+    void Advance() {
+        for (const Phase phase : {Phase::StepBegin, Phase::Simulation, Phase::Contacts}) OnPhase(phase).Invoke();
+    }
+
+    bool HasFallenThrough() const {
+        return std::ranges::any_of(_crates, [](const Ref<RigidBody>& crate) { return crate->Position().y < 0.2f; });
+    }
+
+private:
+    Engine _engine;
+    std::vector<Ref<RigidBody>> _crates;
+};
+
+/// The first steps of a heap, each measured from a new heap.
+void HeapStep(benchmark::State& state) {
+    const int steps = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto scene = std::make_unique<HeapScene>(state.range(1) != 0, state.range(2) != 0);
+        state.ResumeTiming();
+        for (int i = 0; i < steps; ++i) scene->Advance();
+        state.PauseTiming();
+        const bool hasFallenThrough = scene->HasFallenThrough();
+        scene.reset();
+        state.ResumeTiming();
+        if (hasFallenThrough) return state.SkipWithError("a crate fell through the floor");
+    }
+    state.counters["step"] = benchmark::Counter(static_cast<double>(steps) * state.iterations(),
+                                                benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+/// A row of crates side by side that has fallen asleep.
+class RowScene {
+public:
+    static constexpr int CrateCount = 400;
+    static constexpr int SettleSteps = 400;
+
+    RowScene() : _engine({.ContentFolders = {Engine::DefaultContentFolder()}}) {
+        const auto floor = SceneObject::Create("Floor");
+        floor->GetTransform().SetPosition({0, -0.5f, 0});
+        floor->Add<BoxCollider>()->SetSize({4000, 1, 4000});
+        for (int i = 0; i < CrateCount; ++i) {
+            const auto crate = SceneObject::Create("Crate");
+            crate->GetTransform().SetPosition({i * 0.999f, 0.5f, 0});
+            crate->Add<BoxCollider>();
+            _crates.push_back(crate->Add<RigidBody>());
+        }
+        for (int i = 0; i < SettleSteps; ++i) Advance();
+    }
+
+    void Advance() {
+        for (const Phase phase : {Phase::StepBegin, Phase::Simulation, Phase::Contacts}) OnPhase(phase).Invoke();
+    }
+
+    /// Each crate on the floor and against the next, all at rest.
+    bool IsSettled() const {
+        return Service<PhysicsSystem>().Current().PairCount() >= 2 * CrateCount - 1 &&
+               std::ranges::all_of(_crates, [](const Ref<RigidBody>& crate) { return crate->IsResting(); });
+    }
+
+    void WakeLast() { _crates.back()->WakeUp(); }
+
+private:
+    Engine _engine;
+    std::vector<Ref<RigidBody>> _crates;
+};
+
+/// The step that wakes a sleeping row from its last crate, which wakes it all, against the order of the pairs.
+void WakeRow(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto scene = std::make_unique<RowScene>();
+        if (!scene->IsSettled()) return state.SkipWithError("the row has not settled");
+        scene->WakeLast();
+        state.ResumeTiming();
+        scene->Advance();
+        state.PauseTiming();
+        scene.reset();
+        state.ResumeTiming();
+    }
+}
+
 constexpr int MeasuredSteps = 3000;
 BENCHMARK(PhysicsStep<EngineScene>)->Iterations(MeasuredSteps)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PhysicsStep<BulletScene>)->Iterations(MeasuredSteps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HeapStep)
+    ->ArgsProduct({{150}, {0, 1}, {1, 0}})
+    ->ArgNames({"steps", "mesh", "meet"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(WakeRow)->Iterations(20)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

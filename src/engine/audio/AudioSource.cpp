@@ -9,6 +9,15 @@ namespace {
 /// The share of MaxDistance over which a sound fades out, so that it never cuts off.
 constexpr float FarFade = 0.25f;
 
+/// Whether the warning that the voices are all taken has been given since they were last half free.
+bool toldFull = false;
+
+void LeaveOut(const AudioClip& clip) {
+    if (std::exchange(toldFull, true)) return;
+    Log::Warning("the sound '{}' is left out, and so are others while the world plays {} voices, the most it can",
+                 clip.AssetPath().empty() ? clip.AssetName() : clip.AssetPath(), LoadBudget::MostVoices);
+}
+
 Routine DestroyWhenSilent(Ref<AudioSource> source) {
     while (source->IsPlaying()) co_await NextFrame();
     source->GetSceneObject().Destroy();
@@ -39,8 +48,14 @@ void AudioSource::Describe(Type<AudioSource>& type) {
 }
 ENGINE_REGISTER(AudioSource);
 
+bool AudioSource::HasVoiceFor(const AudioClip& clip) {
+    if (LoadBudget::Voices.Held() < LoadBudget::MostVoices) return true;
+    LeaveOut(clip);
+    return false;
+}
+
 Ref<AudioSource> AudioSource::PlayClipAt(Ref<AudioClip> clip, Vector3 position, float volume, float spatialBlend) {
-    if (!clip) return nullptr;
+    if (!clip || !HasVoiceFor(*clip)) return nullptr;
     const Ref<SceneObject> object = SceneObject::Create("One-shot sound");
     object->GetTransform().SetPosition(position);
     const Ref<AudioSource> source = object->Add<AudioSource>();
@@ -78,7 +93,9 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::Start(Ref<AudioClip> clip, bool isOneShot, float volume) {
-    if (IsActiveAndEnabled() && clip && clip->Data) _voices.push_back({clip->Data, isOneShot, volume});
+    if (!IsActiveAndEnabled() || !clip || !clip->Data) return;
+    if (!_voiceShare.TryAdd(1)) return LeaveOut(*clip);
+    _voices.push_back({clip->Data, isOneShot, volume});
 }
 
 void AudioSource::StopVoices(bool oneShotsToo) {
@@ -87,6 +104,12 @@ void AudioSource::StopVoices(bool oneShotsToo) {
         if (stops && voice.Id) Service<AudioSystem>().Device().Stop(*voice.Id);
         return stops;
     });
+    GiveBackVoices();
+}
+
+void AudioSource::GiveBackVoices() {
+    _voiceShare.Shrink(_voices.size());
+    if (LoadBudget::Voices.Held() <= LoadBudget::MostVoices / 2) toldFull = false;
 }
 
 void AudioSource::Advance(const AudioSystem& system, float seconds) {
@@ -112,6 +135,7 @@ void AudioSource::Advance(const AudioSystem& system, float seconds) {
         if (hasEnded) device.LetFinish(*voice->Id);
         voice = hasEnded ? _voices.erase(voice) : voice + 1;
     }
+    GiveBackVoices();
 }
 
 VoiceSettings AudioSource::HeardThrough(const AudioSystem& system) const {

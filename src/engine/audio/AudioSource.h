@@ -4,13 +4,15 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/SoundTrack.h"
+#include "engine/scene/LoadBudget.h"
 
 namespace engine {
 
 class AudioSystem;
 
 /// Plays a clip, and any number of one-shots over it. Disabling it stops them all. Loops on the Sfx track, such as
-/// engines and tyres, are held while the time scale is 0.
+/// engines and tyres, are held while the time scale is 0. Each clip or one-shot that plays takes one of the world's
+/// voices: one that finds them all taken is not played, with one warning, and play goes on.
 class AudioSource : public Component {
 public:
     bool PlayOnStart = true;  ///< plays its clip whenever it is enabled
@@ -20,8 +22,11 @@ public:
     float MinDistance = 6;    ///< m; full volume within, and half at twice the distance
     float MaxDistance = 150;  ///< m; silent beyond
 
-    /// Plays a clip once on the Sfx track, from an object that goes when the clip ends. No clip plays nothing.
+    /// Plays a clip once on the Sfx track, from an object that goes when the clip ends. No clip plays nothing, and
+    /// makes no object, and neither does a clip that finds the world's voices all taken.
     static Ref<AudioSource> PlayClipAt(Ref<AudioClip> clip, Vector3 position, float volume = 1, float spatialBlend = 1);
+    /// Whether the world has a voice left for one more sound. When it has not, `clip` is left out with the warning.
+    static bool HasVoiceFor(const AudioClip& clip);
 
     Ref<AudioClip> Clip() const { return _clip; }
     /// Another clip stops the one that plays.
@@ -67,6 +72,8 @@ private:
     void PlayOnce(Ref<AudioClip> clip) { PlayOneShot(clip); }
     void Start(Ref<AudioClip> clip, bool isOneShot, float volume);
     void StopVoices(bool oneShotsToo);
+    /// Gives back the voices that have ended.
+    void GiveBackVoices();
     void Advance(const AudioSystem& system, float seconds);
     VoiceSettings HeardThrough(const AudioSystem& system) const;
 
@@ -75,6 +82,7 @@ private:
     float _pitch = 1;
     bool _muted = false;
     std::vector<Voice> _voices;
+    Share _voiceShare{LoadBudget::Voices};
 };
 
 }  // namespace engine

@@ -67,7 +67,7 @@ void SoundManager::FrameStep() {
 }
 
 Ref<AudioSource> SoundManager::PlaySound(Ref<AudioClip> clip, const SoundPlayOptions& options) {
-    if (!clip) return nullptr;
+    if (!clip || !AudioSource::HasVoiceFor(*clip)) return nullptr;
     // A sound that is not persistent lives in the scene, and so ends with it.
     const Ref<SceneObject> object =
         SceneObject::Create(clip->AssetName(), options.Persistent ? &GetTransform() : nullptr);

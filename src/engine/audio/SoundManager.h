@@ -41,7 +41,7 @@ public:
     static bool IsMuted(SoundTrack track);
     static void SetMuted(SoundTrack track, bool muted);
 
-    /// None without a clip.
+    /// None without a clip, and none when the world's voices are all taken.
     Ref<AudioSource> PlaySound(Ref<AudioClip> clip, const SoundPlayOptions& options = {});
     void StopSound(Ref<AudioSource> source);
     /// Ends the sound's fade-in at the volume it has reached.

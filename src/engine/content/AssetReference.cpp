@@ -189,15 +189,18 @@ std::string ClassFaultOf(const AssetReference& reference, const RefKind& kind, c
     const std::string& path = reference.Path();
     const std::string file = store.FileOf(path).value_or(path);
     const bool wantsTemplate = *kind.Target == typeid(SceneObject);
-    const std::string wanted = wantsTemplate ? "template" : TypeInfo::NameOf(*kind.Target);
-    const auto refuse = [&](std::string_view is) {
-        return fmt::format("'{}' is {}, not {}", path, is, WithArticle(wanted));
-    };
+    // A reference that may be loaded as anything, or made, needs only to name no scene.
+    const bool wantsAnything = *kind.Target == typeid(Object);
+    const std::string wanted = wantsTemplate   ? "a template"
+                               : wantsAnything ? "an asset or a template"
+                                               : WithArticle(TypeInfo::NameOf(*kind.Target));
+    const auto refuse = [&](std::string_view is) { return fmt::format("'{}' is {}, not {}", path, is, wanted); };
     if (const TypeInfo* imported = path.find('#') == std::string::npos ? ContentStore::ImportedType(file) : nullptr) {
-        if (imported->Is(*kind.Target) || (madeFrom && imported->Is(*madeFrom))) return "";
+        if (wantsAnything || imported->Is(*kind.Target) || (madeFrom && imported->Is(*madeFrom))) return "";
         return refuse(WithArticle(imported->Name()));
     }
     if (file.starts_with("scenes/")) return refuse("a scene");
+    if (wantsAnything) return "";
     const ContentFile* loaded = store.FindLoaded(path);
     if (wantsTemplate && !(loaded && !loaded->Loading && loaded->Root)) {
         const std::string_view is = path.find('#') == std::string::npos ? NotATemplate(file) : "";

@@ -78,6 +78,9 @@ struct LoadBudget {
     static constexpr std::size_t MostTextInWorld = 1'000'000;
     /// Metres of all the roads, each a line of points a metre apart or less. The endless road holds about 2,700.
     static constexpr std::size_t MostRoadInWorld = 1'000'000;
+    /// Voices that the audio sources play at once, clips and one-shots, as a mixer has: a sound played each frame
+    /// would otherwise add a voice, and an object to play it, for as long as its clip lasts.
+    static constexpr std::size_t MostVoices = 256;
 
     static inline Tally Particles{"particles", MostParticles};
     static inline Tally MeshVertices{"vertices of meshes", MostMeshVertices};
@@ -85,6 +88,7 @@ struct LoadBudget {
     static inline Tally PlacedCopies{"copies of meshes placed in batches", MostPlacedCopies};
     static inline Tally TextInWorld{"characters of texts", MostTextInWorld};
     static inline Tally RoadInWorld{"metres of road", MostRoadInWorld};
+    static inline Tally Voices{"voices of sound", MostVoices};
 
     /// An object with all that lies below it.
     static std::size_t ObjectsIn(const SceneObject& object);

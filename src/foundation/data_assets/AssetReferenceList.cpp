@@ -6,6 +6,17 @@ namespace Tavrolin::Scripts::HelpfulScripts::DataAssets {
 
 void AssetReferenceList::Describe(engine::Type<AssetReferenceList>& type) {
     type.Field("_assetReferences", &AssetReferenceList::_assetReferences);
+    // Looked at again through a notation of the same name, which refuses at its line an item that no reference can load
+    // or make: the list's references are loaded or made by whoever asks for them by name.
+    type.Notation("_assetReferences", [](AssetReferenceList&, const engine::Node& node, engine::Reader&) {
+        if (!node.IsList()) return;
+        for (const engine::Node& item : node.AsList()) {
+            if (item.IsMap() || item.IsList() || item.IsNull()) continue;
+            const std::string fault =
+                engine::ClassFaultOf(engine::AssetReference(item.AsText()), engine::RefKind::Of<engine::Object>());
+            if (!fault.empty()) item.Fail(fmt::format("{}: {}", node.Key(), fault));
+        }
+    });
     type.Field("_assetReferenceNames", &AssetReferenceList::_assetReferenceNames);
 }
 ENGINE_REGISTER(AssetReferenceList);

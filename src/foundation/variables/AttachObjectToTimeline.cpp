@@ -32,6 +32,12 @@ namespace ByAssetReference {
 void AttachObjectToTimelineByAssetReference::Describe(Type<AttachObjectToTimelineByAssetReference>& type) {
     type.Extends<TimelineBinder>();
     type.Field("_objectToAttach", &AttachObjectToTimelineByAssetReference::_objectToAttach);
+    // Read again through a notation of the same name, so that a path to anything but a variable is refused at its line
+    // and not when the binding first loads it.
+    type.Notation("_objectToAttach",
+                  [](AttachObjectToTimelineByAssetReference& self, const Node& node, Reader& reader) {
+                      ReadPathTo<VariableObject>(self._objectToAttach, node, reader);
+                  });
 }
 ENGINE_REGISTER(AttachObjectToTimelineByAssetReference);
 

@@ -110,6 +110,39 @@ TEST_F(AudioTest, TheManagerFadesInAndKeepsOnlyPersistentSoundsAcrossLoads) {
     EXPECT_FALSE(click);
 }
 
+// A long sound played each frame, and a flood of one-shots on one source, would add voices and objects for as long as
+// the clip lasts: the world plays at most its voices, leaves out the rest with one warning, and has them again once
+// the sounds end.
+TEST_F(AudioTest, AFloodOfPlaysKeepsTheVoicesAndTheirObjectsWithinTheWorldsMost) {
+    WriteContent("test/long.wav", test::ToneWav(12));
+    const auto clip = Content::Load<AudioClip>("test/long");
+    const auto manager = Make<SoundManager>();
+    const auto source = MakeSource("PlayOnStart: false");
+    const std::size_t objects = LoadBudget::ObjectsInWorld();
+    constexpr int Plays = LoadBudget::MostVoices;
+    for (int frame = 0; frame < Plays; ++frame) {
+        EXPECT_EQ(bool(manager->PlaySound(clip)), 3 * frame < Plays) << frame;
+        AudioSource::PlayClipAt(clip, {});
+        source->PlayOneShot(clip);
+        RunFrames();
+    }
+    EXPECT_EQ(LoadBudget::Voices.Held(), LoadBudget::MostVoices);
+    EXPECT_LE(LoadBudget::ObjectsInWorld(), objects + LoadBudget::MostVoices);
+    const auto entries = Log::Entries();
+    EXPECT_EQ(std::ranges::count_if(entries,
+                                    [](const LogEntry& entry) {
+                                        return entry.Text.find("the sound 'test/long' is left out") !=
+                                               std::string::npos;
+                                    }),
+              1);
+
+    source->Stop();
+    RunSeconds(12);
+    EXPECT_EQ(LoadBudget::Voices.Held(), 0u);
+    EXPECT_EQ(LoadBudget::ObjectsInWorld(), objects);
+    EXPECT_TRUE(manager->PlaySound(clip));
+}
+
 /// Listens to the real mix.
 class MixTest : public AudioTest {
 protected:

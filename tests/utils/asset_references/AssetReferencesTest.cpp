@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Content.h"
+#include "foundation/data_assets/AssetReferenceList.h"
 #include "foundation/lifetime/Release.h"
 #include "support/EngineTest.h"
 #include "support/TestSound.h"
@@ -180,8 +181,22 @@ TEST_F(AssetReferences, APathOfAnotherClassIsRefusedAtItsLineAsItIsRead) {
         // A template named by a reference of the kind that a component uses it as: a pool of texts holds texts.
         {"components: [JumpText: {_textTemplate: crate}]",
          "_textTemplate: 'crate' is not a text to show a number with: it has no WorldText"},
+        // A binding loads its variable only when it starts.
+        {"components: [AttachObjectToTimelineByAssetReference: {_objectToAttach: paint}]",
+         "_objectToAttach: 'paint' is a Material, not a VariableObject"},
+        {"components: [AttachObjectToTimelineByAssetReference: {_objectToAttach: crate}]",
+         "_objectToAttach: 'crate' is a SceneObject, not a VariableObject"},
     };
     ExpectRefused(cases);
+
+    // The references of a list are loaded or made by whoever asks for them, which no reference can do to a scene.
+    WriteContent("labels.yaml",
+                 "type: AssetReferenceList\n_assetReferences: [crate, beep, scenes/Blank]\n"
+                 "_assetReferenceNames: [a, b, c]");
+    EXPECT_FALSE(Content::Load<AssetReferenceList>("labels"));
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.front(), "labels.yaml:2: _assetReferences: 'scenes/Blank' is a scene, not an asset or a template");
 }
 
 }  // namespace

@@ -57,6 +57,7 @@ struct Body {
     bool IsAsleep = false;
     bool IsInSolver = false;
     bool IsOutside = false;              ///< was stopped at the world's edge, or placed beyond it
+    std::size_t Island = 0;              ///< its place among the bodies while the step looks for what wakes together
     std::unique_ptr<btRigidBody> Proxy;  ///< stands in for the body in Bullet's solver
 
     bool IsDynamic() const { return !IsKinematic; }

@@ -37,16 +37,21 @@ Convex SolidNear(const Shape& shape, const Shape& other) {
 }
 
 /// Whether the surface goes on beyond the edge at `point`, be it in this mesh or in the next. A body that slides over
-/// such a seam must not catch on it.
-bool IsSeam(Vector3 point, Vector3 outward, Vector3 faceNormal, const Shape& slider, const ShapeIndex& surroundings) {
+/// such a seam must not catch on it. The next is a surface that no dynamic body carries: the bodies heaped about are
+/// no ground, and looking among them would visit the whole heap.
+bool IsSeam(Vector3 point, Vector3 outward, Vector3 faceNormal, const Shape& slider, const Shape& mesh,
+            const ShapeIndex& surroundings) {
     constexpr float Beyond = 0.03f;
     constexpr float Above = 0.1f;
     constexpr float Below = 0.02f;
+    const Vector3 origin = point + ProjectOnPlane(outward, faceNormal).Normalized() * Beyond + faceNormal * Above;
+    if (mesh.Form->Raycast(mesh.Pose.ToLocal(origin), mesh.Pose.Rotation.Inverse() * -faceNormal, Above + Below))
+        return true;
     bool continues = false;
     surroundings.Raycast(
-        point + ProjectOnPlane(outward, faceNormal).Normalized() * Beyond + faceNormal * Above, -faceNormal,
-        Above + Below, [&](const Shape& shape) { return !shape.IsTrigger && shape.Carrier != slider.Carrier; },
-        [&](const Hit&) { continues = true; });
+        origin, -faceNormal, Above + Below,
+        [&](const Shape& shape) { return &shape != &mesh && !shape.IsTrigger && shape.Carrier != slider.Carrier; },
+        [&](const Hit&) { continues = true; }, Among::Fixed);
     return continues;
 }
 
@@ -174,7 +179,7 @@ void Pair::CollideWithMesh(const Shape& solid, const Shape& mesh, const ShapeInd
             if (touch.Distance > Margin) return;
             if (Dot(touch.Normal, normal) < FaceCosine &&
                 !IsSeam(mesh.Pose * touch.Point, mesh.Pose.Rotation * touch.Normal,
-                        mesh.Pose.Rotation * triangle.Normal(), solid, surroundings)) {
+                        mesh.Pose.Rotation * triangle.Normal(), solid, mesh, surroundings)) {
                 return add(touch.Point, touch.Normal, touch.Distance);
             }
             const float depth = touch.Distance * Clamp01(Dot(touch.Normal, normal));

@@ -15,6 +15,10 @@ namespace engine::simulation {
 
 struct Body;
 
+/// Which tree of the index holds a shape: static shapes that have never moved, those that are moved by hand or with a
+/// kinematic body, and those that dynamic bodies carry.
+enum class ShapeTree : uint8_t { Static, Moving, Carried };
+
 /// A geometry placed in the world, alone or as part of a body.
 struct Shape {
     Collider* Owner = nullptr;
@@ -34,8 +38,8 @@ struct Shape {
     Frame Pose;
     Box Bounds;
     btDbvtNode* Leaf = nullptr;
-    bool IsInMovingTree = false;
-    bool HasMoved = false;   ///< since its pairs were last looked for
+    ShapeTree Tree = ShapeTree::Static;  ///< while it has a leaf
+    bool HasMoved = false;               ///< since its pairs were last looked for
     bool IsOutside = false;  ///< its bounds reach beyond the world's edge, so it is in no tree and meets nothing
 };
 

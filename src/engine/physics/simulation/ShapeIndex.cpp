@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/simulation/Body.h"
 #include "engine/physics/simulation/BulletMath.h"
 
 namespace engine::simulation {
@@ -34,63 +35,74 @@ bool Crosses(Vector3 start, Vector3 extents, Vector3 motion, const Box& box) {
            offset.z <= reach.x * span.y + reach.y * span.x;
 }
 
+/// The tree that a shape belongs in now. A static shape that has moved once is likely to move again.
+ShapeTree TreeFor(const Shape& shape) {
+    if (shape.Carrier && shape.Carrier->IsDynamic()) return ShapeTree::Carried;
+    return shape.Carrier || shape.Leaf ? ShapeTree::Moving : ShapeTree::Static;
+}
+
 }  // namespace
 
-ShapeIndex::ShapeIndex() : _static(std::make_unique<btDbvt>()), _moving(std::make_unique<btDbvt>()) {}
+ShapeIndex::ShapeIndex() {
+    for (auto& tree : _trees) tree = std::make_unique<btDbvt>();
+}
 
 ShapeIndex::~ShapeIndex() = default;
 
 void ShapeIndex::Update(Shape& shape) {
     btDbvtVolume volume = btDbvtVolume::FromMM(ToBullet(shape.Bounds.Low), ToBullet(shape.Bounds.High));
-    if (shape.Leaf && shape.IsInMovingTree) {
-        _moving->update(shape.Leaf, volume, MovingMargin);
+    const ShapeTree tree = TreeFor(shape);
+    if (shape.Leaf && shape.Tree == tree) {
+        TreeOf(tree).update(shape.Leaf, volume, MovingMargin);
         return;
     }
-    // A static shape that has moved once is likely to move again.
-    const bool moves = shape.Carrier || shape.Leaf;
     Remove(shape);
-    shape.IsInMovingTree = moves;
-    shape.Leaf = (moves ? _moving : _static)->insert(volume, &shape);
-    ++(moves ? _addedToMoving : _addedToStatic);
+    shape.Tree = tree;
+    shape.Leaf = TreeOf(tree).insert(volume, &shape);
+    ++_added[static_cast<std::size_t>(tree)];
+}
+
+void ShapeIndex::Refile(Shape& shape) {
+    if (shape.Leaf && shape.Tree != TreeFor(shape)) Update(shape);
 }
 
 void ShapeIndex::Remove(Shape& shape) {
-    if (shape.Leaf) (shape.IsInMovingTree ? _moving : _static)->remove(shape.Leaf);
+    if (shape.Leaf) TreeOf(shape.Tree).remove(shape.Leaf);
     shape.Leaf = nullptr;
 }
 
 void ShapeIndex::Balance() {
-    // Bodies that are placed in a row, as cones along a road, make the moving tree just as deep.
+    // Bodies that are placed in a row, as cones along a road, make the moving trees just as deep.
     constexpr int SmallBranch = 4;
-    for (auto [tree, added] : {std::pair(_static.get(), &_addedToStatic), std::pair(_moving.get(), &_addedToMoving)}) {
-        if (*added < std::max(SmallBranch, tree->m_leaves / 4)) continue;
-        tree->optimizeTopDown(SmallBranch);
-        *added = 0;
+    for (std::size_t index = 0; index < TreeCount; ++index) {
+        btDbvt& tree = *_trees[index];
+        if (_added[index] < std::max(SmallBranch, tree.m_leaves / 4)) continue;
+        tree.optimizeTopDown(SmallBranch);
+        _added[index] = 0;
     }
 }
 
 void ShapeIndex::ForEachIn(const Box& region, Visitor<Shape&> visit) const {
     const auto test = [&](const Box& box) { return box.Overlaps(region); };
-    Descend(_static->m_root, test, visit);
-    Descend(_moving->m_root, test, visit);
+    for (const auto& tree : _trees) Descend(tree->m_root, test, visit);
 }
 
 void ShapeIndex::ForEachStaticIn(const Box& region, Visitor<Shape&> visit) const {
     Descend(
-        _static->m_root, [&](const Box& box) { return box.Overlaps(region); }, visit);
+        TreeOf(ShapeTree::Static).m_root, [&](const Box& box) { return box.Overlaps(region); }, visit);
 }
 
-void ShapeIndex::ForEachAlong(const Box& region, Vector3 motion, Visitor<Shape&> visit) const {
+void ShapeIndex::ForEachAlong(const Box& region, Vector3 motion, Among among, Visitor<Shape&> visit) const {
     constexpr float Rounding = 0.001f;
     const Box start = region.Grown(Rounding);
     const Box swept = start.Swept(motion);
-    if (motion.LengthSquared() < 4 * MovingMargin * MovingMargin) return ForEachIn(swept, visit);
-
+    const bool isShort = motion.LengthSquared() < 4 * MovingMargin * MovingMargin;
     const auto test = [&](const Box& box) {
-        return box.Overlaps(swept) && Crosses(start.Center(), start.Extents(), motion, box);
+        return box.Overlaps(swept) && (isShort || Crosses(start.Center(), start.Extents(), motion, box));
     };
-    Descend(_static->m_root, test, visit);
-    Descend(_moving->m_root, test, visit);
+    for (const ShapeTree tree : {ShapeTree::Static, ShapeTree::Moving, ShapeTree::Carried}) {
+        if (tree != ShapeTree::Carried || among == Among::All) Descend(TreeOf(tree).m_root, test, visit);
+    }
 }
 
 }  // namespace engine::simulation

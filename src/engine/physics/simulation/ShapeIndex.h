@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "engine/physics/simulation/Shape.h"
@@ -18,7 +19,12 @@ struct Hit : Touch {
     }
 };
 
-/// Finds shapes by place. Static shapes have a tree of their own, which no step touches.
+/// Which shapes a search looks among: all, or only those that no dynamic body carries, which stand still or are moved
+/// by hand however many bodies are heaped about them.
+enum class Among { All, Fixed };
+
+/// Finds shapes by place. Static shapes have a tree of their own, which no step touches, and so have the shapes of
+/// dynamic bodies.
 class ShapeIndex {
 public:
     ShapeIndex();
@@ -26,6 +32,9 @@ public:
 
     /// Enters the shape, or brings its entry up to date with its bounds.
     void Update(Shape& shape);
+    /// Moves the shape to the tree that its carrier calls for now, if it is in another: a body that has turned
+    /// kinematic or dynamic.
+    void Refile(Shape& shape);
     void Remove(Shape& shape);
     /// Rebuilds a tree once it has grown a lot: shapes that arrive in a row, as along a road, make it deep.
     void Balance();
@@ -36,8 +45,9 @@ public:
 
     /// `direction` has unit length. `accept` is asked before a shape is tested.
     template <class Filter, class Receiver>
-    void Raycast(Vector3 origin, Vector3 direction, float maxDistance, Filter accept, Receiver receive) const {
-        ForEachAlong({origin, origin}, direction * maxDistance, [&](Shape& shape) {
+    void Raycast(Vector3 origin, Vector3 direction, float maxDistance, Filter accept, Receiver receive,
+                 Among among = Among::All) const {
+        ForEachAlong({origin, origin}, direction * maxDistance, among, [&](Shape& shape) {
             if (!accept(shape)) return;
             const Vector3 localDirection = shape.Pose.Rotation.Inverse() * direction;
             Report(shape, shape.Form->Raycast(shape.Pose.ToLocal(origin), localDirection, maxDistance), receive);
@@ -45,8 +55,9 @@ public:
     }
 
     template <class Filter, class Receiver>
-    void Sweep(const Convex& moving, Vector3 direction, float maxDistance, Filter accept, Receiver receive) const {
-        ForEachAlong(moving.Bounds(), direction * maxDistance, [&](Shape& shape) {
+    void Sweep(const Convex& moving, Vector3 direction, float maxDistance, Filter accept, Receiver receive,
+               Among among = Among::All) const {
+        ForEachAlong(moving.Bounds(), direction * maxDistance, among, [&](Shape& shape) {
             if (!accept(shape)) return;
             const Vector3 localDirection = shape.Pose.Rotation.Inverse() * direction;
             Report(shape, shape.Form->Sweep(SeenFrom(shape, moving), localDirection, maxDistance), receive);
@@ -65,12 +76,12 @@ private:
         receive(Hit{{shape.Pose * local->Point, shape.Pose.Rotation * local->Normal, local->Distance}, &shape});
     }
 
-    void ForEachAlong(const Box& region, Vector3 motion, Visitor<Shape&> visit) const;
+    void ForEachAlong(const Box& region, Vector3 motion, Among among, Visitor<Shape&> visit) const;
+    btDbvt& TreeOf(ShapeTree tree) const { return *_trees[static_cast<std::size_t>(tree)]; }
 
-    std::unique_ptr<btDbvt> _static;
-    std::unique_ptr<btDbvt> _moving;
-    int _addedToStatic = 0;
-    int _addedToMoving = 0;
+    static constexpr std::size_t TreeCount = 3;
+    std::array<std::unique_ptr<btDbvt>, TreeCount> _trees;
+    std::array<int, TreeCount> _added{};
 };
 
 /// A receiver that keeps the nearest hit.

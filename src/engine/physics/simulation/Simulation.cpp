@@ -202,6 +202,10 @@ void Simulation::BeginStep(Body& body, float step) {
     }
     body.StartPose = body.Pose;
     body.StartVelocity = body.Velocity;
+    // One that has turned kinematic must block the sweeps of the others from this step on.
+    if (!body.IsAsleep) {
+        for (Shape* shape : body.Shapes) _shapes.Refile(*shape);
+    }
 }
 
 void Simulation::FindPairs() {
@@ -261,17 +265,43 @@ void Simulation::SearchNewPairs() {
     }
 }
 
+/// Dynamic bodies that press on each other or are linked make an island, which wakes whole when one of it is awake or
+/// is pushed by a kinematic body that moves: one pass over the couplings finds the islands, however long a chain of
+/// sleepers is. Two awake bodies need not be joined, as each wakes what it is joined to.
 void Simulation::WakeNeighbours() {
-    for (bool spreads = true; std::exchange(spreads, false);) {
-        const auto spread = [&](const Body* from, Body* to) {
-            if (!IsAwake(from) || !IsDynamic(to)) return;
-            if (from->IsKinematic) to->RestTime = 0;
-            spreads |= std::exchange(to->IsAsleep, false);
-        };
-        ForEachCoupling([&](Body* first, Body* second) {
-            spread(first, second);
-            spread(second, first);
-        });
+    std::vector<std::size_t>& islands = _islands;
+    islands.resize(_bodies.size());
+    for (std::size_t index = 0; index < _bodies.size(); ++index) _bodies[index]->Island = islands[index] = index;
+    const auto island = [&](const Body& body) {
+        std::size_t index = body.Island;
+        while (islands[index] != index) index = islands[index] = islands[islands[index]];
+        return index;
+    };
+    // A link may name a body that is not simulated, which wakes with nothing.
+    const auto isDynamicHere = [&](const Body* body) {
+        return IsDynamic(body) && body->Island < _bodies.size() && _bodies[body->Island] == body;
+    };
+    const auto push = [&](const Body* from, Body* to) {
+        if (!IsAwake(from) || IsDynamic(from) || !isDynamicHere(to)) return;
+        to->RestTime = 0;
+        to->IsAsleep = false;
+    };
+    bool joinsSleepers = false;
+    ForEachCoupling([&](Body* first, Body* second) {
+        push(first, second);
+        push(second, first);
+        if (!isDynamicHere(first) || !isDynamicHere(second) || (IsAwake(first) && IsAwake(second))) return;
+        islands[island(*first)] = island(*second);
+        joinsSleepers = true;
+    });
+    if (!joinsSleepers) return;
+
+    _wakingIslands.assign(_bodies.size(), false);
+    for (const Body* body : _bodies) {
+        if (IsDynamic(body) && IsAwake(body)) _wakingIslands[island(*body)] = true;
+    }
+    for (Body* body : _bodies) {
+        if (IsDynamic(body) && _wakingIslands[island(*body)]) body->IsAsleep = false;
     }
 }
 

@@ -110,6 +110,9 @@ private:
     Crowding _crowded;
     std::size_t _mostSearchVisits;
     std::size_t _searchFrom = 0;  ///< where in `_moved` the search of the coming step begins
+    // Kept between steps only to spare their memory.
+    std::vector<std::size_t> _islands;  ///< for each body, one that it wakes with, leading to the island's first
+    std::vector<bool> _wakingIslands;
 };
 
 }  // namespace engine::simulation

@@ -30,9 +30,13 @@ void GuardAgainstTunnelling(Body& body, const ShapeIndex& shapes, const Collisio
     for (int deflection = 0; deflection < MaxDeflections; ++deflection) {
         const Vector3 direction = motion.Normalized();
         std::optional<Hit> hit;
-        shapes.Sweep(Convex::Sphere(position, radius), direction, motion.Length(), blocks, [&](const Hit& next) {
-            if (Dot(next.Normal, direction) < -1e-3f) KeepNearest(hit)(next);
-        });
+        // Only what no dynamic body carries can block, so the sweep passes a heap of bodies by.
+        shapes.Sweep(
+            Convex::Sphere(position, radius), direction, motion.Length(), blocks,
+            [&](const Hit& next) {
+                if (Dot(next.Normal, direction) < -1e-3f) KeepNearest(hit)(next);
+            },
+            Among::Fixed);
         if (!hit && deflection == 0) return;
         if (!hit) {
             position += motion;
