@@ -73,6 +73,7 @@ menu/showroom.yaml:34|sed -i '34s/loops: -1/loops: -7/' menu/showroom.yaml|menu/
 vehicles/base/window.yaml:5|sed -i '5s/{Health: 6,/{GlassMaterialIndex: 2000000000, Health: 6,/' vehicles/base/window.yaml|vehicles/base/window.yaml:5: GlassMaterialIndex: 2000000000 is not within 0 to 63
 vehicles/base/car.yaml:39|sed -i '39s/^      DeformMultiplier:/      MaxContactPoints: -3\n&/' vehicles/base/car.yaml|vehicles/base/car.yaml:39: MaxContactPoints: -3 is not within 0 to 100000
 render_settings.yaml:4|sed -i '4s/MaxLights: [0-9]*/MaxLights: 5/' render_settings.yaml|render_settings.yaml:4: MaxLights: 5 is not within 0 to 4
+vehicles/rig/guards.yaml:7|sed -i '7s/MaxDistance: 60/MaxDistance: -60/' vehicles/rig/guards.yaml|vehicles/rig/guards.yaml:7: MaxDistance: -60 is not within 0 to 10000
 levels/001.yaml:17|sed -i 's/reward: 500/reward: !!binary 130/' levels/001.yaml|levels/001.yaml:17: a tag
 levels/001.yaml:17|sed -i 's/reward: 500/reward: -500/' levels/001.yaml|levels/001.yaml:17: Reward: -500 is not within
 garage/vehicles/van.yaml:4|sed -i 's/^Price: .*/Price: -25000/' garage/vehicles/van.yaml|garage/vehicles/van.yaml:4: Price: -25000 is not within
