@@ -78,6 +78,7 @@ vehicles/Settings.yaml:4|sed -i 's/LayerForAiDetection: AiDetection/LayerForAiDe
 vehicles/effects/sounds.yaml:10|sed -i '10s/MaxEnginePitch: 1.7/MaxEnginePitch: 1e6/' vehicles/effects/sounds.yaml|vehicles/effects/sounds.yaml:10: MaxEnginePitch: 1000000 is not within 0 to 10
 ui/button.yaml:12|sed -i '12s/Shade: -1.5/Shade: -50/' ui/button.yaml|ui/button.yaml:12: Shade: -50 is not within -5 to 4
 render_settings.yaml:4|sed -i '4s/MaxLights: [0-9]*/MaxLights: 5/' render_settings.yaml|render_settings.yaml:4: MaxLights: 5 is not within 0 to 4
+vehicles/rig/guards.yaml:7|sed -i '7s/MaxDistance: 60/MaxDistance: -60/' vehicles/rig/guards.yaml|vehicles/rig/guards.yaml:7: MaxDistance: -60 is not within 0 to 10000
 levels/001.yaml:17|sed -i 's/reward: 500/reward: !!binary 130/' levels/001.yaml|levels/001.yaml:17: a tag
 levels/001.yaml:17|sed -i 's/reward: 500/reward: -500/' levels/001.yaml|levels/001.yaml:17: Reward: -500 is not within
 garage/vehicles/van.yaml:4|sed -i 's/^Price: .*/Price: -25000/' garage/vehicles/van.yaml|garage/vehicles/van.yaml:4: Price: -25000 is not within

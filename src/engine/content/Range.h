@@ -74,6 +74,11 @@ inline constexpr ValueRange Thresholds{0, Infinity};
 /// What a number without a declared range may be: finite, and small enough that squares and products of a few stay
 /// finite in single precision.
 inline constexpr ValueRange Default{-1e9, 1e9};
+
+/// Health, shield or damage. Up to a million a float still keeps a sixteenth of a point, so a small hit still counts.
+inline constexpr ValueRange Points{0, 1'000'000};
+/// A direction whose length scales what it aims, as a push, a drift or a turn; more belongs in the force or speed.
+inline constexpr ValueRange Directions{-1'000, 1'000};
 }  // namespace ranges
 
 namespace detail {

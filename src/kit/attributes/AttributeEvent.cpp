@@ -14,7 +14,7 @@ AttributeEvent::AttributeEvent(float percentToInvoke, ConditionType conditionTyp
       _invokeOnlyOnce(invokeOnlyOnce) {}
 
 void AttributeEvent::Describe(Type<AttributeEvent>& type) {
-    type.Field("_percentToInvoke", &AttributeEvent::_percentToInvoke);
+    type.Field("_percentToInvoke", &AttributeEvent::_percentToInvoke, ranges::Shares);
     type.Field("OnCertainPercent", &AttributeEvent::OnCertainPercent);
     type.Field("_conditionType", &AttributeEvent::_conditionType);
     type.Field("_invokeOnceOnConditionTrue", &AttributeEvent::_invokeOnceOnConditionTrue);

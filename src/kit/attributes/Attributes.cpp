@@ -17,11 +17,12 @@ void Attributes::Attribute::EventsGroup::Describe(Type<EventsGroup>& type) {
 
 void Attributes::Attribute::Describe(Type<Attribute>& type) {
     type.Field("_name", &Attribute::_name);
-    type.Field("_value", &Attribute::_value);
-    type.Field("_minValue", &Attribute::_minValue);
-    type.Field("_maxValue", &Attribute::_maxValue);
+    type.Field("_value", &Attribute::_value, ranges::Points);
+    type.Field("_minValue", &Attribute::_minValue, ranges::Points);
+    type.Field("_maxValue", &Attribute::_maxValue, ranges::Points);
     type.Field("AutoChange", &Attribute::AutoChange);
-    type.Field("ChangePerSecondValue", &Attribute::ChangePerSecondValue);
+    type.Field("ChangePerSecondValue", &Attribute::ChangePerSecondValue,
+               ValueRange{-ranges::Points.High, ranges::Points.High});
     type.Field("_eventsGroup", &Attribute::_eventsGroup);
     type.Field("_attributeEvents", &Attribute::_attributeEvents);
 }

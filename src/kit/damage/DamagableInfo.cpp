@@ -24,19 +24,22 @@ float ForDamager(const DamageInfo& info, const DamagableInfo::ByTag& overrides, 
 
 void DamagableInfo::Describe(Type<DamagableInfo>& type) {
     type.Field("IsInvincible", &DamagableInfo::IsInvincible);
-    type.Field("MinValueToDamage", &DamagableInfo::MinValueToDamage);
-    type.Field("MinValueToDamageTags", &DamagableInfo::MinValueToDamageTags);
+    type.Field("MinValueToDamage", &DamagableInfo::MinValueToDamage, ranges::Points);
+    type.Field("MinValueToDamageTags", &DamagableInfo::MinValueToDamageTags, ranges::Points);
     type.Field("Attributes", &DamagableInfo::Attributes);
     type.Field("PushOnDamage", &DamagableInfo::PushOnDamage);
-    type.Field("MinForceToPush", &DamagableInfo::MinForceToPush);
-    type.Field("MinForceToPushTags", &DamagableInfo::MinForceToPushTags);
+    type.Field("MinForceToPush", &DamagableInfo::MinForceToPush, ranges::Forces);
+    type.Field("MinForceToPushTags", &DamagableInfo::MinForceToPushTags, ranges::Forces);
     type.Field("Rigidbody", &DamagableInfo::Rigidbody);
-    type.Field("DamageValueMultiplier", &DamagableInfo::DamageValueMultiplier);
-    type.Field("DamageForceMultiplier", &DamagableInfo::DamageForceMultiplier);
-    type.Field("DamageDurationMultiplier", &DamagableInfo::DamageDurationMultiplier);
-    type.Field("DamageValueMultiplierOverridesByTag", &DamagableInfo::DamageValueMultiplierOverridesByTag);
-    type.Field("DamageForceMultiplierOverridesByTag", &DamagableInfo::DamageForceMultiplierOverridesByTag);
-    type.Field("DamageDurationMultiplierOverridesTag", &DamagableInfo::DamageDurationMultiplierOverridesTag);
+    type.Field("DamageValueMultiplier", &DamagableInfo::DamageValueMultiplier, ranges::Factors);
+    type.Field("DamageForceMultiplier", &DamagableInfo::DamageForceMultiplier, ranges::Factors);
+    type.Field("DamageDurationMultiplier", &DamagableInfo::DamageDurationMultiplier, ranges::Factors);
+    type.Field("DamageValueMultiplierOverridesByTag", &DamagableInfo::DamageValueMultiplierOverridesByTag,
+               ranges::Factors);
+    type.Field("DamageForceMultiplierOverridesByTag", &DamagableInfo::DamageForceMultiplierOverridesByTag,
+               ranges::Factors);
+    type.Field("DamageDurationMultiplierOverridesTag", &DamagableInfo::DamageDurationMultiplierOverridesTag,
+               ranges::Factors);
     type.Field("OnPreDamage", &DamagableInfo::OnPreDamage);
     type.Field("OnPostDamage", &DamagableInfo::OnPostDamage);
     type.Field("OnHealthAdd", &DamagableInfo::OnHealthAdd);

@@ -23,8 +23,9 @@ void DamagableOnCollision::Describe(Type<DamagableOnCollision>& type) {
     type.Extends<Damagable>();
     type.Field("_colliderChecker", &DamagableOnCollision::_colliderChecker);
     type.Field("_forceMode", &DamagableOnCollision::_forceMode);
-    type.Field("_collisionVelocityMultiplier", &DamagableOnCollision::_collisionVelocityMultiplier);
-    type.Field("_collisionVelocityMultiplierTags", &DamagableOnCollision::_collisionVelocityMultiplierTags);
+    type.Field("_collisionVelocityMultiplier", &DamagableOnCollision::_collisionVelocityMultiplier, ranges::Factors);
+    type.Field("_collisionVelocityMultiplierTags", &DamagableOnCollision::_collisionVelocityMultiplierTags,
+               ranges::Factors);
     type.Field("_multiplyByMass", &DamagableOnCollision::_multiplyByMass);
     type.Field("OnCollision", &DamagableOnCollision::OnCollision);
 }

@@ -13,7 +13,7 @@ void Damager::Describe(Type<Damager>& type) {
     type.Field("_damageWhileInsideTrigger", &Damager::_damageWhileInsideTrigger);
     type.Field("_timeBetweenDamages", &Damager::_timeBetweenDamages);
     type.Field("_damageOriginType", &Damager::_damageOriginType);
-    type.Field("_damageForceDirectionVector", &Damager::_damageForceDirectionVector);
+    type.Field("_damageForceDirectionVector", &Damager::_damageForceDirectionVector, ranges::Directions);
     type.Field("_damageForceDirectionTransform", &Damager::_damageForceDirectionTransform);
     type.Operation("GetSceneObjectAsDamager", &Damager::GetSceneObjectAsDamager);
 }

@@ -6,17 +6,17 @@ using namespace engine;
 
 void DamagerInfo::Describe(Type<DamagerInfo>& type) {
     type.Field("Damager", &DamagerInfo::Damager);
-    type.Field("Damage", &DamagerInfo::Damage);
+    type.Field("Damage", &DamagerInfo::Damage, ranges::Points);
     type.Field("KillInstantly", &DamagerInfo::KillInstantly);
-    type.Field("PushForce", &DamagerInfo::PushForce);
-    type.Field("PushUpwardForce", &DamagerInfo::PushUpwardForce);
+    type.Field("PushForce", &DamagerInfo::PushForce, ranges::Forces);
+    type.Field("PushUpwardForce", &DamagerInfo::PushUpwardForce, ranges::Forces);
     type.Field("PushForceMode", &DamagerInfo::PushForceMode);
     type.Field("DamageDuration", &DamagerInfo::DamageDuration);
     type.Field("DamageDirectionType", &DamagerInfo::DamageDirectionType);
-    type.Field("DamageDirectionVector", &DamagerInfo::DamageDirectionVector);
+    type.Field("DamageDirectionVector", &DamagerInfo::DamageDirectionVector, ranges::Directions);
     type.Field("DamageDirectionTransform", &DamagerInfo::DamageDirectionTransform);
     type.Field("DamagePositionType", &DamagerInfo::DamagePositionType);
-    type.Field("DamagePositionVector", &DamagerInfo::DamagePositionVector);
+    type.Field("DamagePositionVector", &DamagerInfo::DamagePositionVector, ranges::Positions);
     type.Field("DamagePositionTransform", &DamagerInfo::DamagePositionTransform);
     type.Field("OnDamage", &DamagerInfo::OnDamage);
     type.Field("OnDamageDamagable", &DamagerInfo::OnDamageDamagable);

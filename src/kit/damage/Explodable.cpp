@@ -13,7 +13,7 @@ void Explodable::Describe(Type<Explodable>& type) {
     type.Field("TargetRaycaster", &Explodable::TargetRaycaster);
     type.Field("ColliderChecker", &Explodable::ColliderChecker);
     type.Field("ObstacleRaycaster", &Explodable::ObstacleRaycaster);
-    type.Field("ObstacleTargetOffsets", &Explodable::ObstacleTargetOffsets);
+    type.Field("ObstacleTargetOffsets", &Explodable::ObstacleTargetOffsets, ranges::Offsets);
     type.Field("AffectEvenly", &Explodable::AffectEvenly);
     type.Field("DestroySelf", &Explodable::DestroySelf);
     type.Field("DamagerInfo", &Explodable::DamagerInfo);

@@ -8,7 +8,7 @@ using namespace engine;
 
 void Healer::Describe(Type<Healer>& type) {
     type.Field("_healFullHealth", &Healer::_healFullHealth);
-    type.Field("_healthValue", &Healer::_healthValue);
+    type.Field("_healthValue", &Healer::_healthValue, ranges::Points);
     type.Field("_colliderChecker", &Healer::_colliderChecker);
     type.Field("_healWhileInsideTrigger", &Healer::_healWhileInsideTrigger);
     type.Field("_timeBetweenHeals", &Healer::_timeBetweenHeals);

@@ -24,8 +24,8 @@ void Raise(bool isUsed, const InvokeDamageConditions& conditions, const DamageIn
 }  // namespace
 
 void InvokeDamageConditions::Describe(Type<InvokeDamageConditions>& type) {
-    type.Field("_minDamageValueToInvoke", &InvokeDamageConditions::_minDamageValueToInvoke);
-    type.Field("_minDamageForceToInvoke", &InvokeDamageConditions::_minDamageForceToInvoke);
+    type.Field("_minDamageValueToInvoke", &InvokeDamageConditions::_minDamageValueToInvoke, ranges::Points);
+    type.Field("_minDamageForceToInvoke", &InvokeDamageConditions::_minDamageForceToInvoke, ranges::Forces);
     type.Field("_tagsToInvoke", &InvokeDamageConditions::_tagsToInvoke);
     type.Field("_tagsToIgnore", &InvokeDamageConditions::_tagsToIgnore);
 }

@@ -8,7 +8,8 @@ void InventoryItemInfo::Describe(Type<InventoryItemInfo>& type) {
     type.Extends<TemplateItemInfo>();
     type.Field("_stackable", &InventoryItemInfo::_stackable);
     type.Field("_maxStackSize", &InventoryItemInfo::_maxStackSize, ranges::Counts);
-    type.Field("_pickupItemMass", &InventoryItemInfo::_pickupItemMass);
+    // kg: the body that a drop leaves must weigh something.
+    type.Field("_pickupItemMass", &InventoryItemInfo::_pickupItemMass, ValueRange{0.001, ranges::Masses.High});
 }
 ENGINE_REGISTER(InventoryItemInfo);
 
@@ -20,7 +21,7 @@ void EquippableInfo::Describe(Type<EquippableInfo>& type) {
     type.Field("_reloadTime", &EquippableInfo::_reloadTime);
     type.Field("_useReloadAnimationTime", &EquippableInfo::_useReloadAnimationTime);
     type.Field("_hasCapacity", &EquippableInfo::_hasCapacity);
-    type.Field("_capacity", &EquippableInfo::_capacity);
+    type.Field("_capacity", &EquippableInfo::_capacity, ValueRange{0, ranges::Counts.High});
     type.Field("_stopMovementOnUse", &EquippableInfo::_stopMovementOnUse);
     type.Field("_minUseTime", &EquippableInfo::_minUseTime);
 }

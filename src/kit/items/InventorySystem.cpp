@@ -70,7 +70,8 @@ void InventorySystem::Describe(Type<InventorySystem>& type) {
     type.Field("_inventoryInfos", &InventorySystem::_inventoryInfos);
     type.Field("_startInventoryStacks", &InventorySystem::_startInventoryStacks);
     type.Field("_defaultDropPoint", &InventorySystem::_defaultDropPoint);
-    type.Field("_defaultDropForce", &InventorySystem::_defaultDropForce);
+    type.Field("_defaultDropForce", &InventorySystem::_defaultDropForce,
+               ValueRange{-ranges::Forces.High, ranges::Forces.High});
     type.Field("_defaultForceMode", &InventorySystem::_defaultForceMode);
     type.Operation("RemoveAllItems", &InventorySystem::RemoveAllItems);
     type.Operation("UpdateDefaultEquipments", &InventorySystem::UpdateDefaultEquipments);

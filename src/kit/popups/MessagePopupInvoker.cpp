@@ -22,7 +22,7 @@ void MessagePopupInvoker::Describe(engine::Type<MessagePopupInvoker>& type) {
     type.Field("_invokeOnStart", &MessagePopupInvoker::_invokeOnStart);
     type.Field("_messageText", &MessagePopupInvoker::_messageText);
     type.Field("_messageLocalizedString", &MessagePopupInvoker::_messageLocalizedString);
-    type.Field("_textColor", &MessagePopupInvoker::_textColor);
+    type.Field("_textColor", &MessagePopupInvoker::_textColor, engine::ranges::Shares);
     type.Field("_messageTimerInfo", &MessagePopupInvoker::_messageTimerInfo);
     type.Operation("InvokeMessagePopup", engine::Overload<>(&MessagePopupInvoker::InvokeMessagePopup));
     type.Operation("InvokeMessagePopup",

@@ -9,7 +9,8 @@ void ProjectileInfo::Describe(Type<ProjectileInfo>& type) {
     type.Field("_template", &ProjectileInfo::_template);
     type.Field("_lifeTime", &ProjectileInfo::_lifeTime);
     type.Field("_useGravity", &ProjectileInfo::_useGravity);
-    type.Field("_mass", &ProjectileInfo::_mass);
+    // kg: the body must weigh something.
+    type.Field("_mass", &ProjectileInfo::_mass, ValueRange{0.001, ranges::Masses.High});
     type.Field("_constraints", &ProjectileInfo::_constraints);
 }
 ENGINE_REGISTER(ProjectileInfo);

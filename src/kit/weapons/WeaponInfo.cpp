@@ -14,7 +14,7 @@ void WeaponInfo::Describe(Type<WeaponInfo>& type) {
     type.Field("_damagerInfo", &WeaponInfo::_damagerInfo);
     type.Field("_dropEquipmentOnDamage", &WeaponInfo::_dropEquipmentOnDamage);
     type.Field("_equipmentSlotToDrop", &WeaponInfo::_equipmentSlotToDrop);
-    type.Field("_dropForce", &WeaponInfo::_dropForce);
+    type.Field("_dropForce", &WeaponInfo::_dropForce, ranges::Forces);
     type.Field("_dropForceMode", &WeaponInfo::_dropForceMode);
 }
 ENGINE_REGISTER(WeaponInfo);
@@ -22,7 +22,7 @@ ENGINE_REGISTER(WeaponInfo);
 void ShootableInfo::Describe(Type<ShootableInfo>& type) {
     type.Extends<WeaponInfo>();
     type.Field("_shotPauseTime", &ShootableInfo::_shotPauseTime);
-    type.Field("_recoilForce", &ShootableInfo::_recoilForce);
+    type.Field("_recoilForce", &ShootableInfo::_recoilForce, ranges::Forces);
     type.Field("_shootingType", &ShootableInfo::_shootingType);
     type.Field("_damageRegisterType", &ShootableInfo::_damageRegisterType);
     type.Field("_raycaster", &ShootableInfo::_raycaster);
@@ -56,7 +56,8 @@ ENGINE_REGISTER(FractionShootableInfo);
 void MeleeInfo::Describe(Type<MeleeInfo>& type) {
     type.Extends<WeaponInfo>();
     type.Field("_calculateDamageDirection", &MeleeInfo::_calculateDamageDirection);
-    type.Field("_relativeDamageDirection", &MeleeInfo::_relativeDamageDirection);
+    // Only the way it points counts.
+    type.Field("_relativeDamageDirection", &MeleeInfo::_relativeDamageDirection, ranges::Default);
     type.Field("_attackDelay", &MeleeInfo::_attackDelay);
     type.Field("_attackTime", &MeleeInfo::_attackTime);
     type.Field("_damageDelay", &MeleeInfo::_damageDelay);

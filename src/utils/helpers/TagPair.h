@@ -18,7 +18,8 @@ public:
 
     static void Describe(engine::Type<TagPair>& type) {
         type.Field("_tag", &TagPair::_tag);
-        type.Field("_value", &TagPair::_value);
+        // The field that holds the pairs gives their values its own range.
+        type.Field("_value", &TagPair::_value, engine::ranges::Default);
     }
 
 private:
@@ -38,3 +39,18 @@ void GetValueFromArray(const std::vector<TagPair<T>>& tagPairs, engine::Ref<engi
 }  // namespace TagPairHelper
 
 }  // namespace Tavrolin::Scripts::HelpfulScripts::Utils
+
+namespace engine::detail {
+
+/// A pair's value stands in for a plain field of the same meaning, so the field that holds the pairs bounds it.
+template <Ranged T>
+struct RangedNumbers<Tavrolin::Scripts::HelpfulScripts::Utils::TagPair<T>> {
+    static constexpr bool IsFloating = RangedNumbers<T>::IsFloating;
+    template <class Test>
+    static std::optional<double> Find(const Tavrolin::Scripts::HelpfulScripts::Utils::TagPair<T>& pair,
+                                      const Test& outside) {
+        return RangedNumbers<T>::Find(pair.Value(), outside);
+    }
+};
+
+}  // namespace engine::detail

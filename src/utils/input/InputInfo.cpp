@@ -11,7 +11,8 @@ void InputInfo::Describe(Type<InputInfo>& type) {
     type.Field("InputActionId", &InputInfo::InputActionId);
     type.Field("EventType", &InputInfo::EventType);
     type.Field("UpdateLoopType", &InputInfo::UpdateLoopType);
-    type.Field("Arguments", &InputInfo::Arguments);
+    // The first is how long a hold event waits for, in seconds.
+    type.Field("Arguments", &InputInfo::Arguments, ranges::Durations);
     type.Notation("Action", [](InputInfo& info, const Node& name, Reader&) {
         const engine::InputAction* action = InputMap::Get().FindAction(name.AsText());
         if (!action) name.Fail(fmt::format("the input map has no action '{}'", name.AsText()));

@@ -20,7 +20,7 @@ ENGINE_REGISTER(SelectionViewProvider);
 ENGINE_REGISTER(SetSelectableImageColor);
 
 void SelectionViewProvider::Describe(engine::Type<SelectionViewProvider>& type) {
-    type.Field("SelectionColor", &SelectionViewProvider::SelectionColor);
+    type.Field("SelectionColor", &SelectionViewProvider::SelectionColor, engine::ranges::Shares);
     type.Field("SelectionText", &SelectionViewProvider::SelectionText);
     type.Field("MultiplayerIndex", &SelectionViewProvider::MultiplayerIndex, engine::ranges::IndicesOrNone);
     type.Operation("Select", &SelectionViewProvider::Select);
@@ -43,7 +43,7 @@ void SelectionViewProvider::DeselectPrevious() {
 }
 
 void SetSelectableImageColor::Describe(engine::Type<SetSelectableImageColor>& type) {
-    type.Field("SelectableColor", &SetSelectableImageColor::SelectableColor);
+    type.Field("SelectableColor", &SetSelectableImageColor::SelectableColor, engine::ranges::Shares);
     type.Operation("SetColor", &SetSelectableImageColor::SetColor);
     type.Operation("UpdateColor", &SetSelectableImageColor::UpdateColor);
 }

@@ -13,14 +13,15 @@ void Attractor::Describe(Type<Attractor>& type) {
     type.Field("AttractOnCollision", &Attractor::AttractOnCollision);
     type.Field("CollisionEnterExitEvents", &Attractor::CollisionEnterExitEvents);
     type.Field("OriginType", &Attractor::OriginType);
-    type.Field("OriginVector", &Attractor::OriginVector);
+    type.Field("OriginVector", &Attractor::OriginVector, ranges::Positions);
     type.Field("IsOriginVectorRelative", &Attractor::IsOriginVectorRelative);
     type.Field("OriginRelativeTransform", &Attractor::OriginRelativeTransform);
     type.Field("OriginTransform", &Attractor::OriginTransform);
-    type.Field("Force", &Attractor::Force);
+    // A negative one pushes away.
+    type.Field("Force", &Attractor::Force, ValueRange{-ranges::Forces.High, ranges::Forces.High});
     type.Field("ForceMode", &Attractor::ForceMode);
     type.Field("ConsiderRadius", &Attractor::ConsiderRadius);
-    type.Field("Radius", &Attractor::Radius);
+    type.Field("Radius", &Attractor::Radius, ranges::Sizes);
     type.Operation("AddAttractedRigidbody", &Attractor::AddAttractedRigidbody);
     type.Operation("RemoveAttractedRigidbody", &Attractor::RemoveAttractedRigidbody);
 }

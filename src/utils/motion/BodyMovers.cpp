@@ -3,9 +3,10 @@
 using namespace engine;
 
 void MoveRB::Describe(Type<MoveRB>& type) {
-    type.Field("StartPosition", &MoveRB::StartPosition);
-    type.Field("EndPosition", &MoveRB::EndPosition);
-    type.Field("Speed", &MoveRB::Speed);
+    type.Field("StartPosition", &MoveRB::StartPosition, ranges::Positions);
+    type.Field("EndPosition", &MoveRB::EndPosition, ranges::Positions);
+    // Backwards, it would run away from both ends for ever.
+    type.Field("Speed", &MoveRB::Speed, ValueRange{0, ranges::Speeds.High});
     type.Field("UseRBMovePosition", &MoveRB::UseRBMovePosition);
 }
 ENGINE_REGISTER(MoveRB);
@@ -32,7 +33,7 @@ void MoveRB::PhysicsStep() {
 }
 
 void RotateRB::Describe(Type<RotateRB>& type) {
-    type.Field("RotateVelocity", &RotateRB::RotateVelocity);
+    type.Field("RotateVelocity", &RotateRB::RotateVelocity, ranges::Speeds);
 }
 ENGINE_REGISTER(RotateRB);
 

@@ -11,7 +11,8 @@ using namespace engine;
 void MouseMoveCameraXZ::Describe(Type<MouseMoveCameraXZ>& type) {
     type.Field("_cameraTransform", &MouseMoveCameraXZ::_cameraTransform);
     type.Field("_camera", &MouseMoveCameraXZ::_camera).Needed();
-    type.Field("_moveSpeed", &MouseMoveCameraXZ::_moveSpeed);
+    // A negative one pans with the drag.
+    type.Field("_moveSpeed", &MouseMoveCameraXZ::_moveSpeed, ranges::Offsets);
 }
 ENGINE_REGISTER(MouseMoveCameraXZ);
 

@@ -15,16 +15,17 @@ void RigidbodyDriver::Describe(Type<RigidbodyDriver>& type) {
     type.Field("_rigidbodyConstraints", &RigidbodyDriver::_rigidbodyConstraints);
     type.Field("_rigidbody", &RigidbodyDriver::_rigidbody);
     type.Field("_directionType", &RigidbodyDriver::_directionType);
-    type.Field("_directionVector", &RigidbodyDriver::_directionVector);
+    type.Field("_directionVector", &RigidbodyDriver::_directionVector, ranges::Directions);
     type.Field("_directionTransform", &RigidbodyDriver::_directionTransform);
-    type.Field("_directionTargetVector", &RigidbodyDriver::_directionTargetVector);
+    type.Field("_directionTargetVector", &RigidbodyDriver::_directionTargetVector, ranges::Positions);
     type.Field("_directionTargetTransform", &RigidbodyDriver::_directionTargetTransform);
-    type.Field("_maxDistanceToTarget", &RigidbodyDriver::_maxDistanceToTarget);
+    type.Field("_maxDistanceToTarget", &RigidbodyDriver::_maxDistanceToTarget, ranges::Sizes);
     type.Field("_isLocal", &RigidbodyDriver::_isLocal);
     type.Field("_roundDirectionToOneAxis", &RigidbodyDriver::_roundDirectionToOneAxis);
-    type.Field("_force", &RigidbodyDriver::_force);
+    // A negative one acts the other way, also away from a target.
+    type.Field("_force", &RigidbodyDriver::_force, ValueRange{-ranges::Forces.High, ranges::Forces.High});
     type.Field("_forceMode", &RigidbodyDriver::_forceMode);
-    type.Field("_accelerationTime", &RigidbodyDriver::_accelerationTime);
+    type.Field("_accelerationTime", &RigidbodyDriver::_accelerationTime, ranges::Durations);
     type.Field("_ignoreXVelocity", &RigidbodyDriver::_ignoreXVelocity);
     type.Field("_ignoreYVelocity", &RigidbodyDriver::_ignoreYVelocity);
     type.Field("_ignoreZVelocity", &RigidbodyDriver::_ignoreZVelocity);

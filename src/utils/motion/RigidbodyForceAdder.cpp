@@ -10,9 +10,9 @@ void RigidbodyForceAdder::Describe(Type<RigidbodyForceAdder>& type) {
     type.Extends<RigidbodyDriver>();
     type.Field("_addForceAtPosition", &RigidbodyForceAdder::_addForceAtPosition);
     type.Field("_forcePositionType", &RigidbodyForceAdder::_forcePositionType);
-    type.Field("_forceLocalVectorPosition", &RigidbodyForceAdder::_forceLocalVectorPosition);
+    type.Field("_forceLocalVectorPosition", &RigidbodyForceAdder::_forceLocalVectorPosition, ranges::Offsets);
     type.Field("_forceTransformPosition", &RigidbodyForceAdder::_forceTransformPosition);
-    type.Field("_maxVelocity", &RigidbodyForceAdder::_maxVelocity);
+    type.Field("_maxVelocity", &RigidbodyForceAdder::_maxVelocity, ValueRange{0, ranges::Speeds.High});
     type.Operation("StartForce", &RigidbodyForceAdder::StartForce);
     type.Operation("StopForce", &RigidbodyForceAdder::StopForce);
 }

@@ -18,8 +18,8 @@ void RigidbodyCachedVelocities::PhysicsStep() {
 
 void RigidbodyMover::Describe(Type<RigidbodyMover>& type) {
     type.Field("_rigidbody", &RigidbodyMover::_rigidbody);
-    type.Field("_moveDirection", &RigidbodyMover::_moveDirection);
-    type.Field("_moveSpeed", &RigidbodyMover::_moveSpeed);
+    type.Field("_moveDirection", &RigidbodyMover::_moveDirection, ranges::Directions);
+    type.Field("_moveSpeed", &RigidbodyMover::_moveSpeed, ranges::Speeds);
 }
 ENGINE_REGISTER(RigidbodyMover);
 
@@ -29,7 +29,8 @@ void RigidbodyMover::PhysicsStep() {
 
 void RigidbodySleepThresholdSetter::Describe(Type<RigidbodySleepThresholdSetter>& type) {
     type.Field("_rigidbody", &RigidbodySleepThresholdSetter::_rigidbody);
-    type.Field("_sleepThreshold", &RigidbodySleepThresholdSetter::_sleepThreshold);
+    // As the body's own setting takes it.
+    type.Field("_sleepThreshold", &RigidbodySleepThresholdSetter::_sleepThreshold, ranges::Factors);
 }
 ENGINE_REGISTER(RigidbodySleepThresholdSetter);
 
@@ -40,7 +41,8 @@ void RigidbodySleepThresholdSetter::Created() {
 
 void RigidbodyVelocityClamper::Describe(Type<RigidbodyVelocityClamper>& type) {
     type.Field("_rigidbody", &RigidbodyVelocityClamper::_rigidbody);
-    type.Field("_maxVelocity", &RigidbodyVelocityClamper::_maxVelocity);
+    // Below 0 the limit would turn the body round.
+    type.Field("_maxVelocity", &RigidbodyVelocityClamper::_maxVelocity, ValueRange{0, ranges::Speeds.High});
 }
 ENGINE_REGISTER(RigidbodyVelocityClamper);
 

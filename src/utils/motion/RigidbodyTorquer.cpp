@@ -6,8 +6,8 @@ using namespace engine;
 
 void RigidbodyTorquer::Describe(Type<RigidbodyTorquer>& type) {
     type.Extends<RigidbodyDriver>();
-    type.Field("_upVector", &RigidbodyTorquer::_upVector);
-    type.Field("_maxAngularVelocity", &RigidbodyTorquer::_maxAngularVelocity);
+    type.Field("_upVector", &RigidbodyTorquer::_upVector, ranges::Directions);
+    type.Field("_maxAngularVelocity", &RigidbodyTorquer::_maxAngularVelocity, ValueRange{0, ranges::Speeds.High});
     type.Operation("StartTorque", &RigidbodyTorquer::StartTorque);
     type.Operation("StopTorque", &RigidbodyTorquer::StopTorque);
 }

@@ -15,8 +15,8 @@ constexpr float StandInSpeed = 0.1f;  // m/s sideways, since the arc is measured
 void TrajectoryController::Describe(Type<TrajectoryController>& type) {
     type.Field("line", &TrajectoryController::line);
     type.Field("resolution", &TrajectoryController::resolution, ranges::Counts);
-    type.Field("velocity", &TrajectoryController::velocity);
-    type.Field("yLimit", &TrajectoryController::yLimit);
+    type.Field("velocity", &TrajectoryController::velocity, ranges::Speeds);
+    type.Field("yLimit", &TrajectoryController::yLimit, ranges::Positions);
     type.Field("linecastResolution", &TrajectoryController::linecastResolution, ranges::Counts);
     type.Field("canHit", &TrajectoryController::canHit);
 }

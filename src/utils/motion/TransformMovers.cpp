@@ -31,7 +31,7 @@ void TransformFollower::Describe(Type<TransformFollower>& type) {
     type.Field("_isFollowMainCamera", &TransformFollower::_isFollowMainCamera);
     type.Field("FollowTarget", &TransformFollower::FollowTarget);
     type.Field("_updateType", &TransformFollower::_updateType);
-    type.Field("_offset", &TransformFollower::_offset);
+    type.Field("_offset", &TransformFollower::_offset, ranges::Offsets);
     type.Field("_isLocalOffset", &TransformFollower::_isLocalOffset);
     type.Field("_isXFollow", &TransformFollower::_isXFollow);
     type.Field("_isYFollow", &TransformFollower::_isYFollow);
@@ -41,8 +41,8 @@ void TransformFollower::Describe(Type<TransformFollower>& type) {
     type.Field("_isYFollowRot", &TransformFollower::_isYFollowRot);
     type.Field("_isZFollowRot", &TransformFollower::_isZFollowRot);
     type.Field("_smoothFollow", &TransformFollower::_smoothFollow);
-    type.Field("_followSpeed", &TransformFollower::_followSpeed);
-    type.Field("_maxDistance", &TransformFollower::_maxDistance);
+    type.Field("_followSpeed", &TransformFollower::_followSpeed, ranges::Factors);
+    type.Field("_maxDistance", &TransformFollower::_maxDistance, ranges::Sizes);
     type.Field("_destroyOnMainTargetNull", &TransformFollower::_destroyOnMainTargetNull);
     type.Field("_framesToPass", &TransformFollower::_framesToPass, engine::ranges::Frames);
     type.Property("IsFollowing", &TransformFollower::IsFollowing, &TransformFollower::SetIsFollowing);
@@ -92,8 +92,8 @@ void TransformFollower::FollowRotation(float share) {
 
 void TransformMover::Describe(Type<TransformMover>& type) {
     type.Field("_updateType", &TransformMover::_updateType);
-    type.Field("_moveDirection", &TransformMover::_moveDirection);
-    type.Field("_moveSpeed", &TransformMover::_moveSpeed);
+    type.Field("_moveDirection", &TransformMover::_moveDirection, ranges::Directions);
+    type.Field("_moveSpeed", &TransformMover::_moveSpeed, ranges::Speeds);
 }
 ENGINE_REGISTER(TransformMover);
 
@@ -105,9 +105,9 @@ void TransformMover::Started() {
 
 void LookAtTarget::Describe(Type<LookAtTarget>& type) {
     type.Field("LookAtTargetType", &LookAtTarget::LookAtTargetType);
-    type.Field("TargetVector", &LookAtTarget::TargetVector);
+    type.Field("TargetVector", &LookAtTarget::TargetVector, ranges::Positions);
     type.Field("TargetTransform", &LookAtTarget::TargetTransform);
-    type.Field("LocalRotationOffset", &LookAtTarget::LocalRotationOffset);
+    type.Field("LocalRotationOffset", &LookAtTarget::LocalRotationOffset, ranges::Angles);
 }
 ENGINE_REGISTER(LookAtTarget);
 

@@ -21,7 +21,8 @@ void TriggerMagnetObject::Describe(Type<TriggerMagnetObject>& type) {
     type.Field("_magnetType", &TriggerMagnetObject::_magnetType);
     type.Field("_magnetTranform", &TriggerMagnetObject::_magnetTranform);
     type.Field("_magnetRigidbody", &TriggerMagnetObject::_magnetRigidbody);
-    type.Field("_speed", &TriggerMagnetObject::_speed);
+    // Backwards, it would fly away from the target for ever.
+    type.Field("_speed", &TriggerMagnetObject::_speed, engine::ValueRange{0, engine::ranges::Speeds.High});
     type.Field("_delay", &TriggerMagnetObject::_delay, engine::ranges::Durations);
     type.Field("_distanceToInvoke", &TriggerMagnetObject::_distanceToInvoke, engine::ranges::Sizes);
     type.Field("_event", &TriggerMagnetObject::_event);

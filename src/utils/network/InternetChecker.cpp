@@ -9,9 +9,9 @@ using namespace engine;
 
 void InternetChecker::Describe(Type<InternetChecker>& type) {
     type.Extends<Singleton>();
-    type.Field("_checkTimeGap", &InternetChecker::_checkTimeGap);
+    type.Field("_checkTimeGap", &InternetChecker::_checkTimeGap, ranges::Durations);
     type.Field("_websitesToPing", &InternetChecker::_websitesToPing);
-    type.Field("ProbeTimeout", &InternetChecker::ProbeTimeout);
+    type.Field("ProbeTimeout", &InternetChecker::ProbeTimeout, ranges::Durations);
 }
 ENGINE_REGISTER(InternetChecker);
 

@@ -42,8 +42,8 @@ void Destroyer::Describe(Type<Destroyer>& type) {
     type.Field("_blinkType", &Destroyer::_blinkType);
     type.Field("_blinkDuration", &Destroyer::_blinkDuration);
     type.Field("_timeBetweenBlink", &Destroyer::_timeBetweenBlink);
-    type.Field("_eachTimeDecreaseBlinkTimeBy", &Destroyer::_eachTimeDecreaseBlinkTimeBy);
-    type.Field("_targetScale", &Destroyer::_targetScale);
+    type.Field("_eachTimeDecreaseBlinkTimeBy", &Destroyer::_eachTimeDecreaseBlinkTimeBy, engine::ranges::Durations);
+    type.Field("_targetScale", &Destroyer::_targetScale, engine::ranges::Scales);
     type.Field("_scaleTime", &Destroyer::_scaleTime, engine::ranges::Durations);
     type.Field("_findChildrenRenderersOnDestroy", &Destroyer::_findChildrenRenderersOnDestroy);
     type.Field("_findChildrenMeshRenderersOnDestroy", &Destroyer::_findChildrenMeshRenderersOnDestroy);

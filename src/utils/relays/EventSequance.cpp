@@ -9,7 +9,7 @@ using namespace engine;
 void EventSequance::Describe(Type<EventSequance>& type) {
     type.Field("Delay", &EventSequance::Delay, engine::ranges::Durations);
     type.Field("RandomDelay", &EventSequance::RandomDelay);
-    type.Field("RandomDelayRange", &EventSequance::RandomDelayRange);
+    type.Field("RandomDelayRange", &EventSequance::RandomDelayRange, engine::ranges::Durations);
     type.Field("Event", &EventSequance::Event);
 }
 ENGINE_REGISTER(EventSequance);

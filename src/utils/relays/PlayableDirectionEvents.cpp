@@ -6,7 +6,7 @@ using namespace engine;
 
 void TimelineEvent::Describe(Type<TimelineEvent>& type) {
     type.Field("EventName", &TimelineEvent::EventName);
-    type.Field("Time", &TimelineEvent::Time);
+    type.Field("Time", &TimelineEvent::Time, ranges::Durations);
     type.Field("Event", &TimelineEvent::Event);
 }
 

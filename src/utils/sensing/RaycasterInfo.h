@@ -47,28 +47,32 @@ struct RaycasterSettings {
     static void ForEach(Visitor visit) {
         visit("CastType", "_castType", &RaycasterSettings::CastType);
         visit("QueryTriggerInteraction", "_queryTriggerInteraction", &RaycasterSettings::QueryTriggerInteraction);
-        visit("RaycastHitsCache", "_raycastHitsCache", &RaycasterSettings::RaycastHitsCache);
+        visit("RaycastHitsCache", "_raycastHitsCache", &RaycasterSettings::RaycastHitsCache, engine::ranges::Counts);
         visit("OriginType", "_originType", &RaycasterSettings::OriginType);
-        visit("OriginVector", "_originVector", &RaycasterSettings::OriginVector);
+        visit("OriginVector", "_originVector", &RaycasterSettings::OriginVector, engine::ranges::Positions);
         visit("OriginInLocalSpace", "_originInLocalSpace", &RaycasterSettings::OriginInLocalSpace);
         visit("OriginTransformLocalSpace", "_originTransformLocalSpace", &RaycasterSettings::OriginTransformLocalSpace);
         visit("OriginTransform", "_originTransform", &RaycasterSettings::OriginTransform);
         visit("DirectionType", "_directionType", &RaycasterSettings::DirectionType);
-        visit("DirectionVector", "_directionVector", &RaycasterSettings::DirectionVector);
+        // Only the way it points counts.
+        visit("DirectionVector", "_directionVector", &RaycasterSettings::DirectionVector, engine::ranges::Default);
         visit("DirectionInOriginTransformSpace", "_directionInOriginTransformSpace",
               &RaycasterSettings::DirectionInOriginTransformSpace);
         visit("DirectionTransform", "_directionTransform", &RaycasterSettings::DirectionTransform);
-        visit("MaxDistance", "_maxDistance", &RaycasterSettings::MaxDistance);
+        visit("MaxDistance", "_maxDistance", &RaycasterSettings::MaxDistance, engine::ranges::Sizes);
         visit("LayerMask", "_layerMask", &RaycasterSettings::LayerMask);
-        visit("Radius", "_radius", &RaycasterSettings::Radius);
+        visit("Radius", "_radius", &RaycasterSettings::Radius, engine::ranges::Sizes);
         visit("CapsuleCastPoint2Type", "_capsuleCastPoint2Type", &RaycasterSettings::CapsuleCastPoint2Type);
-        visit("CapsuleCastPoint2Vector", "_capsuleCastPoint2Vector", &RaycasterSettings::CapsuleCastPoint2Vector);
+        // A point, or an offset from the origin.
+        visit("CapsuleCastPoint2Vector", "_capsuleCastPoint2Vector", &RaycasterSettings::CapsuleCastPoint2Vector,
+              engine::ranges::Positions);
         visit("CapsuleCastPoint2RelativeToOrigin", "_capsuleCastPoint2RelativeToOrigin",
               &RaycasterSettings::CapsuleCastPoint2RelativeToOrigin);
         visit("CapsuleCastPoint2Transform", "_capsuleCastPoint2Transform",
               &RaycasterSettings::CapsuleCastPoint2Transform);
         visit("BoxCastHalfExtentsType", "_boxCastHalfExtentsType", &RaycasterSettings::BoxCastHalfExtentsType);
-        visit("BoxCastHalfExtentsVector", "_boxCastHalfExtentsVector", &RaycasterSettings::BoxCastHalfExtentsVector);
+        visit("BoxCastHalfExtentsVector", "_boxCastHalfExtentsVector", &RaycasterSettings::BoxCastHalfExtentsVector,
+              engine::ranges::Sizes);
         visit("BoxCastOrientationTransform", "_boxCastOrientationTransform",
               &RaycasterSettings::BoxCastOrientationTransform);
         visit("BoxCastHalfExtentsBoxCollider", "_boxCastHalfExtentsBoxCollider",

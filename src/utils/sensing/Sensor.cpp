@@ -1,5 +1,6 @@
 #include "utils/sensing/Sensor.h"
 
+#include <numbers>
 #include <stdexcept>
 
 #include "engine/render/DebugDraw.h"
@@ -14,10 +15,11 @@ void Sensor::Describe(engine::Type<Sensor>& type) {
     type.Field("maxDistance", &Sensor::maxDistance, engine::ranges::Sizes);
     type.Field("raycastRadius", &Sensor::raycastRadius, engine::ranges::Sizes);
     type.Field("resolution", &Sensor::resolution, ranges::Counts);
-    type.Field("arcAngle", &Sensor::arcAngle);
+    // Radians, up to a whole turn either way.
+    type.Field("arcAngle", &Sensor::arcAngle, ValueRange{-2 * std::numbers::pi, 2 * std::numbers::pi});
     type.Field("radius", &Sensor::radius, engine::ranges::Sizes);
     type.Field("customThinDimension", &Sensor::customThinDimension);
-    type.Field("thinDimension", &Sensor::thinDimension);
+    type.Field("thinDimension", &Sensor::thinDimension, engine::ranges::Sizes);
     type.Field("boxSlices", &Sensor::boxSlices, ranges::Counts);
     type.Operation("Scan", &Sensor::Scan);
     type.Property("Hit", &Sensor::Hit, &Sensor::SetHit);

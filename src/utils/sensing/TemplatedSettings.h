@@ -29,14 +29,17 @@ template <class Settings>
 class SettingsTemplate : public engine::Asset, public Settings {
 public:
     static void Describe(engine::Type<SettingsTemplate>& type) {
-        Settings::ForEach([&](std::string_view name, std::string_view, auto setting) { type.Field(name, setting); });
+        Settings::ForEach([&](std::string_view name, std::string_view, auto setting, const auto&... range) {
+            type.Field(name, setting, range...);
+        });
     }
 };
 
 /// A record that takes each setting from a shared template, unless it has set that one itself.
 ///
-/// `Settings::ForEach` visits each setting with its property name, its field name and its member. In content the record
-/// is a template's path, or a map of `_template` and its own settings, under either of their names.
+/// `Settings::ForEach` visits each setting with its property name, its field name and its member, and a setting of
+/// numbers also with its range, which holds in the template and in the record alike. In content the record is a
+/// template's path, or a map of `_template` and its own settings, under either of their names.
 template <class Settings, class Template>
 class TemplatedSettings {
 public:
@@ -45,7 +48,7 @@ public:
     /// Stores the template's present values, which then outlast it.
     void ApplyTemplate() {
         if (!_template) return;
-        Settings::ForEach([&](auto, auto, auto setting) { _own.*setting = Source(setting).*setting; });
+        Settings::ForEach([&](auto, auto, auto setting, const auto&...) { _own.*setting = Source(setting).*setting; });
     }
     void OnBeforeSerialize() { ApplyTemplate(); }
     void OnAfterDeserialize() {}
@@ -100,7 +103,7 @@ struct TemplatedSettingsCodec {
     static void Copy(Record& copy, const Record& original, const engine::Remap& remap) {
         copy._template = original._template;
         copy._changed = original._changed;
-        Record::Values::ForEach([&]<class Value, class Settings>(auto, auto, Value Settings::*setting) {
+        Record::Values::ForEach([&]<class Value, class Settings>(auto, auto, Value Settings::*setting, const auto&...) {
             engine::Codec<Value>::Copy(copy._own.*setting, original._own.*setting, remap);
         });
         copy.OnBeforeSerialize();
@@ -116,12 +119,13 @@ private:
         if (entry.Key() == "_template") return ReadValue(record._template, entry, reader);
 
         bool isKnown = false;
-        Record::Values::ForEach([&](std::string_view property, std::string_view field, auto setting) {
-            if (entry.Key() != property && entry.Key() != field) return;
-            ReadValue(record._own.*setting, entry, reader);
-            record._changed.set(record.FlagOf(setting));
-            isKnown = true;
-        });
+        Record::Values::ForEach(
+            [&](std::string_view property, std::string_view field, auto setting, const auto&... range) {
+                if (entry.Key() != property && entry.Key() != field) return;
+                engine::ReadWithin(record._own.*setting, entry, reader, range...);
+                record._changed.set(record.FlagOf(setting));
+                isKnown = true;
+            });
         if (!isKnown) entry.Fail(fmt::format("there is no setting '{}'", entry.Key()));
     }
 };

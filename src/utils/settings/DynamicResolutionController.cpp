@@ -6,12 +6,14 @@ using namespace engine;
 
 void DynamicResolutionController::Describe(Type<DynamicResolutionController>& type) {
     type.Field("_renderPipelineAsset", &DynamicResolutionController::_renderPipelineAsset);
-    type.Field("_minRenderScale", &DynamicResolutionController::_minRenderScale);
-    type.Field("_maxRenderScale", &DynamicResolutionController::_maxRenderScale);
-    type.Field("_downscaleSpeed", &DynamicResolutionController::_downscaleSpeed);
-    type.Field("_upscaleSpeed", &DynamicResolutionController::_upscaleSpeed);
-    type.Field("_minFPS", &DynamicResolutionController::_minFPS);
-    type.Field("_maxFPS", &DynamicResolutionController::_maxFPS);
+    // The render scales that the render settings take.
+    type.Field("_minRenderScale", &DynamicResolutionController::_minRenderScale, ValueRange{0.1, 4});
+    type.Field("_maxRenderScale", &DynamicResolutionController::_maxRenderScale, ValueRange{0.1, 4});
+    type.Field("_downscaleSpeed", &DynamicResolutionController::_downscaleSpeed, ranges::Factors);
+    type.Field("_upscaleSpeed", &DynamicResolutionController::_upscaleSpeed, ranges::Factors);
+    // Frames a second.
+    type.Field("_minFPS", &DynamicResolutionController::_minFPS, ValueRange{0, 1'000});
+    type.Field("_maxFPS", &DynamicResolutionController::_maxFPS, ValueRange{0, 1'000});
     type.Field("_onStartDelay", &DynamicResolutionController::_onStartDelay);
 }
 ENGINE_REGISTER(DynamicResolutionController);

@@ -6,7 +6,8 @@ namespace Tavrolin::Scripts::HelpfulScripts::Utils {
 
 void FixedTimeStepSetter::Describe(engine::Type<FixedTimeStepSetter>& type) {
     type.Field("_setOnAwake", &FixedTimeStepSetter::_setOnAwake);
-    type.Field("_fixedTimeStep", &FixedTimeStepSetter::_fixedTimeStep);
+    // s: from the shortest step the clock takes to ten steps a second, past which fast bodies pass through others.
+    type.Field("_fixedTimeStep", &FixedTimeStepSetter::_fixedTimeStep, engine::ValueRange{1e-4, 0.1});
     type.Operation("SetFixedTimeStep", &FixedTimeStepSetter::SetFixedTimeStep);
 }
 ENGINE_REGISTER(FixedTimeStepSetter);

@@ -10,9 +10,9 @@ using namespace engine;
 
 void GameLightingSetter::Describe(Type<GameLightingSetter>& type) {
     type.Field("SetOnStart", &GameLightingSetter::SetOnStart);
-    type.Field("MainCameraColor", &GameLightingSetter::MainCameraColor);
-    type.Field("FogColor", &GameLightingSetter::FogColor);
-    type.Field("MaterialsColor", &GameLightingSetter::MaterialsColor);
+    type.Field("MainCameraColor", &GameLightingSetter::MainCameraColor, ranges::Shares);
+    type.Field("FogColor", &GameLightingSetter::FogColor, ranges::Shares);
+    type.Field("MaterialsColor", &GameLightingSetter::MaterialsColor, ranges::Shares);
     type.Field("Renderers", &GameLightingSetter::Renderers);
     type.Field("MaterialsPropertyName", &GameLightingSetter::MaterialsPropertyName);
     type.Operation("SetLightingColor", &GameLightingSetter::SetLightingColor);

@@ -21,10 +21,11 @@ void JumpText::Describe(Type<JumpText>& type) {
     type.Field("_textTemplate", &JumpText::_textTemplate).Kind(TextsToJump);
     type.Field("_poolSize", &JumpText::_poolSize, ranges::Counts);
     type.Field("_startPoint", &JumpText::_startPoint);
-    type.Field("_animationTime", &JumpText::_animationTime);
-    type.Field("_jumpHeight", &JumpText::_jumpHeight);
-    type.Field("_negativeValueColor", &JumpText::_negativeValueColor);
-    type.Field("_positiveValueColor", &JumpText::_positiveValueColor);
+    type.Field("_animationTime", &JumpText::_animationTime, ranges::Durations);
+    // A negative one drops the text.
+    type.Field("_jumpHeight", &JumpText::_jumpHeight, ranges::Offsets);
+    type.Field("_negativeValueColor", &JumpText::_negativeValueColor, ranges::Shares);
+    type.Field("_positiveValueColor", &JumpText::_positiveValueColor, ranges::Shares);
     type.Operation("StartJumpText", &JumpText::StartJumpText);
     type.Operation("StartJumpPoints", Overload<>(&JumpText::StartJumpPoints));
     type.Operation("StartJumpPoints", Overload<float>(&JumpText::StartJumpPoints));

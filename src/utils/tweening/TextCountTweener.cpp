@@ -55,18 +55,20 @@ void TextCountAnimatorInfo::Describe(Type<Info>& type) {
     type.Field("RoundToFloor", &Info::RoundToFloor);
     type.Field("RoundToCeil", &Info::RoundToCeil);
     type.Field("CountFromType", &Info::CountFromType);
-    type.Field("CountFrom", &Info::CountFrom);
+    // Whatever number the text is to show.
+    type.Field("CountFrom", &Info::CountFrom, ranges::Default);
     type.Field("CountToType", &Info::CountToType);
-    type.Field("CountTo", &Info::CountTo);
-    type.Field("StartupDelay", &Info::StartupDelay);
-    type.Field("Duration", &Info::Duration);
+    type.Field("CountTo", &Info::CountTo, ranges::Default);
+    type.Field("StartupDelay", &Info::StartupDelay, ranges::Durations);
+    type.Field("Duration", &Info::Duration, ranges::Durations);
     type.Field("SpeedBased", &Info::SpeedBased);
     type.Field("Ease", &Info::Ease);
     type.Field("UsePitchedAudioClip", &Info::UsePitchedAudioClip);
     type.Field("RandomAudioClips", &Info::RandomAudioClips);
     type.Field("PlayOptions", &Info::PlayOptions);
-    type.Field("MinPitch", &Info::MinPitch);
-    type.Field("MaxPitch", &Info::MaxPitch);
+    // Playback rates of the tick: 0 holds it, and 8 plays it three octaves up.
+    type.Field("MinPitch", &Info::MinPitch, ValueRange{0, 8});
+    type.Field("MaxPitch", &Info::MaxPitch, ValueRange{0, 8});
     type.Field("IDType", &Info::IDType);
     type.Field("CustomID", &Info::CustomID);
     type.Field("OnStart", &Info::OnStart);

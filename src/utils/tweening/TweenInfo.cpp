@@ -77,14 +77,16 @@ void TweenInfo::Describe(Type<TweenInfo>& type) {
     type.Field("_findSelectedComponentsInChildren", &TweenInfo::_findSelectedComponentsInChildren);
     type.Field("_tweenFromInitial", &TweenInfo::_tweenFromInitial);
     type.Field("_fromCustom", &TweenInfo::_fromCustom);
-    type.Field("_fromVector", &TweenInfo::_fromVector);
-    type.Field("_fromValue", &TweenInfo::_fromValue);
-    type.Field("_fromColor", &TweenInfo::_fromColor);
+    // A position, Euler angles or a scale, whichever the preset changes: the widest of these.
+    type.Field("_fromVector", &TweenInfo::_fromVector, ranges::Positions);
+    type.Field("_fromValue", &TweenInfo::_fromValue, ranges::Shares);
+    type.Field("_fromColor", &TweenInfo::_fromColor, ranges::Shares);
     type.Field("_transformTargetType", &TweenInfo::_transformTargetType);
-    type.Field("_targetVector", &TweenInfo::_targetVector);
+    type.Field("_targetVector", &TweenInfo::_targetVector, ranges::Positions);
     type.Field("_targetTransformVector", &TweenInfo::_targetTransformVector);
-    type.Field("_targetValue", &TweenInfo::_targetValue);
-    type.Field("_targetColor", &TweenInfo::_targetColor);
+    // An opacity, or a change of one for a relative preset.
+    type.Field("_targetValue", &TweenInfo::_targetValue, ValueRange{-1, 1});
+    type.Field("_targetColor", &TweenInfo::_targetColor, ranges::Shares);
     type.Field("_time", &TweenInfo::_time, engine::ranges::Durations);
     type.Field("_startDelay", &TweenInfo::_startDelay, engine::ranges::Durations);
     type.Field("_isRelative", &TweenInfo::_isRelative);

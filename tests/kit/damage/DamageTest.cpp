@@ -267,5 +267,25 @@ TEST_F(DamageTest, AnImpactHurtsBySpeedAndMass) {
     EXPECT_NEAR(wall->Find<Damagable>()->Health(), 700, 1);
 }
 
+TEST_F(DamageTest, ANumberThatAHitOrATargetCannotUseIsRefusedWithItsLine) {
+    const Refusal cases[] = {
+        {"components: [Attributes: {_attributes: [{_name: Health, _value: 100, _maxValue: -100}]}]",
+         "_maxValue: -100 is not within 0 to 1000000"},
+        // A share of the maximum, which a percentage would never reach.
+        {"components: [Attributes: {_attributes: [{_name: Health, _attributeEvents: [{_percentToInvoke: 50}]}]}]",
+         "_percentToInvoke: 50 is not within 0 to 1"},
+        {"components: [Damagable: {_damagableInfo: {DamageValueMultiplier: -2}}]",
+         "DamageValueMultiplier: -2 is not within 0 to 1000"},
+        // A value given by tag is held to the range of the field it stands in for.
+        {"components: [Damagable: {_damagableInfo: {DamageForceMultiplierOverridesByTag: [{_value: 1e7}]}}]",
+         "DamageForceMultiplierOverridesByTag: 10000000 is not within 0 to 1000"},
+        {"components: [Healer: {_healthValue: {random: [0, 1e7]}}]", "_healthValue: 10000000 is not within"},
+        {"components: [Explodable: {DamagerInfo: {Damage: -50}}]", "Damage: -50 is not within 0 to 1000000"},
+        {"components: [Explodable: {DamagerInfo: {DamageDirectionVector: [0, 1e6, 0]}}]",
+         "DamageDirectionVector: 1000000 is not within -1000 to 1000"},
+    };
+    ExpectRefused(cases);
+}
+
 }  // namespace
 }  // namespace test

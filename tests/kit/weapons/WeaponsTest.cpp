@@ -192,6 +192,10 @@ TEST_F(WeaponsTest, ANumberOfADefinitionOutsideItsRangeIsRefusedInEveryNotation)
         {"ShootableInfo", "_projectileSpeed: 1e30", "_projectileSpeed: 1e+30 is not within"},
         {"ShootableInfo", "_recoilForce: {random: [0, .inf]}", "_recoilForce: inf is not within"},
         {"ExplodableProjectileInfo", "_explosionRadius: -3", "_explosionRadius: -3 is not within"},
+        // A body of no mass is refused by the physics only when it is fired.
+        {"ProjectileInfo", "_mass: 0", "_mass: 0 is not within 0.001 to 1000000"},
+        {"ShootableInfo", "_recoilForce: -40", "_recoilForce: -40 is not within 0 to 1000000000"},
+        {"MeleeInfo", "_dropForce: {random: [-5, 5]}", "_dropForce: -5 is not within 0 to"},
     };
     for (std::size_t index = 0; index < std::size(cases); ++index) {
         const auto& [kind, field, fault] = cases[index];

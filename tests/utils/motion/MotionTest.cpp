@@ -294,4 +294,18 @@ TEST_F(MotionTest, ADragPansTheCameraTheOtherWay) {
     EXPECT_TRUE(IsNear(rig->GetTransform().Position(), {0, 0, 10}, 0.01f));
 }
 
+TEST_F(MotionTest, ANumberThatAMoverCannotUseIsRefusedWithItsLine) {
+    const Refusal cases[] = {
+        // Backwards, a shuttle would leave both its ends behind.
+        {"components: [MoveRB: {Speed: -1.5}]", "Speed: -1.5 is not within 0 to 1000"},
+        {"components: [RigidbodyVelocityClamper: {_maxVelocity: -1}]", "_maxVelocity: -1 is not within 0 to 1000"},
+        {"components: [TransformMover: {_moveDirection: [0, 0, 1e6]}]",
+         "_moveDirection: 1000000 is not within -1000 to 1000"},
+        {"components: [RigidbodyForceAdder: {_directionTargetVector: [1e6, 0, 0]}]",
+         "_directionTargetVector: 1000000 is not within -100000 to 100000"},
+        {"components: [TransformFollower: {_maxDistance: -2}]", "_maxDistance: -2 is not within 0 to 10000"},
+    };
+    ExpectRefused(cases);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/content/Content.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/DebugDraw.h"
@@ -79,6 +80,26 @@ TEST_F(SensingTest, ARaycasterFollowsItsTemplateUntilItSetsASettingItself) {
     caster._template = nullptr;
     EXPECT_EQ(caster.MaxDistance().Value(), 20);
     EXPECT_EQ(caster.CastType(), Raycaster::CastTypes::Raycast);
+}
+
+TEST_F(SensingTest, ACastSettingOutsideItsRangeIsRefusedInARecordAsInATemplate) {
+    const Refusal cases[] = {
+        {"components: [ColliderRaycastObjectsContainer: {_raycaster: {MaxDistance: -5}}]",
+         "MaxDistance: -5 is not within 0 to 10000"},
+        {"components: [ColliderRaycastObjectsContainer: {_raycaster: {_template: probe, _radius: {random: [0, 1e6]}}}]",
+         "_radius: 1000000 is not within 0 to 10000"},
+        // The hits of a cast are kept in a buffer of this size.
+        {"components: [ColliderRaycastObjectsContainer: {_raycaster: {RaycastHitsCache: 2000000000}}]",
+         "RaycastHitsCache: 2000000000 is not within 0 to 100000"},
+    };
+    WriteContent("probe.yaml", "{type: RaycasterInfo, Radius: 1}");
+    ExpectRefused(cases);
+
+    WriteContent("flat.yaml", "{type: RaycasterInfo, CastType: BoxCast, BoxCastHalfExtentsVector: [1, -1, 1]}");
+    EXPECT_FALSE(Content::Load<RaycasterInfo>("flat"));
+    EXPECT_THAT(
+        TakeErrors(),
+        testing::Contains(testing::StartsWith("flat.yaml:1: BoxCastHalfExtentsVector: -1 is not within 0 to 10000")));
 }
 
 TEST_F(SensingTest, EachKindOfCastHasItsOwnReach) {
