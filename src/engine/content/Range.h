@@ -74,6 +74,9 @@ inline constexpr ValueRange Thresholds{0, Infinity};
 /// What a number without a declared range may be: finite, and small enough that squares and products of a few stay
 /// finite in single precision.
 inline constexpr ValueRange Default{-1e9, 1e9};
+
+/// A playback rate of a sound: 0 holds it, 1 plays it as recorded, and the most plays it over three octaves up.
+inline constexpr ValueRange Pitches{0, 10};
 }  // namespace ranges
 
 namespace detail {
@@ -189,6 +192,10 @@ struct RangedNumbers<std::optional<T>> {
         return value ? RangedNumbers<T>::Find(*value, outside) : std::nullopt;
     }
 };
+
+/// Whether a value holds fractional numbers, for which a field must declare the range they can take.
+template <class T>
+concept Fractional = Ranged<T> && RangedNumbers<T>::IsFloating;
 
 }  // namespace detail
 
