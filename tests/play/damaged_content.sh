@@ -51,6 +51,8 @@ levels/001.yaml|echo '  - {template: play/kill_zone, with: {size: [1e38, 1, 1]}}
 levels/001.yaml|sed -i 's/^road:/scale: 1e37\nroad:/' levels/001.yaml|levels/001.yaml:[0-9]+: scale: 1e\\+37 is not within
 vehicles/base/car.yaml|sed -i 's/Mass: [0-9]*/Mass: -5/' vehicles/base/car.yaml|vehicles/base/car.yaml:[0-9]+: Mass: -5 is not within
 themes/coast/land.yaml|sed -i 's/Radius: 4.6/Radius: -1e6/' themes/coast/land.yaml|themes/coast/land.yaml:[0-9]+: Radius: -1000000 is not within
+themes/coast/sky.yaml:16|sed -i '16s/Height: \[1, 2.4\]/Height: [0, 2.4]/' themes/coast/sky.yaml|themes/coast/sky.yaml:16: Height: 0 is not within 0.1 to 90
+themes/coast/sky.yaml:10|sed -i 's/Clouds: 0.55/Clouds: 55/' themes/coast/sky.yaml|themes/coast/sky.yaml:10: Clouds: 55 is not within 0 to 1
 render_settings.yaml|sed -i 's/ShadowMapSize: 2048/ShadowMapSize: 2000000000/' render_settings.yaml|render_settings.yaml:[0-9]+: ShadowMapSize: 2000000000 is not within
 project.yaml|sed -i 's/Level,/Nowhere,/' project.yaml|project.yaml:2: there is no scene 'Nowhere'
 levels/001.yaml|doubling_chain && sed -i 's#^children:#&\n  - {name: Many, components: [JumpText: {_textTemplate: many/d0, _poolSize: 2000}]}#' levels/001.yaml|levels/001.yaml:[0-9]+: _poolSize: 2000 copies of 'd0'

@@ -6,15 +6,16 @@ namespace engine {
 
 void AnimationChannel::Describe(Type<AnimationChannel>& type) {
     type.Field("Target", &AnimationChannel::Target);
-    type.Field("Times", &AnimationChannel::Times);
-    type.Field("Position", &AnimationChannel::Position);
-    type.Field("Rotation", &AnimationChannel::Rotation);
-    type.Field("Scale", &AnimationChannel::Scale);
+    type.Field("Times", &AnimationChannel::Times, engine::ranges::Durations);
+    type.Field("Position", &AnimationChannel::Position, engine::ranges::Positions);
+    // Read from angles: any finite one is a rotation, and one that is not gives no number.
+    type.Field("Rotation", &AnimationChannel::Rotation, engine::ranges::Default);
+    type.Field("Scale", &AnimationChannel::Scale, engine::ranges::Scales);
     type.Field("Active", &AnimationChannel::Active);
 }
 
 void AnimationEvent::Describe(Type<AnimationEvent>& type) {
-    type.Field("Time", &AnimationEvent::Time);
+    type.Field("Time", &AnimationEvent::Time, engine::ranges::Durations);
     type.Field("Name", &AnimationEvent::Name);
 }
 
@@ -28,19 +29,20 @@ ENGINE_REGISTER(AnimationClip);
 
 void ClipTransition::Describe(Type<ClipTransition>& type) {
     type.Field("Clip", &ClipTransition::Clip).Bare("Clip");
-    type.Field("Fade", &ClipTransition::Fade);
-    type.Field("Speed", &ClipTransition::Speed);
+    type.Field("Fade", &ClipTransition::Fade, engine::ranges::Durations);
+    type.Field("Speed", &ClipTransition::Speed, engine::ranges::Factors);
 }
 
 void MixerTransition2D::Child::Describe(Type<Child>& type) {
     type.Field("Clip", &Child::Clip);
-    type.Field("At", &Child::At);
+    // A point in the units of whatever the code blends by.
+    type.Field("At", &Child::At, engine::ranges::Default);
 }
 
 void MixerTransition2D::Describe(Type<MixerTransition2D>& type) {
     type.Field("Clips", &MixerTransition2D::Clips).Bare("Clips");
-    type.Field("Fade", &MixerTransition2D::Fade);
-    type.Field("Speed", &MixerTransition2D::Speed);
+    type.Field("Fade", &MixerTransition2D::Fade, engine::ranges::Durations);
+    type.Field("Speed", &MixerTransition2D::Speed, engine::ranges::Factors);
 }
 
 float AnimationClip::TimeAfter(double seconds) const {

@@ -5,7 +5,7 @@
 namespace engine {
 
 void TimelineClip::Describe(Type<TimelineClip>& type) {
-    type.Field("Start", &TimelineClip::Start);
+    type.Field("Start", &TimelineClip::Start, engine::ranges::Durations);
     type.Field("Duration", &TimelineClip::Duration, engine::ranges::Durations);
     type.Field("Activate", &TimelineClip::Activate);
     type.Field("Animation", &TimelineClip::Animation);

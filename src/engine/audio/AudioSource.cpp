@@ -27,13 +27,13 @@ Routine DestroyWhenSilent(Ref<AudioSource> source) {
 
 void AudioSource::Describe(Type<AudioSource>& type) {
     type.Field("Clip", &AudioSource::_clip).Bare("Clip");
-    type.Field("Volume", &AudioSource::_volume);
-    type.Field("Pitch", &AudioSource::_pitch);
+    type.Field("Volume", &AudioSource::_volume, engine::ranges::Shares);
+    type.Field("Pitch", &AudioSource::_pitch, engine::ranges::Pitches);
     type.Field("Muted", &AudioSource::_muted);
     type.Field("PlayOnStart", &AudioSource::PlayOnStart);
     type.Field("Loop", &AudioSource::Loop);
     type.Field("Track", &AudioSource::Track);
-    type.Field("SpatialBlend", &AudioSource::SpatialBlend);
+    type.Field("SpatialBlend", &AudioSource::SpatialBlend, engine::ranges::Shares);
     type.Field("MinDistance", &AudioSource::MinDistance, engine::ranges::Sizes);
     type.Field("MaxDistance", &AudioSource::MaxDistance, engine::ranges::Sizes);
     type.Property("Clip", &AudioSource::Clip, &AudioSource::SetClip);

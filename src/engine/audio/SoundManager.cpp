@@ -15,14 +15,14 @@ struct Running {
 void SoundPlayOptions::Describe(Type<SoundPlayOptions>& type) {
     type.Field("Track", &SoundPlayOptions::Track).Bare("Track");
     type.Field("Id", &SoundPlayOptions::Id);
-    type.Field("Volume", &SoundPlayOptions::Volume);
-    type.Field("Pitch", &SoundPlayOptions::Pitch);
+    type.Field("Volume", &SoundPlayOptions::Volume, ranges::Shares);
+    type.Field("Pitch", &SoundPlayOptions::Pitch, ranges::Pitches);
     type.Field("Loop", &SoundPlayOptions::Loop);
     type.Field("Persistent", &SoundPlayOptions::Persistent);
-    type.Field("FadeIn", &SoundPlayOptions::FadeIn);
+    type.Field("FadeIn", &SoundPlayOptions::FadeIn, ranges::Durations);
     type.Field("FadeCurve", &SoundPlayOptions::FadeCurve);
-    type.Field("SpatialBlend", &SoundPlayOptions::SpatialBlend);
-    type.Field("Position", &SoundPlayOptions::Position);
+    type.Field("SpatialBlend", &SoundPlayOptions::SpatialBlend, ranges::Shares);
+    type.Field("Position", &SoundPlayOptions::Position, ranges::Positions);
 }
 
 void SoundManager::Describe(Type<SoundManager>& type) {

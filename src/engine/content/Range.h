@@ -79,6 +79,8 @@ inline constexpr ValueRange Default{-1e9, 1e9};
 inline constexpr ValueRange Points{0, 1'000'000};
 /// A direction whose length scales what it aims, as a push, a drift or a turn; more belongs in the force or speed.
 inline constexpr ValueRange Directions{-1'000, 1'000};
+/// A playback rate of a sound: 0 holds it, 1 plays it as recorded, and the most plays it over three octaves up.
+inline constexpr ValueRange Pitches{0, 10};
 }  // namespace ranges
 
 namespace detail {
@@ -194,6 +196,10 @@ struct RangedNumbers<std::optional<T>> {
         return value ? RangedNumbers<T>::Find(*value, outside) : std::nullopt;
     }
 };
+
+/// Whether a value holds fractional numbers, for which a field must declare the range they can take.
+template <class T>
+concept Fractional = Ranged<T> && RangedNumbers<T>::IsFloating;
 
 }  // namespace detail
 

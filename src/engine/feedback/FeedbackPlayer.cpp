@@ -22,13 +22,14 @@ std::string WobbleId(const Transform& target, const char* kind) {
 void Feedback::Describe(Type<Feedback>& type) {
     type.Field("Delay", &Feedback::Delay, engine::ranges::Durations);
     type.Field("Sound", &Feedback::Sound);
-    type.Field("Volume", &Feedback::Volume);
-    type.Field("SpatialBlend", &Feedback::SpatialBlend);
+    type.Field("Volume", &Feedback::Volume, engine::ranges::Shares);
+    type.Field("SpatialBlend", &Feedback::SpatialBlend, engine::ranges::Shares);
     type.Field("Spawn", &Feedback::Spawn);
     type.Field("Lifetime", &Feedback::Lifetime, engine::ranges::Durations);
     type.Field("Punch", &Feedback::Punch);
     type.Field("Shake", &Feedback::Shake);
-    type.Field("Strength", &Feedback::Strength);
+    // Local units of a shake, or a share of the scale for a punch; a negative one starts the other way.
+    type.Field("Strength", &Feedback::Strength, engine::ranges::Offsets);
     type.Field("Duration", &Feedback::Duration, engine::ranges::Durations);
     type.Field("Call", &Feedback::Call);
 }

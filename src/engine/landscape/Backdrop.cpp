@@ -158,18 +158,19 @@ void AddFloor(MeshBuilder& into, Color haze, Color floor) {
 void BackdropRow::Describe(Type<BackdropRow>& type) {
     type.Field("Shape", &BackdropRow::Shape);
     type.Field("Count", &BackdropRow::Count, ranges::Counts);
-    type.Field("Arc", &BackdropRow::Arc);
-    type.Field("Height", &BackdropRow::Height);
-    type.Field("Spread", &BackdropRow::Spread);
-    type.Field("Tint", &BackdropRow::Tint);
-    type.Field("Accent", &BackdropRow::Accent);
+    type.Field("Arc", &BackdropRow::Arc, ranges::Angles);
+    // Degrees above the horizon; each row fades out of the haze below a share of its lowest.
+    type.Field("Height", &BackdropRow::Height, {0.1, 90});
+    type.Field("Spread", &BackdropRow::Spread, ranges::Factors);
+    type.Field("Tint", &BackdropRow::Tint, ranges::Shares);
+    type.Field("Accent", &BackdropRow::Accent, ranges::Shares);
 }
 
 void Backdrop::Describe(Type<Backdrop>& type) {
     type.Extends<Renderer>();
     type.Field("Rows", &Backdrop::Rows);
-    type.Field("Haze", &Backdrop::Haze);
-    type.Field("Floor", &Backdrop::Floor);
+    type.Field("Haze", &Backdrop::Haze, ranges::Shares);
+    type.Field("Floor", &Backdrop::Floor, ranges::Shares);
 }
 ENGINE_REGISTER(Backdrop);
 

@@ -6,34 +6,36 @@
 namespace engine {
 
 void GroundShape::Describe(Type<GroundShape>& type) {
-    type.Field("Clearance", &GroundShape::Clearance);
-    type.Field("Level", &GroundShape::Level);
-    type.Field("Follow", &GroundShape::Follow);
-    type.Field("Bumps", &GroundShape::Bumps);
+    type.Field("Clearance", &GroundShape::Clearance, engine::ranges::Sizes);
+    type.Field("Level", &GroundShape::Level, engine::ranges::Offsets);
+    type.Field("Follow", &GroundShape::Follow, engine::ranges::Shares);
+    type.Field("Bumps", &GroundShape::Bumps, engine::ranges::Sizes);
     type.Field("BumpSize", &GroundShape::BumpSize, engine::ranges::Sizes);
-    type.Field("Hills", &GroundShape::Hills);
+    type.Field("Hills", &GroundShape::Hills, engine::ranges::Sizes);
     type.Field("HillSize", &GroundShape::HillSize, engine::ranges::Sizes);
-    type.Field("HillsFrom", &GroundShape::HillsFrom);
-    type.Field("HillsTo", &GroundShape::HillsTo);
-    type.Field("Terraces", &GroundShape::Terraces);
-    type.Field("Lakes", &GroundShape::Lakes);
-    type.Field("SeaSide", &GroundShape::SeaSide);
-    type.Field("SeaFrom", &GroundShape::SeaFrom);
+    type.Field("HillsFrom", &GroundShape::HillsFrom, engine::ranges::Sizes);
+    type.Field("HillsTo", &GroundShape::HillsTo, engine::ranges::Sizes);
+    type.Field("Terraces", &GroundShape::Terraces, engine::ranges::Sizes);
+    type.Field("Lakes", &GroundShape::Lakes, engine::ranges::Shares);
+    // Left of the road, none, or right.
+    type.Field("SeaSide", &GroundShape::SeaSide, {-1, 1});
+    type.Field("SeaFrom", &GroundShape::SeaFrom, engine::ranges::Sizes);
 }
 
 void GroundPaint::Describe(Type<GroundPaint>& type) {
-    type.Field("Land", &GroundPaint::Land);
-    type.Field("Cliffs", &GroundPaint::Cliffs);
-    type.Field("CliffSlope", &GroundPaint::CliffSlope);
-    type.Field("Patches", &GroundPaint::Patches);
-    type.Field("Speckle", &GroundPaint::Speckle);
-    type.Field("Water", &GroundPaint::Water);
+    // The times of these gradients are metres above the water line or below it, and their colours lie within.
+    type.Field("Land", &GroundPaint::Land, engine::ranges::Sizes);
+    type.Field("Cliffs", &GroundPaint::Cliffs, engine::ranges::Sizes);
+    type.Field("CliffSlope", &GroundPaint::CliffSlope, {0, 90});
+    type.Field("Patches", &GroundPaint::Patches, engine::ranges::Shares);
+    type.Field("Speckle", &GroundPaint::Speckle, engine::ranges::Shares);
+    type.Field("Water", &GroundPaint::Water, engine::ranges::Sizes);
 }
 
 void ScatterRule::Describe(Type<ScatterRule>& type) {
     type.Field("Models", &ScatterRule::Models);
-    type.Field("Tints", &ScatterRule::Tints);
-    type.Field("Density", &ScatterRule::Density);
+    type.Field("Tints", &ScatterRule::Tints, engine::ranges::Shares);
+    type.Field("Density", &ScatterRule::Density, {0, 10000});
     type.Field("Distance", &ScatterRule::Distance, ranges::Sizes);
     type.Field("Height", &ScatterRule::Height, ranges::Offsets);
     type.Field("Scale", &ScatterRule::Scale, ranges::Scales);

@@ -5,8 +5,8 @@
 namespace engine {
 
 void SolidBox::Describe(Type<SolidBox>& type) {
-    type.Field("Center", &SolidBox::Center);
-    type.Field("Size", &SolidBox::Size);
+    type.Field("Center", &SolidBox::Center, ranges::Offsets);
+    type.Field("Size", &SolidBox::Size, ranges::Sizes);
 }
 
 void SolidBox::AddTo(MeshBuilder& into, const Matrix4& placement) const {

@@ -16,7 +16,7 @@ void NavigationAgent::Describe(Type<NavigationAgent>& type) {
     type.Field("Radius", &NavigationAgent::Radius, engine::ranges::Sizes);
     type.Field("Height", &NavigationAgent::Height, engine::ranges::Sizes);
     type.Field("StepHeight", &NavigationAgent::StepHeight, engine::ranges::Sizes);
-    type.Field("SlopeLimit", &NavigationAgent::SlopeLimit);
+    type.Field("SlopeLimit", &NavigationAgent::SlopeLimit, {0, 90});
 }
 
 std::string NavigationArea::Validate() const {

@@ -65,8 +65,9 @@ void Joint::Describe(Type<Joint>& type) {
     type.Field("ConnectedBody", &Joint::_connectedBody);
     type.Field("Anchor", &Joint::_anchor, ranges::Offsets);
     type.Field("ConnectedAnchor", &Joint::_connectedAnchor, ranges::Positions);
-    type.Field("Axis", &Joint::_axis);
-    type.Field("SecondaryAxis", &Joint::_secondaryAxis);
+    // Directions, whose lengths do not count.
+    type.Field("Axis", &Joint::_axis, ranges::Default);
+    type.Field("SecondaryAxis", &Joint::_secondaryAxis, ranges::Default);
     type.Field("BreakForce", &Joint::BreakForce, ranges::Thresholds);
     type.Field("BreakTorque", &Joint::BreakTorque, ranges::Thresholds);
     type.Field("EnableCollision", &Joint::EnableCollision);

@@ -10,7 +10,8 @@ std::string PhysicsSettings::Validate() const {
 }
 
 void PhysicsSettings::Describe(Type<PhysicsSettings>& type) {
-    type.Field("Gravity", &PhysicsSettings::Gravity);
+    // In m/s², up to a hundred times the Earth's.
+    type.Field("Gravity", &PhysicsSettings::Gravity, {-1000, 1000});
     type.Field("Ignore", &PhysicsSettings::Ignore);
 }
 

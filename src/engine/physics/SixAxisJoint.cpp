@@ -33,7 +33,8 @@ void SixAxisJoint::Describe(Type<SixAxisJoint>& type) {
     type.Field("HighAngularXLimit", &SixAxisJoint::HighAngularXLimit, ranges::Angles);
     type.Field("AngularYLimit", &SixAxisJoint::AngularYLimit, ranges::Angles);
     type.Field("AngularZLimit", &SixAxisJoint::AngularZLimit, ranges::Angles);
-    type.Field("TargetRotation", &SixAxisJoint::TargetRotation);
+    // Read from angles: any finite one is a rotation, and one that is not gives no number.
+    type.Field("TargetRotation", &SixAxisJoint::TargetRotation, ranges::Default);
     type.Field("DriveSpring", &SixAxisJoint::DriveSpring, ranges::Forces);
     type.Field("DriveDamper", &SixAxisJoint::DriveDamper, ranges::Forces);
 }

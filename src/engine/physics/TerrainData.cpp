@@ -31,8 +31,8 @@ Color Blend(const std::vector<TerrainData::Layer>& layers, const std::vector<flo
 }  // namespace
 
 void TerrainData::Layer::Describe(Type<Layer>& type) {
-    type.Field("Color", &Layer::Color);
-    type.Field("Weights", &Layer::Weights);
+    type.Field("Color", &Layer::Color, ranges::Shares);
+    type.Field("Weights", &Layer::Weights, ranges::Shares);
 }
 
 int TerrainData::WeightMapWidth() const {
@@ -96,7 +96,7 @@ std::string TerrainData::Validate() const {
 
 void TerrainData::Describe(Type<TerrainData>& type) {
     type.Field("Size", &TerrainData::Size, ranges::Sizes);
-    type.Field("Heights", &TerrainData::Heights);
+    type.Field("Heights", &TerrainData::Heights, ranges::Shares);
     type.Field("Layers", &TerrainData::Layers);
 }
 

@@ -17,18 +17,19 @@ float Within(float value, const ValueRange& range) {
 
 void Camera::Describe(Type<Camera>& type) {
     type.Field("FieldOfView", &Camera::FieldOfView, FieldsOfView);
-    type.Field("NarrowestAspect", &Camera::NarrowestAspect);
-    type.Field("Near", &Camera::Near);
-    type.Field("Far", &Camera::Far);
+    type.Field("NarrowestAspect", &Camera::NarrowestAspect, engine::ranges::Factors);
+    // A perspective has no depth left at 0 m.
+    type.Field("Near", &Camera::Near, {0.01, 10000});
+    type.Field("Far", &Camera::Far, engine::ranges::Sizes);
     type.Field("Orthographic", &Camera::Orthographic);
     type.Field("OrthographicSize", &Camera::OrthographicSize, engine::ranges::Sizes);
-    type.Field("Viewport", &Camera::Viewport);
+    type.Field("Viewport", &Camera::Viewport, engine::ranges::Shares);
     type.Field("LensShift", &Camera::LensShift, {-1, 1});  // viewports
     type.Field("Zoom", &Camera::Zoom, Zooms);
     type.Field("Order", &Camera::Order);
     type.Field("Layers", &Camera::Layers);
     type.Field("Background", &Camera::Background);
-    type.Field("BackgroundColor", &Camera::BackgroundColor);
+    type.Field("BackgroundColor", &Camera::BackgroundColor, engine::ranges::Shares);
 }
 ENGINE_REGISTER(Camera);
 

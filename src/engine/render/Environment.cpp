@@ -6,22 +6,24 @@
 namespace engine {
 
 void Environment::Describe(Type<Environment>& type) {
-    type.Field("SkyColor", &Environment::SkyColor);
-    type.Field("FogColor", &Environment::FogColor);
-    type.Field("FogStart", &Environment::FogStart);
-    type.Field("FogEnd", &Environment::FogEnd);
-    type.Field("SunColor", &Environment::SunColor);
-    type.Field("SunIntensity", &Environment::SunIntensity);
-    type.Field("SunElevation", &Environment::SunElevation);
-    type.Field("SunHeading", &Environment::SunHeading);
-    type.Field("SunSize", &Environment::SunSize);
-    type.Field("ShadowStrength", &Environment::ShadowStrength);
+    type.Field("SkyColor", &Environment::SkyColor, ranges::Shares);
+    type.Field("FogColor", &Environment::FogColor, ranges::Shares);
+    type.Field("FogStart", &Environment::FogStart, ranges::Sizes);
+    // No farther than the view distance in any case.
+    type.Field("FogEnd", &Environment::FogEnd, ranges::Thresholds);
+    type.Field("SunColor", &Environment::SunColor, ranges::Shares);
+    type.Field("SunIntensity", &Environment::SunIntensity, ranges::Factors);
+    type.Field("SunElevation", &Environment::SunElevation, {-90, 90});
+    type.Field("SunHeading", &Environment::SunHeading, ranges::Angles);
+    // Degrees; the disc grows without bound towards a quarter turn.
+    type.Field("SunSize", &Environment::SunSize, {0, 45});
+    type.Field("ShadowStrength", &Environment::ShadowStrength, ranges::Shares);
     type.Field("ShadowRadius", &Environment::ShadowRadius, ranges::Sizes);
-    type.Field("AmbientSky", &Environment::AmbientSky);
-    type.Field("AmbientGround", &Environment::AmbientGround);
-    type.Field("Clouds", &Environment::Clouds);
-    type.Field("CloudColor", &Environment::CloudColor);
-    type.Field("Stars", &Environment::Stars);
+    type.Field("AmbientSky", &Environment::AmbientSky, ranges::Shares);
+    type.Field("AmbientGround", &Environment::AmbientGround, ranges::Shares);
+    type.Field("Clouds", &Environment::Clouds, ranges::Shares);
+    type.Field("CloudColor", &Environment::CloudColor, ranges::Shares);
+    type.Field("Stars", &Environment::Stars, ranges::Shares);
 }
 ENGINE_REGISTER(Environment);
 

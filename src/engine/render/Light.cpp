@@ -7,10 +7,10 @@ namespace engine {
 
 void Light::Describe(Type<Light>& type) {
     type.Field("Kind", &Light::Kind);
-    type.Field("Color", &Light::LightColor);
-    type.Field("Intensity", &Light::Intensity);
+    type.Field("Color", &Light::LightColor, engine::ranges::Shares);
+    type.Field("Intensity", &Light::Intensity, engine::ranges::Factors);
     type.Field("Range", &Light::Range, engine::ranges::Sizes);
-    type.Field("SpotAngle", &Light::SpotAngle);
+    type.Field("SpotAngle", &Light::SpotAngle, {0, 180});
 }
 ENGINE_REGISTER(Light);
 

@@ -9,10 +9,10 @@ namespace engine {
 
 void LineRenderer::Describe(Type<LineRenderer>& type) {
     type.Extends<Renderer>();
-    type.Field("Points", &LineRenderer::Points);
+    type.Field("Points", &LineRenderer::Points, engine::ranges::Positions);
     type.Field("WorldSpace", &LineRenderer::WorldSpace);
     type.Field("Width", &LineRenderer::Width, engine::ranges::Sizes);
-    type.Field("Colors", &LineRenderer::Colors);
+    type.Field("Colors", &LineRenderer::Colors, engine::ranges::Shares);
 }
 ENGINE_REGISTER(LineRenderer);
 

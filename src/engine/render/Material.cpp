@@ -6,18 +6,19 @@
 namespace engine {
 
 void Material::Describe(Type<Material>& type) {
-    type.Field("Color", &Material::MainColor);
+    type.Field("Color", &Material::MainColor, ranges::Shares);
     type.Field("Texture", &Material::MainTexture);
-    type.Field("Tiling", &Material::Tiling);
-    type.Field("Offset", &Material::Offset);
-    type.Field("Emission", &Material::Emission);
-    type.Field("Roughness", &Material::Roughness);
-    type.Field("Metallic", &Material::Metallic);
+    type.Field("Tiling", &Material::Tiling, ranges::Scales);
+    // In repeats of the texture, of which only the fraction shows.
+    type.Field("Offset", &Material::Offset, ranges::Default);
+    type.Field("Emission", &Material::Emission, ranges::Shares);
+    type.Field("Roughness", &Material::Roughness, ranges::Shares);
+    type.Field("Metallic", &Material::Metallic, ranges::Shares);
     type.Field("Blend", &Material::Blend);
     type.Field("Unlit", &Material::Unlit);
     type.Field("DoubleSided", &Material::DoubleSided);
     type.Field("Decal", &Material::Decal);
-    type.Field("Fog", &Material::Fog);
+    type.Field("Fog", &Material::Fog, ranges::Shares);
 }
 ENGINE_REGISTER(Material);
 

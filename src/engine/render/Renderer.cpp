@@ -17,8 +17,8 @@ void Renderer::Describe(Type<Renderer>& type) {
         Codec<Ref<Material>>::Read(material, node, reader);
         renderer.SetMaterial(material);
     });
-    type.Field("Color", &Renderer::ColorOverride);
-    type.Field("Emission", &Renderer::EmissionOverride);
+    type.Field("Color", &Renderer::ColorOverride, ranges::Shares);
+    type.Field("Emission", &Renderer::EmissionOverride, ranges::Shares);
     type.Field("CastsShadow", &Renderer::CastsShadow);
     type.Field("ReceivesShadow", &Renderer::ReceivesShadow);
     type.Field("DrawDistance", &Renderer::DrawDistance, ranges::Sizes);

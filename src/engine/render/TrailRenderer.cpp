@@ -18,8 +18,8 @@ void TrailRenderer::Describe(Type<TrailRenderer>& type) {
     type.Field("MinDistance", &TrailRenderer::MinDistance, engine::ranges::Sizes);
     type.Field("LiesFlat", &TrailRenderer::LiesFlat);
     type.Field("Emitting", &TrailRenderer::Emitting);
-    type.Field("WidthOverLife", &TrailRenderer::WidthOverLife);
-    type.Field("ColorOverLife", &TrailRenderer::ColorOverLife);
+    type.Field("WidthOverLife", &TrailRenderer::WidthOverLife, engine::ranges::Factors);
+    type.Field("ColorOverLife", &TrailRenderer::ColorOverLife, engine::ranges::Shares);
     type.Operation("Clear", &TrailRenderer::Clear);
 }
 ENGINE_REGISTER(TrailRenderer);

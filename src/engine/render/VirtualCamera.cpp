@@ -24,8 +24,8 @@ void VirtualCamera::Describe(Type<VirtualCamera>& type) {
     type.Field("FieldOfView", &VirtualCamera::FieldOfView, Camera::FieldsOfView);
     type.Field("Target", &VirtualCamera::Target);
     type.Field("TargetTag", &VirtualCamera::TargetTag);
-    type.Field("AimOffset", &VirtualCamera::AimOffset);
-    type.Field("Offset", &VirtualCamera::Offset);
+    type.Field("AimOffset", &VirtualCamera::AimOffset, ranges::Offsets);
+    type.Field("Offset", &VirtualCamera::Offset, ranges::Offsets);
     type.Field("Follows", &VirtualCamera::Follows);
     type.Field("StartsAtCamera", &VirtualCamera::StartsAtCamera);
     // 0 leaves the distance alone; below a hundredth the way back would run for kilometres.

@@ -6,8 +6,8 @@
 namespace engine {
 
 void RoadSurface::Describe(Type<RoadSurface>& type) {
-    type.Field("Tint", &RoadSurface::Tint);
-    type.Field("Patchiness", &RoadSurface::Patchiness);
+    type.Field("Tint", &RoadSurface::Tint, engine::ranges::Shares);
+    type.Field("Patchiness", &RoadSurface::Patchiness, engine::ranges::Shares);
     type.Field("Markings", &RoadSurface::Markings);
     type.Field("Template", &RoadSurface::Template);
 }
@@ -22,21 +22,21 @@ void RoadFixture::Describe(Type<RoadFixture>& type) {
 void RoadStyle::Describe(Type<RoadStyle>& type) {
     type.Field("Surfaces", &RoadStyle::Surfaces);
     type.Field("WallTemplate", &RoadStyle::WallTemplate);
-    type.Field("Lines", &RoadStyle::Lines);
-    type.Field("Dashes", &RoadStyle::Dashes);
+    type.Field("Lines", &RoadStyle::Lines, engine::ranges::Shares);
+    type.Field("Dashes", &RoadStyle::Dashes, engine::ranges::Shares);
     type.Field("GlowingLines", &RoadStyle::GlowingLines);
-    type.Field("Kerb", &RoadStyle::Kerb);
-    type.Field("KerbStripe", &RoadStyle::KerbStripe);
-    type.Field("Ramp", &RoadStyle::Ramp);
-    type.Field("RampStripe", &RoadStyle::RampStripe);
+    type.Field("Kerb", &RoadStyle::Kerb, engine::ranges::Shares);
+    type.Field("KerbStripe", &RoadStyle::KerbStripe, engine::ranges::Shares);
+    type.Field("Ramp", &RoadStyle::Ramp, engine::ranges::Shares);
+    type.Field("RampStripe", &RoadStyle::RampStripe, engine::ranges::Shares);
     type.Field("Barrier", &RoadStyle::Barrier);
-    type.Field("BarrierColor", &RoadStyle::BarrierColor);
-    type.Field("BarrierStripe", &RoadStyle::BarrierStripe);
-    type.Field("LightStrip", &RoadStyle::LightStrip);
-    type.Field("Edge", &RoadStyle::Edge);
-    type.Field("Structure", &RoadStyle::Structure);
-    type.Field("Tunnel", &RoadStyle::Tunnel);
-    type.Field("TunnelLight", &RoadStyle::TunnelLight);
+    type.Field("BarrierColor", &RoadStyle::BarrierColor, engine::ranges::Shares);
+    type.Field("BarrierStripe", &RoadStyle::BarrierStripe, engine::ranges::Shares);
+    type.Field("LightStrip", &RoadStyle::LightStrip, engine::ranges::Shares);
+    type.Field("Edge", &RoadStyle::Edge, engine::ranges::Shares);
+    type.Field("Structure", &RoadStyle::Structure, engine::ranges::Shares);
+    type.Field("Tunnel", &RoadStyle::Tunnel, engine::ranges::Shares);
+    type.Field("TunnelLight", &RoadStyle::TunnelLight, engine::ranges::Shares);
     type.Field("SupportSpacing", &RoadStyle::SupportSpacing, engine::ranges::Sizes);
     type.Field("SupportDepth", &RoadStyle::SupportDepth, engine::ranges::Sizes);
     type.Field("Fixtures", &RoadStyle::Fixtures);

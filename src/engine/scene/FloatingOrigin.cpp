@@ -20,7 +20,7 @@ void Move(Transform& transform, Vector3 offset) {
 void FloatingOrigin::Describe(Type<FloatingOrigin>& type) {
     type.ExecutionOrder(BeforeAllElse);
     type.Field("TargetTag", &FloatingOrigin::TargetTag);
-    type.Field("Reach", &FloatingOrigin::Reach);
+    type.Field("Reach", &FloatingOrigin::Reach, ranges::Sizes);
     type.Field("Unmoved", &FloatingOrigin::Unmoved);
     type.Field("Anchors", &FloatingOrigin::Anchors);
 }

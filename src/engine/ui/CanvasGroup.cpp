@@ -3,7 +3,7 @@
 namespace engine {
 
 void CanvasGroup::Describe(Type<CanvasGroup>& type) {
-    type.Field("Alpha", &CanvasGroup::_alpha);
+    type.Field("Alpha", &CanvasGroup::_alpha, ranges::Shares);
     type.Field("Interactable", &CanvasGroup::_interactable);
     type.Field("BlocksPointer", &CanvasGroup::_blocksPointer);
     type.Operation("SetAlpha", &CanvasGroup::SetAlpha);

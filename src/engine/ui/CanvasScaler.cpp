@@ -15,7 +15,8 @@ std::string CanvasScaler::Validate() const {
 }
 
 void CanvasScaler::Describe(Type<CanvasScaler>& type) {
-    type.Field("ReferenceSize", &CanvasScaler::ReferenceSize).Field("Mode", &CanvasScaler::Mode);
+    // In units; a smaller one would blow the interface up far past the screen.
+    type.Field("ReferenceSize", &CanvasScaler::ReferenceSize, {1, 10000}).Field("Mode", &CanvasScaler::Mode);
 }
 ENGINE_REGISTER(CanvasScaler);
 

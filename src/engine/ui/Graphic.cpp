@@ -3,7 +3,7 @@
 namespace engine {
 
 void Graphic::Describe(Type<Graphic>& type) {
-    type.Field("Color", &Graphic::_color).Field("BlocksPointer", &Graphic::BlocksPointer);
+    type.Field("Color", &Graphic::_color, ranges::Shares).Field("BlocksPointer", &Graphic::BlocksPointer);
     type.Operation("SetColor", &Graphic::SetColor).Operation("SetAlpha", &Graphic::SetAlpha);
 }
 

@@ -58,13 +58,13 @@ Rect Image::FilledPart(const Rect& area) const {
 void Image::Describe(Type<Image>& type) {
     type.Extends<Graphic>();
     type.Field("Sprite", &Image::_sprite).Bare("Sprite").Field("PreserveAspect", &Image::PreserveAspect);
-    type.Field("Gradient", &Image::Gradient)
+    type.Field("Gradient", &Image::Gradient, engine::ranges::Shares)
         .Field("Radius", &Image::Radius, engine::ranges::LayoutSizes)
         .Field("Thickness", &Image::Thickness, engine::ranges::LayoutSizes);
     DescribeTrim(type);
-    type.Field("ShadowBlur", &Image::ShadowBlur);
-    type.Field("Fill", &Image::Fill).Field("FillAmount", &Image::_fillAmount);
-    type.Field("FillReversed", &Image::FillReversed).Field("FillStart", &Image::FillStart);
+    type.Field("ShadowBlur", &Image::ShadowBlur, engine::ranges::LayoutSizes);
+    type.Field("Fill", &Image::Fill).Field("FillAmount", &Image::_fillAmount, engine::ranges::Shares);
+    type.Field("FillReversed", &Image::FillReversed).Field("FillStart", &Image::FillStart, engine::ranges::Angles);
     type.Operation("SetSprite", &Image::SetSprite).Operation("SetFillAmount", &Image::SetFillAmount);
 }
 ENGINE_REGISTER(Image);

@@ -105,7 +105,9 @@ int Grid::ColumnsIn(float innerWidth) const {
 }
 
 void Grid::Describe(Type<Grid>& type) {
-    type.Extends<LayoutGroup>().Field("CellSize", &Grid::CellSize).Field("Columns", &Grid::Columns);
+    type.Extends<LayoutGroup>()
+        .Field("CellSize", &Grid::CellSize, ranges::LayoutSizes)
+        .Field("Columns", &Grid::Columns);
 }
 ENGINE_REGISTER(Grid);
 

@@ -137,7 +137,7 @@ void RectTransform::Describe(Type<RectTransform>& type) {
     type.Field("size", &RectTransform::_ownSize, ranges::Layout);
     type.Field("margin", &RectTransform::_margin, ranges::Layout);
     type.Field("fit", &RectTransform::_fit);
-    type.Field("grow", &RectTransform::_grow);
+    type.Field("grow", &RectTransform::_grow, ranges::Factors);
     type.Field("floating", &RectTransform::_floating);
     type.Operation("SetAnchoredPosition", &RectTransform::SetAnchoredPosition);
 }

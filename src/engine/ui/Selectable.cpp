@@ -84,8 +84,9 @@ void Selectable::Describe(Type<Selectable>& type) {
     type.Field("Interactable", &Selectable::_interactable).Field("Navigable", &Selectable::Navigable);
     type.Field("Heir", &Selectable::Heir);
     type.Field("TargetGraphic", &Selectable::_targetGraphic);
-    type.Field("HoverShade", &Selectable::HoverShade).Field("PressedShade", &Selectable::PressedShade);
-    type.Field("LockedShade", &Selectable::LockedShade);
+    type.Field("HoverShade", &Selectable::HoverShade, ranges::Factors)
+        .Field("PressedShade", &Selectable::PressedShade, ranges::Factors);
+    type.Field("LockedShade", &Selectable::LockedShade, ranges::Factors);
     type.Operation("SetInteractable", &Selectable::SetInteractable).Operation("Select", &Selectable::Select);
 }
 ENGINE_REGISTER(Selectable);

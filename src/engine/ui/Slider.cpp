@@ -66,7 +66,10 @@ void Slider::Show() {
 void Slider::Describe(Type<Slider>& type) {
     type.Extends<Selectable>();
     type.Field("Fill", &Slider::Fill).Field("Handle", &Slider::Handle).Field("Vertical", &Slider::Vertical);
-    type.Field("MinValue", &Slider::_minValue).Field("MaxValue", &Slider::_maxValue).Field("Value", &Slider::_value);
+    // What the value means is up to whatever it is wired to.
+    type.Field("MinValue", &Slider::_minValue, ranges::Default)
+        .Field("MaxValue", &Slider::_maxValue, ranges::Default)
+        .Field("Value", &Slider::_value, ranges::Default);
     type.Field("WholeNumbers", &Slider::WholeNumbers).Field("OnValueChanged", &Slider::OnValueChanged);
     type.Operation("SetValue", &Slider::SetValue).Operation("SetValueSilently", &Slider::SetValueSilently);
 }

@@ -88,8 +88,8 @@ std::string Sprite::Validate() const {
 }
 
 void Sprite::Describe(Type<Sprite>& type) {
-    type.Field("Picture", &Sprite::Picture).Field("Border", &Sprite::Border);
-    type.Field("Icon", &Sprite::Icon).Field("Tint", &Sprite::Tint);
+    type.Field("Picture", &Sprite::Picture).Field("Border", &Sprite::Border, ranges::LayoutSizes);
+    type.Field("Icon", &Sprite::Icon).Field("Tint", &Sprite::Tint, ranges::Shares);
 }
 ENGINE_REGISTER(Sprite);
 

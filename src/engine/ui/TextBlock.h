@@ -38,7 +38,9 @@ protected:
         type.Field("Wrap", &TextStyle::Wrap);
         type.Field("Weight", &TextStyle::Weight).Field("Italic", &TextStyle::Italic);
         type.Field("EvenDigits", &TextStyle::EvenDigits);
-        type.Field("LetterSpacing", &TextStyle::LetterSpacing).Field("LineSpacing", &TextStyle::LineSpacing);
+        // In ems; below -1 the letters would run backwards.
+        type.Field("LetterSpacing", &TextStyle::LetterSpacing, {-1, 10})
+            .Field("LineSpacing", &TextStyle::LineSpacing, {0, 10});
         DescribeTrim(type);
     }
 

@@ -16,8 +16,10 @@ struct Trim {
     /// Declares these fields for a class that derives from `Trim`.
     template <class Description>
     static void DescribeTrim(Description& type) {
-        type.Field("OutlineWidth", &Trim::OutlineWidth, ranges::LayoutSizes).Field("OutlineColor", &Trim::OutlineColor);
-        type.Field("ShadowColor", &Trim::ShadowColor).Field("ShadowOffset", &Trim::ShadowOffset);
+        type.Field("OutlineWidth", &Trim::OutlineWidth, ranges::LayoutSizes)
+            .Field("OutlineColor", &Trim::OutlineColor, ranges::Shares);
+        type.Field("ShadowColor", &Trim::ShadowColor, ranges::Shares)
+            .Field("ShadowOffset", &Trim::ShadowOffset, ranges::Layout);
     }
 };
 

@@ -52,7 +52,7 @@ void WorldText::Submit(RenderQueue& queue) {
 void WorldText::Describe(Type<WorldText>& type) {
     type.Extends<Renderer>();
     DescribeText(type);
-    type.Field("Color", &WorldText::_color).Field("Box", &WorldText::Box);
+    type.Field("Color", &WorldText::_color, ranges::Shares).Field("Box", &WorldText::Box, ranges::Sizes);
     type.Field("FacesCamera", &WorldText::FacesCamera);
     type.Operation("SetText", static_cast<void (WorldText::*)(std::string)>(&WorldText::SetText));
     type.Operation("SetColor", &WorldText::SetColor);

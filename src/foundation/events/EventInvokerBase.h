@@ -75,7 +75,7 @@ public:
     static void Describe(engine::Type<EventInvokerWithParameterBase>& type) {
         type.template Extends<EventInvokerBase>();
         auto name = Start::Names.begin();
-        std::apply([&](auto... members) { (type.Field(*name++, members), ...); }, Start::Members);
+        std::apply([&](auto... members) { (DescribeStart(type, *name++, members), ...); }, Start::Members);
         void (EventInvokerWithParameterBase::*raise)(Parameters...) = &EventInvokerWithParameterBase::Raise;
         type.Operation("Raise", raise);
     }
@@ -83,6 +83,19 @@ public:
 protected:
     void Started() override {
         if (_invokeOnStart) std::apply([this](auto... members) { this->Raise(this->*members...); }, Start::Members);
+    }
+
+private:
+    /// A parameter goes as it is to whatever the message reaches, which holds it to what it can use; a fractional one
+    /// is only kept finite here.
+    template <class Value, class Class>
+    static void DescribeStart(engine::Type<EventInvokerWithParameterBase>& type, std::string_view name,
+                              Value Class::*member) {
+        if constexpr (engine::detail::Fractional<Value>) {
+            type.Field(name, member, engine::ranges::Default);
+        } else {
+            type.Field(name, member);
+        }
     }
 };
 

@@ -42,7 +42,8 @@ long long SecondsComponent(double seconds) {
 }  // namespace
 
 void TimerInfo::Describe(Type<TimerInfo>& type) {
-    type.Field("Time", &TimerInfo::Time);
+    // Seconds, or frames for a clock that counts them.
+    type.Field("Time", &TimerInfo::Time, engine::ranges::Durations);
     type.Field("Scheduler", &TimerInfo::Scheduler);
     type.Bare("Time");
 }

@@ -44,16 +44,28 @@ T Limit(T value, Bound min, Bound max) {
     }
 }
 
+/// Declares a field of a configurable value's own numbers. The field that holds the value holds the value and the
+/// bounds of its draw to that field's range, and a speed of change is in the value's units, so a fractional one is
+/// only kept finite here.
+template <class Value, class Number, class Class>
+void DescribeNumber(Type<Value>& type, std::string_view name, Number Class::*member) {
+    if constexpr (detail::Fractional<Number>) {
+        type.Field(name, member, ranges::Default);
+    } else {
+        type.Field(name, member);
+    }
+}
+
 }  // namespace
 
 template <class T, class Bound>
 void ConfigurableValue<T, Bound>::Describe(Type<ConfigurableValue>& type) {
     type.Field("_valueType", &ConfigurableValue::_valueType);
-    type.Field("_normalValue", &ConfigurableValue::_normalValue);
-    type.Field("_minValue", &ConfigurableValue::_minValue);
-    type.Field("_maxValue", &ConfigurableValue::_maxValue);
+    DescribeNumber(type, "_normalValue", &ConfigurableValue::_normalValue);
+    DescribeNumber(type, "_minValue", &ConfigurableValue::_minValue);
+    DescribeNumber(type, "_maxValue", &ConfigurableValue::_maxValue);
     type.Field("_newRandomEachTime", &ConfigurableValue::_newRandomEachTime);
-    type.Field("_changeSpeed", &ConfigurableValue::_changeSpeed);
+    DescribeNumber(type, "_changeSpeed", &ConfigurableValue::_changeSpeed);
     type.Notation("fixed", [](ConfigurableValue& value, const Node& node, Reader& reader) {
         value._valueType = ValueTypes::Normal;
         Codec<T>::Read(value._normalValue, node, reader);

@@ -22,7 +22,13 @@ public:
 
     static void Describe(engine::Type<ConstantBase>& type) {
         type.template Extends<NotUnloadableDataAsset>();
-        type.Field("_value", &ConstantBase::_value);
+        // The value goes as it is to whatever reads it, which holds it to what it can use; a fractional one is only
+        // kept finite here.
+        if constexpr (engine::detail::Fractional<T>) {
+            type.Field("_value", &ConstantBase::_value, engine::ranges::Default);
+        } else {
+            type.Field("_value", &ConstantBase::_value);
+        }
         type.Operation("SetValue", &ConstantBase::SetValue);
         type.Property("Value", &ConstantBase::Value, &ConstantBase::SetValue);
     }

@@ -34,7 +34,7 @@ void AdManager::Describe(Type<AdManager>& type) {
     type.Extends<Singleton>();
     type.Field("autoInter", &AdManager::autoInter);
     type.Field("resetInterTimeWithRewarded", &AdManager::resetInterTimeWithRewarded);
-    type.Field("interCooldown", &AdManager::interCooldown);
+    type.Field("interCooldown", &AdManager::interCooldown, engine::ranges::Durations);
     type.Operation("InitAds", &AdManager::InitAds);
     type.Operation("LoadInter", &AdManager::LoadInter);
     type.Operation("LoadRewarded", &AdManager::LoadRewarded);

@@ -28,8 +28,9 @@ public:
     virtual void LoadRewarded(Success successCallback, Failure failCallback) = 0;
 
     static void Describe(engine::Type<AdvertisementModuleBase>& type) {
-        type.Field("InterstitialAdsShowGap", &AdvertisementModuleBase::InterstitialAdsShowGap);
-        type.Field("RewardedAdsShowGap", &AdvertisementModuleBase::RewardedAdsShowGap);
+        type.Field("InterstitialAdsShowGap", &AdvertisementModuleBase::InterstitialAdsShowGap,
+                   engine::ranges::Durations);
+        type.Field("RewardedAdsShowGap", &AdvertisementModuleBase::RewardedAdsShowGap, engine::ranges::Durations);
     }
 
 private:

@@ -67,8 +67,8 @@ void TextCountAnimatorInfo::Describe(Type<Info>& type) {
     type.Field("RandomAudioClips", &Info::RandomAudioClips);
     type.Field("PlayOptions", &Info::PlayOptions);
     // Playback rates of the tick: 0 holds it, and 8 plays it three octaves up.
-    type.Field("MinPitch", &Info::MinPitch, ValueRange{0, 8});
-    type.Field("MaxPitch", &Info::MaxPitch, ValueRange{0, 8});
+    type.Field("MinPitch", &Info::MinPitch, engine::ranges::Pitches);
+    type.Field("MaxPitch", &Info::MaxPitch, engine::ranges::Pitches);
     type.Field("IDType", &Info::IDType);
     type.Field("CustomID", &Info::CustomID);
     type.Field("OnStart", &Info::OnStart);

@@ -6,11 +6,6 @@ using namespace engine;
 
 ENGINE_REGISTER(CarSFX);
 
-namespace {
-/// Rates at which a loop plays: 0 holds it, and ten times its own is far past any note an engine or the wind makes.
-constexpr ValueRange Pitches{0, 10};
-}  // namespace
-
 void EngineSounds::Describe(Type<EngineSounds>& type) {
     type.Extends<VehicleSFX>();
     type.Field("EngineSourceRef", &EngineSounds::EngineSourceRef);
@@ -19,22 +14,22 @@ void EngineSounds::Describe(Type<EngineSounds>& type) {
     type.Field("LowEngineClip", &EngineSounds::LowEngineClip);
     type.Field("MediumEngineClip", &EngineSounds::MediumEngineClip);
     type.Field("HighEngineClip", &EngineSounds::HighEngineClip);
-    type.Field("MinEnginePitch", &EngineSounds::MinEnginePitch, Pitches);
-    type.Field("MaxEnginePitch", &EngineSounds::MaxEnginePitch, Pitches);
+    type.Field("MinEnginePitch", &EngineSounds::MinEnginePitch, ranges::Pitches);
+    type.Field("MaxEnginePitch", &EngineSounds::MaxEnginePitch, ranges::Pitches);
     type.Field("TurboSource", &EngineSounds::TurboSource);
     type.Field("TurboBlowOffClip", &EngineSounds::TurboBlowOffClip);
     type.Field("MaxBlowOffVolume", &EngineSounds::MaxBlowOffVolume, ranges::Shares);
     type.Field("MinTimeBetweenBlowOffSounds", &EngineSounds::MinTimeBetweenBlowOffSounds, ranges::Durations);
     type.Field("MaxTurboVolume", &EngineSounds::MaxTurboVolume, ranges::Shares);
-    type.Field("MinTurboPith", &EngineSounds::MinTurboPith, Pitches);
-    type.Field("MaxTurboPith", &EngineSounds::MaxTurboPith, Pitches);
+    type.Field("MinTurboPith", &EngineSounds::MinTurboPith, ranges::Pitches);
+    type.Field("MaxTurboPith", &EngineSounds::MaxTurboPith, ranges::Pitches);
     type.Field("BoostSource", &EngineSounds::BoostSource);
     type.Field("BackFireClips", &EngineSounds::BackFireClips);
     type.Field("SpeedWindSource", &EngineSounds::SpeedWindSource);
     type.Field("WindSoundStartSpeed", &EngineSounds::WindSoundStartSpeed, ValueRange{0, ranges::Speeds.High});
     type.Field("WindSoundMaxSpeed", &EngineSounds::WindSoundMaxSpeed, ValueRange{0, ranges::Speeds.High});
-    type.Field("WindSoundStartPitch", &EngineSounds::WindSoundStartPitch, Pitches);
-    type.Field("WindSoundMaxPitch", &EngineSounds::WindSoundMaxPitch, Pitches);
+    type.Field("WindSoundStartPitch", &EngineSounds::WindSoundStartPitch, ranges::Pitches);
+    type.Field("WindSoundMaxPitch", &EngineSounds::WindSoundMaxPitch, ranges::Pitches);
 }
 
 void EngineSounds::Started() {

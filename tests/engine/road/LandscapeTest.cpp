@@ -103,7 +103,7 @@ using BackdropTest = test::PlainRoadsTest;
 TEST_F(BackdropTest, RowsThatWouldTakeTooManyTrianglesAreRefusedAsTheyAreRead) {
     constexpr const char* TooManyTriangles = "the rows up to row 1 could take";
     const std::pair<const char*, const char*> rows[] = {
-        {"{Shape: Towers, Count: 90, Height: [1000, 2000], Spread: 0.2, Accent: \"#ffffff\"}", TooManyTriangles},
+        {"{Shape: Towers, Count: 90, Height: [80, 90], Spread: 0.2, Accent: \"#ffffff\"}", TooManyTriangles},
         {"{Shape: Towers, Count: 1, Height: [1e30, 1e30], Accent: \"#ffffff\"}", "Height: 1e+30 is not within"},
         {"{Shape: Peaks, Count: 100000}", TooManyTriangles},
         {"{Shape: Peaks, Count: 2000000000}", "Count: 2000000000 is not within"},

@@ -222,6 +222,14 @@ TEST_F(Values, RandomValuesDrawAnewOrOnce) {
     EXPECT_EQ(value.Value(), 7);
 }
 
+TEST_F(Values, ADelayIsNeitherNegativeNorLongerThanADay) {
+    const Refusal cases[] = {
+        {"components: [{TimerEvent: {_time: -1}}]", "Time: -1 is not within 0 to 86400"},
+        {"components: [{TimerEvent: {_time: {Time: {random: [1, 1e6]}}}}]", "Time: 1000000 is not within"},
+    };
+    ExpectRefused(cases);
+}
+
 TEST_F(Values, ARisingValueAndItsCloneEachRiseToTheBound) {
     auto value = std::make_unique<FloatValue>();
     value->_valueType = ValueTypes::Increasing;
