@@ -85,27 +85,45 @@ bool IsStripClear(const ViewOfTarget& view, Vector3 eye) {
     return true;
 }
 
-/// The view from `eye` once the lens has settled there, or none where it settles as it is.
-std::optional<ViewOfTarget> Settled(const ViewOfTarget& view, Vector3 eye) {
-    if (!view.Framing) return std::nullopt;
+/// Where the target spans across the viewport from `eye`, in shares of it with the lens as it was made, or none
+/// where a corner of its box comes too near the lens, or behind it.
+std::optional<std::pair<float, float>> SpanFrom(const ViewOfTarget& view, Vector3 eye) {
     const Axes axes = AxesFrom(view, eye);
-    const float ownHalf = std::tan(view.FieldOfView * Deg2Rad / 2) * view.Zoom;  // of the lens as it was made
+    const float ownHalf = std::tan(view.FieldOfView * Deg2Rad / 2) * view.Zoom;
     float least = Infinity;
     float most = -Infinity;
-    LensFraming::Lens lens;
     for (int corner = 0; corner < 8; ++corner) {
         const Vector3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
         const Vector3 away = view.Box.Center + Scale(view.Box.Extents, sign) - eye;
         const float depth = Dot(away, axes.Ahead);
-        if (depth <= NearestCorner) {
-            least = most = 0;  // the lens sets no shift for a target that it cannot see whole
-            break;
-        }
+        if (depth <= NearestCorner) return std::nullopt;
         const float x = 0.5f + 0.5f * Dot(away, axes.Right) / (depth * ownHalf * view.Aspect);
         least = std::min(least, x);
         most = std::max(most, x);
     }
-    if (most > least) lens = view.Framing->For(least, most);
+    return std::pair{least, most};
+}
+
+/// Whether the lens, once settled at `eye`, shows the whole target inside the strip, off the panel beside it.
+bool FitsStrip(const ViewOfTarget& view, Vector3 eye) {
+    if (!view.Framing) return true;
+    const auto span = SpanFrom(view, eye);
+    if (!span) return false;
+    const auto [least, most] = *span;
+    const LensFraming::Lens lens = view.Framing->For(least, most);
+    const float left = 0.5f + lens.Shift + lens.Zoom * (least - 0.5f);
+    const float right = 0.5f + lens.Shift + lens.Zoom * (most - 0.5f);
+    return left >= view.Framing->Strip.x - SameLens && right <= view.Framing->Strip.Max().x + SameLens;
+}
+
+/// The view from `eye` once the lens has settled there, or none where it settles as it is.
+std::optional<ViewOfTarget> Settled(const ViewOfTarget& view, Vector3 eye) {
+    if (!view.Framing) return std::nullopt;
+    const float ownHalf = std::tan(view.FieldOfView * Deg2Rad / 2) * view.Zoom;  // of the lens as it was made
+    LensFraming::Lens lens;
+    // The lens sets no shift for a target that it cannot see whole.
+    if (const auto span = SpanFrom(view, eye); span && span->second > span->first)
+        lens = view.Framing->For(span->first, span->second);
     if (std::abs(lens.Shift - view.LensShift.x) < SameLens && std::abs(lens.Zoom - view.Zoom) < SameLens)
         return std::nullopt;
     ViewOfTarget settled = view;
@@ -133,6 +151,8 @@ bool IsClear(const ViewOfTarget& view, Vector3 eye) {
         if (point < 4 && Meets(view, middle, seen)) continue;
         if (Meets(view, eye, seen)) return false;
     }
+    // Too near, or where the panel leaves too narrow a strip, the target would stand behind the panel.
+    if (!FitsStrip(view, eye)) return false;
     // The picture shows what the lens has now, and eases to what it settles on there: both stay clear.
     if (!IsStripClear(view, eye)) return false;
     const std::optional<ViewOfTarget> settled = Settled(view, eye);
