@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <optional>
+#include <tuple>
 
 #include "engine/content/Content.h"
 #include "engine/platform/Screen.h"
@@ -145,6 +147,10 @@ TEST_F(EndViewTest, TheVehicleShowsWhollyAndClearOfTheSceneryBesideEveryEndPanel
             ASSERT_TRUE(RunUntil([&] { return Named(panel)->IsActive(); }, 3)) << where;
             // The vehicle may still slide on, and the camera follow it or go round to a clear place: at every frame
             // the vehicle shows beside the panel, and nothing drawn comes between them or across the strip.
+            // A frame in which nothing that the picture depends on has moved shows what the last one showed: the
+            // scenery that the lines meet stands still.
+            using Look = std::tuple<Vector3, Quaternion, float, float, Vector2, Bounds, Rect>;
+            std::optional<Look> looked;
             bool clear = true;
             for (int frameIndex = 0; frameIndex < 200 && clear; ++frameIndex) {
                 const Rect frame = Named(panel)
@@ -157,7 +163,17 @@ TEST_F(EndViewTest, TheVehicleShowsWhollyAndClearOfTheSceneryBesideEveryEndPanel
                 const Rect vehicle = VehicleOnScreen();
                 EXPECT_FALSE(vehicle.Overlaps(frame)) << when;
                 EXPECT_EQ(vehicle.Intersection({0, 0, float(width), float(height)}), vehicle) << when;
-                const std::vector<std::string> found = Obstructions(frame);
+                const Camera& camera = *Camera::Main();
+                const Look look{camera.GetTransform().Position(),
+                                camera.GetTransform().Rotation(),
+                                camera.FieldOfView,
+                                camera.Zoom,
+                                camera.LensShift,
+                                *MeshRenderer::WorldBoundsBelow(*SceneObject::FindByTag("Player")),
+                                frame};
+                std::vector<std::string> found;
+                if (look != looked) found = Obstructions(frame);
+                looked = look;
                 EXPECT_THAT(found, testing::IsEmpty()) << when;
                 clear = found.empty() && !vehicle.Overlaps(frame);
                 RunFrames();
