@@ -115,11 +115,21 @@ TEST_F(EndViewTest, TheVehicleShowsWhollyAndClearOfTheSceneryBesideEveryEndPanel
         EXPECT_TRUE(RunUntil([] { return Named("LosePanel")->IsActive(); }, 60));
         Feed().SetKey(Key::Up, false);
     };
-    // Driven on through the finish gate.
+    // Driven on through the finish gate; an advert may come first.
     const auto cross = [this] {
         Service<playtest::Autopilot>().SetEngaged(true);
-        EXPECT_TRUE(RunUntil([] { return Named("WinPanel")->IsActive(); }, 90));
+        EXPECT_TRUE(RunUntil(
+            [] { return Named("WinPanel")->IsActive() || Sight::FindByName("CloseAdvert").State == Reach::Reachable; },
+            90));
         Service<playtest::Autopilot>().SetEngaged(false);
+    };
+    // Driven on past the checkpoint, then left to itself when the run is lost: the motorcycle runs off the road at
+    // the next bend and on along the foot of the raised road, under the edge of its deck, where the rider comes off.
+    const auto rideOff = [this] {
+        Service<playtest::Autopilot>().SetEngaged(true);
+        RunSeconds(18);
+        Service<playtest::Autopilot>().SetEngaged(false);
+        EventController::Invoke(DefaultEventMessage::OnPlayerLose, false);
     };
     // Level 1 is driven by car, level 6 by motorcycle.
     constexpr int car = 0;
@@ -128,9 +138,10 @@ TEST_F(EndViewTest, TheVehicleShowsWhollyAndClearOfTheSceneryBesideEveryEndPanel
         {"Level", car, finish, "WinPanel"},        {"Level", car, fail, "LosePanel"},
         {"Level", car, cross, "WinPanel"},         {"Level", motorcycle, cross, "WinPanel"},
         {"Level", motorcycle, finish, "WinPanel"}, {"Level", motorcycle, fail, "LosePanel"},
-        {"Level", motorcycle, fall, "LosePanel"},  {"Race", car, finish, "WinPanel"},
-        {"Race", car, beaten, "LosePanel"},        {"Race", car, fail, "LosePanel"},
-        {"Endless", car, beaten, "EndPanel"},      {"Endless", car, fail, "EndPanel"}};
+        {"Level", motorcycle, fall, "LosePanel"},  {"Level", motorcycle, rideOff, "LosePanel"},
+        {"Race", car, finish, "WinPanel"},         {"Race", car, beaten, "LosePanel"},
+        {"Race", car, fail, "LosePanel"},          {"Endless", car, beaten, "EndPanel"},
+        {"Endless", car, fail, "EndPanel"}};
     const auto levels = Content::Load<Tavrolin::Scripts::DataAssets::GameInfo>("levels/game_info");
     for (const auto& [width, height] : {std::pair{800, 480}, {1280, 720}, {2520, 1080}, {3840, 2160}}) {
         Service<Screen>().SetSize(width, height);
