@@ -62,24 +62,17 @@ protected:
             moving = moving | LayerMask::Only(*Layers::Find(name));
         const Vector3 eye = camera.GetTransform().Position();
         const Vector3 ahead = camera.GetTransform().Forward();
-        std::vector<std::string> found;
-        const auto cast = [&](const Ray& ray, float length, const SightFilter& lookPast) {
-            if (const auto hit = FirstDrawnAlong(ray, length, ~moving, &vehicle, lookPast)) {
-                found.push_back(fmt::format("{} {:.1f} m off, {:.1f} m above the vehicle's foot, facing {:.1f} up",
-                                            hit->By->GetSceneObject().Name(), hit->Distance,
-                                            hit->Point.y - bounds.Min().y, hit->Normal.y));
-            }
-        };
+        // The lines, each from its start to its end, and what it may look past.
+        std::vector<std::tuple<Vector3, Vector3, SightFilter>> lines;
         // Its top, in the middle and towards its corners: lower down, a line may meet the ground that it lies on.
         // A corner of the upright box that the middle does not see lies in a pillar beside the vehicle, not on it.
+        std::vector<std::pair<Vector3, Vector3>> onTop;
         const Vector3 middle(bounds.Center.x, bounds.Max().y - TopDepth, bounds.Center.z);
         for (int point = 0; point < 5; ++point) {
             const Vector3 sign(point & 1 ? 0.6f : -0.6f, 0, point & 2 ? 0.6f : -0.6f);
             const Vector3 seen = middle + (point < 4 ? Scale(bounds.Extents, sign) : Vector3::Zero);
-            if (point < 4 &&
-                FirstDrawnAlong({middle, (seen - middle).Normalized()}, Distance(middle, seen), ~moving, &vehicle))
-                continue;
-            cast({eye, (seen - eye).Normalized()}, Distance(eye, seen), {});
+            lines.emplace_back(eye, seen, SightFilter{});
+            if (point < 4) onTop.emplace_back(middle, seen);
         }
         const Rect area = camera.PixelArea();
         const bool right = area.Max().x - frame.Max().x >= frame.x - area.x;
@@ -94,7 +87,28 @@ protected:
             for (int row = 0; row < 9; ++row) {
                 const Ray ray = camera.ScreenRay(
                     {Lerp(from, to, (0.5f + column) / 7), Lerp(area.y, area.Max().y, (0.5f + row) / 9)});
-                cast(ray, (depth - Dot(ray.Origin - eye, ahead)) / Dot(ray.Direction, ahead), ground);
+                const float length = (depth - Dot(ray.Origin - eye, ahead)) / Dot(ray.Direction, ahead);
+                lines.emplace_back(ray.Origin, ray.PointAt(length), ground);
+            }
+        }
+        // All the lines lie in this box: what is drawn there is gathered once for them.
+        Bounds region = bounds;
+        for (const auto& [start, end, lookPast] : lines) {
+            region.Encapsulate(start);
+            region.Encapsulate(end);
+        }
+        const DrawnIn drawn(region, ~moving, &vehicle);
+        const auto meets = [&](Vector3 start, Vector3 end, const SightFilter& lookPast) {
+            return drawn.FirstAlong({start, (end - start).Normalized()}, Distance(start, end), lookPast);
+        };
+        std::vector<std::string> found;
+        for (size_t index = 0; index < lines.size(); ++index) {
+            const auto& [start, end, lookPast] = lines[index];
+            if (index < onTop.size() && meets(onTop[index].first, onTop[index].second, {})) continue;
+            if (const auto hit = meets(start, end, lookPast)) {
+                found.push_back(fmt::format("{} {:.1f} m off, {:.1f} m above the vehicle's foot, facing {:.1f} up",
+                                            hit->By->GetSceneObject().Name(), hit->Distance,
+                                            hit->Point.y - bounds.Min().y, hit->Normal.y));
             }
         }
         return found;
