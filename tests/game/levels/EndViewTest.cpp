@@ -34,9 +34,9 @@ protected:
     }
 
     /// The box that the corners of the vehicle's meshes span on screen, in pixels.
-    static Rect VehicleOnScreen() {
+    static Rect VehicleOnScreen(const SceneObject& vehicle) {
         const Camera& camera = *Camera::Main();
-        const Bounds bounds = *MeshRenderer::WorldBoundsBelow(*SceneObject::FindByTag("Player"));
+        const Bounds bounds = *MeshRenderer::WorldBoundsBelow(vehicle);
         Vector2 least(Infinity, Infinity);
         Vector2 most(-Infinity, -Infinity);
         for (int corner = 0; corner < 8; ++corner) {
@@ -53,9 +53,8 @@ protected:
     /// the vehicle's depth, each as the object that draws it; the vehicle and whatever moves are left out. In the
     /// strip, the ground that the vehicle stands on, kerbs and barriers rise no higher than `LowScenery` above its
     /// foot, and ground facing up no higher than its top; posts, pillars, parasols, decks and gates rise higher.
-    static std::vector<std::string> Obstructions(const Rect& frame) {
+    static std::vector<std::string> Obstructions(const SceneObject& vehicle, const Rect& frame) {
         const Camera& camera = *Camera::Main();
-        const SceneObject& vehicle = *SceneObject::FindByTag("Player");
         const Bounds bounds = *MeshRenderer::WorldBoundsBelow(vehicle);
         LayerMask moving{0};
         for (const char* name : {"Vehicle", "Character", "Debris", "Wreckage", "UI", "Trigger"})
@@ -126,14 +125,17 @@ TEST_F(EndViewTest, TheVehicleShowsWhollyAndClearOfTheSceneryBesideEveryEndPanel
     // watches him fall stays with him while the motorcycle slides on, out of its sight.
     const auto fall = [this] {
         Feed().SetKey(Key::Up, true);
-        EXPECT_TRUE(RunUntil([] { return Named("LosePanel")->IsActive(); }, 60));
+        const Ref<SceneObject> lost = Named("LosePanel");
+        EXPECT_TRUE(RunUntil([&] { return lost->IsActive(); }, 60));
         Feed().SetKey(Key::Up, false);
     };
     // Driven on through the finish gate; an advert may come first.
     const auto cross = [this] {
         Service<playtest::Autopilot>().SetEngaged(true);
         EXPECT_TRUE(RunUntil(
-            [] { return Named("WinPanel")->IsActive() || Sight::FindByName("CloseAdvert").State == Reach::Reachable; },
+            [won = Named("WinPanel")] {
+                return won->IsActive() || Sight::FindByName("CloseAdvert").State == Reach::Reachable;
+            },
             90));
         Service<playtest::Autopilot>().SetEngaged(false);
     };
@@ -169,7 +171,11 @@ TEST_F(EndViewTest, TheVehicleShowsWhollyAndClearOfTheSceneryBesideEveryEndPanel
             end();
             RunSeconds(1);
             if (Sight::FindByName("CloseAdvert").State == Reach::Reachable) Tap("CloseAdvert");
-            ASSERT_TRUE(RunUntil([&] { return Named(panel)->IsActive(); }, 3)) << where;
+            const Ref<SceneObject> shown = Named(panel);
+            ASSERT_TRUE(RunUntil([&] { return shown->IsActive(); }, 3)) << where;
+            const RectTransform& panelFrame =
+                *shown->GetTransform().FindChild("Frame")->GetSceneObject().Find<RectTransform>();
+            const SceneObject& player = *SceneObject::FindByTag("Player");
             // The vehicle may still slide on, and the camera follow it or go round to a clear place: at every frame
             // the vehicle shows beside the panel, and nothing drawn comes between them or across the strip.
             // A frame in which nothing that the picture depends on has moved shows what the last one showed: the
@@ -178,14 +184,9 @@ TEST_F(EndViewTest, TheVehicleShowsWhollyAndClearOfTheSceneryBesideEveryEndPanel
             std::optional<Look> looked;
             bool clear = true;
             for (int frameIndex = 0; frameIndex < 200 && clear; ++frameIndex) {
-                const Rect frame = Named(panel)
-                                       ->GetTransform()
-                                       .FindChild("Frame")
-                                       ->GetSceneObject()
-                                       .Find<RectTransform>()
-                                       ->ScreenBounds();
+                const Rect frame = panelFrame.ScreenBounds();
                 const std::string when = fmt::format("{}, {} frames on", where, frameIndex);
-                const Rect vehicle = VehicleOnScreen();
+                const Rect vehicle = VehicleOnScreen(player);
                 EXPECT_FALSE(vehicle.Overlaps(frame)) << when;
                 EXPECT_EQ(vehicle.Intersection({0, 0, float(width), float(height)}), vehicle) << when;
                 const Camera& camera = *Camera::Main();
@@ -194,10 +195,10 @@ TEST_F(EndViewTest, TheVehicleShowsWhollyAndClearOfTheSceneryBesideEveryEndPanel
                                 camera.FieldOfView,
                                 camera.Zoom,
                                 camera.LensShift,
-                                *MeshRenderer::WorldBoundsBelow(*SceneObject::FindByTag("Player")),
+                                *MeshRenderer::WorldBoundsBelow(player),
                                 frame};
                 std::vector<std::string> found;
-                if (look != looked) found = Obstructions(frame);
+                if (look != looked) found = Obstructions(player, frame);
                 looked = look;
                 EXPECT_THAT(found, testing::IsEmpty()) << when;
                 clear = found.empty() && !vehicle.Overlaps(frame);
