@@ -78,13 +78,6 @@ void BikeCharacter::StartFalling() {
     _ragdoll->GetTransform().SetParent(nullptr);
     _ragdoll->SetMode(Ragdoll::Mode::Active);
     for (const Ref<SceneObject>& muscle : _ragdoll->MuscleObjects()) muscle->SetLayer(_layerOnFall);
-    // His limbs are drawn on that layer too: the end camera looks past what falls and tumbles, and a rider who lies
-    // between it and the motorcycle is no scenery to go round.
-    const auto fallen = [this](const auto& self, Transform& part) -> void {
-        part.GetSceneObject().SetLayer(_layerOnFall);
-        for (Transform* child : part.ChildrenView()) self(self, *child);
-    };
-    fallen(fallen, GetTransform());
     StartRoutine(WatchGround());
     if (!_isAI) EndThePlayersRun();
     OnFalling.Invoke();
