@@ -104,45 +104,27 @@ void TakeInStrip(Bounds& region, const ViewOfTarget& view, Vector3 eye) {
         region.Encapsulate(StripEnd(view, eye, corner));
 }
 
-/// Where the target spans across the viewport from `eye`, in shares of it with the lens as it was made, or none
-/// where a corner of its box comes too near the lens, or behind it.
-std::optional<std::pair<float, float>> SpanFrom(const ViewOfTarget& view, Vector3 eye) {
+/// The view from `eye` once the lens has settled there, or none where it settles as it is.
+std::optional<ViewOfTarget> Settled(const ViewOfTarget& view, Vector3 eye) {
+    if (!view.Framing) return std::nullopt;
     const Axes axes = AxesFrom(view, eye);
-    const float ownHalf = std::tan(view.FieldOfView * Deg2Rad / 2) * view.Zoom;
+    const float ownHalf = std::tan(view.FieldOfView * Deg2Rad / 2) * view.Zoom;  // of the lens as it was made
     float least = Infinity;
     float most = -Infinity;
+    LensFraming::Lens lens;
     for (int corner = 0; corner < 8; ++corner) {
         const Vector3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
         const Vector3 away = view.Box.Center + Scale(view.Box.Extents, sign) - eye;
         const float depth = Dot(away, axes.Ahead);
-        if (depth <= NearestCorner) return std::nullopt;
+        if (depth <= NearestCorner) {
+            least = most = 0;  // the lens sets no shift for a target that it cannot see whole
+            break;
+        }
         const float x = 0.5f + 0.5f * Dot(away, axes.Right) / (depth * ownHalf * view.Aspect);
         least = std::min(least, x);
         most = std::max(most, x);
     }
-    return std::pair{least, most};
-}
-
-/// Whether the lens, once settled at `eye`, shows the whole target inside the strip, off the panel beside it.
-bool FitsStrip(const ViewOfTarget& view, Vector3 eye) {
-    if (!view.Framing) return true;
-    const auto span = SpanFrom(view, eye);
-    if (!span) return false;
-    const auto [least, most] = *span;
-    const LensFraming::Lens lens = view.Framing->For(least, most);
-    const float left = 0.5f + lens.Shift + lens.Zoom * (least - 0.5f);
-    const float right = 0.5f + lens.Shift + lens.Zoom * (most - 0.5f);
-    return left >= view.Framing->Strip.x - SameLens && right <= view.Framing->Strip.Max().x + SameLens;
-}
-
-/// The view from `eye` once the lens has settled there, or none where it settles as it is.
-std::optional<ViewOfTarget> Settled(const ViewOfTarget& view, Vector3 eye) {
-    if (!view.Framing) return std::nullopt;
-    const float ownHalf = std::tan(view.FieldOfView * Deg2Rad / 2) * view.Zoom;  // of the lens as it was made
-    LensFraming::Lens lens;
-    // The lens sets no shift for a target that it cannot see whole.
-    if (const auto span = SpanFrom(view, eye); span && span->second > span->first)
-        lens = view.Framing->For(span->first, span->second);
+    if (most > least) lens = view.Framing->For(least, most);
     if (std::abs(lens.Shift - view.LensShift.x) < SameLens && std::abs(lens.Zoom - view.Zoom) < SameLens)
         return std::nullopt;
     ViewOfTarget settled = view;
@@ -179,8 +161,6 @@ bool IsClear(const ViewOfTarget& view, Vector3 eye) {
         if (point < 4 && Meets(drawn, middle, seen)) continue;
         if (Meets(drawn, eye, seen)) return false;
     }
-    // Too near, or where the panel leaves too narrow a strip, the target would stand behind the panel.
-    if (!FitsStrip(view, eye)) return false;
     // The picture shows what the lens has now, and eases to what it settles on there: both stay clear.
     return IsStripClear(view, eye, drawn) && (!settled || IsStripClear(*settled, eye, drawn));
 }

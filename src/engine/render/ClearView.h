@@ -38,8 +38,7 @@ struct ViewOfTarget {
     ViewOfTarget Shifted(Vector3 shift) const;
 };
 
-/// Whether nothing drawn stands in the view from `eye`, and, where the lens frames the target, whether it can show
-/// the whole target in the strip from there.
+/// Whether nothing drawn stands in the view from `eye`.
 bool IsClear(const ViewOfTarget& view, Vector3 eye);
 
 struct ClearPlace {
