@@ -18,11 +18,19 @@ constexpr float LowestLook = 3;        // degrees down onto the target
 constexpr float NearestCorner = 0.3f;  // m in front of the lens, for a target that it frames
 constexpr float SameLens = 0.01f;      // of shift and zoom: a lens that has as good as settled
 
-bool Meets(const ViewOfTarget& view, Vector3 from, Vector3 to, const SightFilter& lookPast = {}) {
+bool Meets(const ViewOfTarget& view, Vector3 from, Vector3 to) {
     const Vector3 line = to - from;
     const float length = line.Length();
     if (length < 1e-4f) return false;
-    return FirstDrawnAlong({from, line / length}, length, view.Layers, view.Target, lookPast).has_value();
+    return FirstDrawnAlong({from, line / length}, length, view.Layers, view.Target).has_value();
+}
+
+/// As above, against what was gathered round the lines.
+bool Meets(const DrawnIn& drawn, Vector3 from, Vector3 to, const SightFilter& lookPast = {}) {
+    const Vector3 line = to - from;
+    const float length = line.Length();
+    if (length < 1e-4f) return false;
+    return drawn.FirstAlong({from, line / length}, length, lookPast).has_value();
 }
 
 /// Where it would stand round the aim, `yaw` and `pitch` degrees from `eye`, `distance` m from the aim.
@@ -61,12 +69,19 @@ Axes AxesFrom(const ViewOfTarget& view, Vector3 eye) {
     return {ahead, right, Cross(ahead, right)};
 }
 
-/// Whether nothing drawn crosses the picture's unhidden part, up to the target's depth.
-bool IsStripClear(const ViewOfTarget& view, Vector3 eye) {
+/// Where the line through the point `seen` of the viewport reaches the target's depth.
+Vector3 StripEnd(const ViewOfTarget& view, Vector3 eye, Vector2 seen) {
     const Axes axes = AxesFrom(view, eye);
     const float depth = Dot(view.Box.Center - eye, axes.Ahead);
     const Vector2 half(std::tan(view.FieldOfView * Deg2Rad / 2) * view.Aspect,
                        std::tan(view.FieldOfView * Deg2Rad / 2));
+    const Vector2 slope = Scale((seen - view.LensShift) * 2 - Vector2::One, half);
+    // Each line runs to that depth, wherever it points across the picture.
+    return eye + (axes.Ahead + axes.Right * slope.x + axes.Up * slope.y) * depth;
+}
+
+/// Whether nothing drawn crosses the picture's unhidden part, up to the target's depth.
+bool IsStripClear(const ViewOfTarget& view, Vector3 eye, const DrawnIn& drawn) {
     const float foot = view.Box.Min().y;
     const float top = view.Box.Max().y;
     const SightFilter ground = [&](const DrawnHit& hit) {
@@ -76,13 +91,17 @@ bool IsStripClear(const ViewOfTarget& view, Vector3 eye) {
         for (int row = 0; row < Rows; ++row) {
             const Vector2 seen(view.Seen.x + view.Seen.width * (0.5f + column) / Columns,
                                view.Seen.y + view.Seen.height * (0.5f + row) / Rows);
-            const Vector2 slope = Scale((seen - view.LensShift) * 2 - Vector2::One, half);
-            // Each line runs to that depth, wherever it points across the picture.
-            if (Meets(view, eye, eye + (axes.Ahead + axes.Right * slope.x + axes.Up * slope.y) * depth, ground))
-                return false;
+            if (Meets(drawn, eye, StripEnd(view, eye, seen), ground)) return false;
         }
     }
     return true;
+}
+
+/// Takes in the lines across the unhidden part of the picture.
+void TakeInStrip(Bounds& region, const ViewOfTarget& view, Vector3 eye) {
+    for (const Vector2 corner : {view.Seen.Min(), view.Seen.Max(), Vector2(view.Seen.x, view.Seen.Max().y),
+                                 Vector2(view.Seen.Max().x, view.Seen.y)})
+        region.Encapsulate(StripEnd(view, eye, corner));
 }
 
 /// The view from `eye` once the lens has settled there, or none where it settles as it is.
@@ -119,9 +138,18 @@ std::optional<ViewOfTarget> Settled(const ViewOfTarget& view, Vector3 eye) {
 }  // namespace
 
 bool IsClear(const ViewOfTarget& view, Vector3 eye) {
+    // Every line below lies round the lens, the target or the picture's unhidden part, as it is now and as it
+    // settles: what is drawn there is gathered once for them all.
+    const std::optional<ViewOfTarget> settled = Settled(view, eye);
+    Bounds region{eye, Vector3::One * ViewOfTarget::Room};
+    region.Encapsulate(view.Box);
+    TakeInStrip(region, view, eye);
+    if (settled) TakeInStrip(region, *settled, eye);
+    const DrawnIn drawn(region, view.Layers, view.Target);
+
     for (const Vector3 side :
          {Vector3::Right, Vector3::Left, Vector3::Up, Vector3::Down, Vector3::Forward, Vector3::Back}) {
-        if (Meets(view, eye, eye + side * ViewOfTarget::Room)) return false;
+        if (Meets(drawn, eye, eye + side * ViewOfTarget::Room)) return false;
     }
     // Its top, in the middle and towards its corners: lower down, a line may meet the ground that it lies on, or
     // that a sunken wheel has gone into. A corner of the upright box that the middle does not see lies in a post or
@@ -130,13 +158,11 @@ bool IsClear(const ViewOfTarget& view, Vector3 eye) {
     for (int point = 0; point < 5; ++point) {
         const Vector3 sign(point & 1 ? 0.6f : -0.6f, 0, point & 2 ? 0.6f : -0.6f);
         const Vector3 seen = middle + (point < 4 ? Scale(view.Box.Extents, sign) : Vector3::Zero);
-        if (point < 4 && Meets(view, middle, seen)) continue;
-        if (Meets(view, eye, seen)) return false;
+        if (point < 4 && Meets(drawn, middle, seen)) continue;
+        if (Meets(drawn, eye, seen)) return false;
     }
     // The picture shows what the lens has now, and eases to what it settles on there: both stay clear.
-    if (!IsStripClear(view, eye)) return false;
-    const std::optional<ViewOfTarget> settled = Settled(view, eye);
-    return !settled || IsStripClear(*settled, eye);
+    return IsStripClear(view, eye, drawn) && (!settled || IsStripClear(*settled, eye, drawn));
 }
 
 std::optional<ClearPlace> FindClearPlace(const ViewOfTarget& view, Vector3 eye, float distance, Vector3 from,

@@ -34,43 +34,72 @@ bool Crosses(const Ray& ray, float length, const Bounds& box) {
     return true;
 }
 
+/// Whether `object` is `except` or lies below it.
+bool Excepted(const SceneObject& object, const SceneObject* except) {
+    for (const Transform* each = &object.GetTransform(); except && each; each = each->Parent().Get()) {
+        if (&each->GetSceneObject() == except) return true;
+    }
+    return false;
+}
+
+/// The nearest triangle of `mesh`, placed by `toWorld`, that the line meets within `length`.
+std::optional<DrawnHit> MeetMesh(const Ray& ray, float length, const Mesh& mesh, const Matrix4& toWorld,
+                                 const Matrix4& toMesh, Renderer* by, const SightFilter& lookPast) {
+    // In the mesh's own space the line keeps its parameter, so distances stay metres in the world.
+    const Vector3 origin = toMesh.TransformPoint(ray.Origin);
+    const Vector3 direction = toMesh.TransformVector(ray.Direction);
+    const MeshData& data = mesh.Data();
+    std::optional<DrawnHit> hit;
+    const auto counts = [&](const MeshTree::Meeting& meeting) {
+        const Vector3 a = data.Positions[data.Indices[meeting.FirstIndex]];
+        const Vector3 b = data.Positions[data.Indices[meeting.FirstIndex + 1]];
+        const Vector3 c = data.Positions[data.Indices[meeting.FirstIndex + 2]];
+        Vector3 normal = Cross(toWorld.TransformVector(b - a), toWorld.TransformVector(c - a)).Normalized();
+        if (Dot(normal, ray.Direction) > 0) normal = -normal;
+        DrawnHit met{meeting.Distance, ray.PointAt(meeting.Distance), normal, by};
+        if (lookPast && lookPast(met)) return false;
+        hit = met;
+        return true;
+    };
+    if (!mesh.Tree().Nearest(data, origin, direction, length, counts)) return std::nullopt;
+    return hit;
+}
+
 }  // namespace
 
 std::optional<DrawnHit> FirstDrawnAlong(const Ray& ray, float length, LayerMask layers, const SceneObject* except,
                                         const SightFilter& lookPast) {
     std::optional<DrawnHit> first;
     const auto reach = [&] { return first ? first->Distance : length; };
-    const auto excepted = [except](const SceneObject& object) {
-        for (const Transform* each = &object.GetTransform(); except && each; each = each->Parent().Get()) {
-            if (&each->GetSceneObject() == except) return true;
-        }
-        return false;
-    };
-
     for (const auto& [id, renderer] : Roster<Renderer>::Members()) {
         const SceneObject& object = renderer->GetSceneObject();
-        if (!layers.Contains(object.Layer()) || excepted(object)) continue;
+        if (!layers.Contains(object.Layer()) || Excepted(object, except)) continue;
         const auto wanted = [&](const Bounds& box) { return Crosses(ray, reach(), box); };
         renderer->ForEachDrawnMesh(wanted, [&](const Mesh& mesh, const Matrix4& toWorld) {
-            // In the mesh's own space the line keeps its parameter, so distances stay metres in the world.
-            const Matrix4 toMesh = toWorld.Inverse();
-            const Vector3 origin = toMesh.TransformPoint(ray.Origin);
-            const Vector3 direction = toMesh.TransformVector(ray.Direction);
-            const MeshData& data = mesh.Data();
-            std::optional<DrawnHit> hit;
-            const auto counts = [&](const MeshTree::Meeting& meeting) {
-                const Vector3 a = data.Positions[data.Indices[meeting.FirstIndex]];
-                const Vector3 b = data.Positions[data.Indices[meeting.FirstIndex + 1]];
-                const Vector3 c = data.Positions[data.Indices[meeting.FirstIndex + 2]];
-                Vector3 normal = Cross(toWorld.TransformVector(b - a), toWorld.TransformVector(c - a)).Normalized();
-                if (Dot(normal, ray.Direction) > 0) normal = -normal;
-                DrawnHit met{meeting.Distance, ray.PointAt(meeting.Distance), normal, renderer};
-                if (lookPast && lookPast(met)) return false;
-                hit = met;
-                return true;
-            };
-            if (mesh.Tree().Nearest(data, origin, direction, reach(), counts)) first = hit;
+            if (auto hit = MeetMesh(ray, reach(), mesh, toWorld, toWorld.Inverse(), renderer, lookPast)) first = hit;
         });
+    }
+    return first;
+}
+
+DrawnIn::DrawnIn(const Bounds& region, LayerMask layers, const SceneObject* except) {
+    for (const auto& [id, renderer] : Roster<Renderer>::Members()) {
+        const SceneObject& object = renderer->GetSceneObject();
+        if (!layers.Contains(object.Layer()) || Excepted(object, except)) continue;
+        const auto wanted = [&](const Bounds& box) { return box.Intersects(region); };
+        renderer->ForEachDrawnMesh(wanted, [&](const Mesh& mesh, const Matrix4& toWorld) {
+            _parts.push_back({&mesh, toWorld, toWorld.Inverse(), mesh.LocalBounds().Transformed(toWorld), renderer});
+        });
+    }
+}
+
+std::optional<DrawnHit> DrawnIn::FirstAlong(const Ray& ray, float length, const SightFilter& lookPast) const {
+    std::optional<DrawnHit> first;
+    for (const Part& part : _parts) {
+        const float reach = first ? first->Distance : length;
+        if (!Crosses(ray, reach, part.Box)) continue;
+        if (auto hit = MeetMesh(ray, reach, *part.Drawn, part.ToWorld, part.ToMesh, part.By.Get(), lookPast))
+            first = hit;
     }
     return first;
 }

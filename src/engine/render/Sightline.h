@@ -3,12 +3,17 @@
 #include <functional>
 #include <optional>
 
+#include <vector>
+
 #include "engine/core/Ref.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Matrix4.h"
 #include "engine/math/Ray.h"
 #include "engine/scene/Layers.h"
 
 namespace engine {
 
+class Mesh;
 class Renderer;
 class SceneObject;
 
@@ -28,5 +33,26 @@ using SightFilter = std::function<bool(const DrawnHit&)>;
 /// This goes by what is drawn, not by colliders, so it also meets what has none, as posts, parasols and supports.
 std::optional<DrawnHit> FirstDrawnAlong(const Ray& ray, float length, LayerMask layers,
                                         const SceneObject* except = nullptr, const SightFilter& lookPast = {});
+
+/// What is drawn on `layers` in `region`, leaving out the renderers on and below `except`, gathered once for many
+/// lines of sight that lie in it: each line is then tested only against the meshes near the region, not against all
+/// that the scene draws. It holds while nothing drawn there moves.
+class DrawnIn {
+public:
+    DrawnIn(const Bounds& region, LayerMask layers, const SceneObject* except = nullptr);
+
+    /// As `FirstDrawnAlong`, for a line that lies in the region; what lies outside it is not seen.
+    std::optional<DrawnHit> FirstAlong(const Ray& ray, float length, const SightFilter& lookPast = {}) const;
+
+private:
+    struct Part {
+        const Mesh* Drawn = nullptr;
+        Matrix4 ToWorld;
+        Matrix4 ToMesh;
+        Bounds Box;  ///< in the world
+        Ref<Renderer> By;
+    };
+    std::vector<Part> _parts;
+};
 
 }  // namespace engine

@@ -18,6 +18,7 @@ constexpr float SearchPause = 0.2f;    // s of unscaled time
 constexpr float SearchMargin = 1.15f;  // of the field of view, for a place that it takes
 constexpr int GridColumns = 9;         // of the lines that `IsClear` casts across the picture
 constexpr int AheadSteps = 4;          // looks along the way ahead, for a row of pillars that it would pass
+constexpr float StillStep = 0.02f;     // m: a car that moves less in a step ahead shows the same picture there
 
 /// Also on the lines half way between those that `IsClear` casts across the picture: a post or a pillar may be
 /// narrower than the gap between two of them.
@@ -60,8 +61,15 @@ void FollowCamera::KeepUncoveredViewClear() {
         _clearDistance = Distance(place, box->Center);
         seen.Aim = place + eye.Forward() * _clearDistance;
     }
-    if (!IsClearBetween(seen, place) && _clearSearchPause <= 0) {
-        const Vector3 shift = Car()->RB() ? Car()->RB()->Velocity() * Foresight : Vector3::Zero;
+    // The car moves on before the next frame's look: a place is kept only while it also stays clear a step ahead,
+    // or the deck or the post that it comes to shows across the strip for the frames that it takes to notice.
+    const Vector3 shift = Car()->RB() ? Car()->RB()->Velocity() * Foresight : Vector3::Zero;
+    const Vector3 step = shift / AheadSteps;
+    const bool still = step.Length() < StillStep;
+    const bool keeps =
+        IsClearBetween(seen, place) && (still || (_clearFromCar ? IsClearBetween(seen.Shifted(step), place + step)
+                                                                : IsClear(seen.Shifted(step), place + step)));
+    if (!keeps && _clearSearchPause <= 0) {
         // A place is taken with some room round the picture, which widens as the lens beside the panel settles.
         ViewOfTarget roomy = view;
         roomy.FieldOfView = std::min(view.FieldOfView * SearchMargin, 150.0f);

@@ -56,11 +56,27 @@ TEST_F(SightlineTest, ALineMeetsWhatIsDrawnWithoutColliders) {
         const std::optional<DrawnHit> hit =
             FirstDrawnAlong(ray, Distance(each.from, each.to), each.layers, except, each.lookPast);
         ASSERT_EQ(hit.has_value(), each.distance.has_value()) << each.what;
+        // What is drawn, gathered once round the line, meets it just the same.
+        Bounds around{each.from, Vector3::Zero};
+        around.Encapsulate(each.to);
+        const std::optional<DrawnHit> gathered =
+            DrawnIn(around, each.layers, except).FirstAlong(ray, Distance(each.from, each.to), each.lookPast);
+        ASSERT_EQ(gathered.has_value(), hit.has_value()) << each.what;
         if (!hit) continue;
+        EXPECT_EQ(gathered->Distance, hit->Distance) << each.what;
+        EXPECT_EQ(gathered->By, hit->By) << each.what;
         EXPECT_NEAR(hit->Distance, *each.distance, 0.02f) << each.what;
         EXPECT_LT(Distance(hit->Point, ray.PointAt(*each.distance)), 0.03f) << each.what;
         EXPECT_LT(Distance(hit->Normal, each.normal.Normalized()), 0.02f) << each.what;
     }
+}
+
+// Gathered for one stretch of the line, what is drawn is not seen from another: the box at z = 10 lies outside.
+TEST_F(SightlineTest, WhatIsGatheredRoundLinesLeavesOutWhatLiesElsewhere) {
+    LoadScene("- {name: Box, position: [0, 0, 10], scale: [2, 2, 2], components: [MeshRenderer: 'primitives#cube']}");
+    const Ray ray{Vector3::Zero, Vector3::Forward};
+    EXPECT_TRUE(DrawnIn(Bounds::FromMinMax({-1, -1, 0}, {1, 1, 12}), LayerMask::All()).FirstAlong(ray, 12));
+    EXPECT_FALSE(DrawnIn(Bounds::FromMinMax({-1, -1, 0}, {1, 1, 5}), LayerMask::All()).FirstAlong(ray, 12));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <optional>
+#include <tuple>
 
 #include "engine/content/Content.h"
 #include "engine/platform/Screen.h"
@@ -32,9 +34,9 @@ protected:
     }
 
     /// The box that the corners of the vehicle's meshes span on screen, in pixels.
-    static Rect VehicleOnScreen() {
+    static Rect VehicleOnScreen(const SceneObject& vehicle) {
         const Camera& camera = *Camera::Main();
-        const Bounds bounds = *MeshRenderer::WorldBoundsBelow(*SceneObject::FindByTag("Player"));
+        const Bounds bounds = *MeshRenderer::WorldBoundsBelow(vehicle);
         Vector2 least(Infinity, Infinity);
         Vector2 most(-Infinity, -Infinity);
         for (int corner = 0; corner < 8; ++corner) {
@@ -51,33 +53,25 @@ protected:
     /// the vehicle's depth, each as the object that draws it; the vehicle and whatever moves are left out. In the
     /// strip, the ground that the vehicle stands on, kerbs and barriers rise no higher than `LowScenery` above its
     /// foot, and ground facing up no higher than its top; posts, pillars, parasols, decks and gates rise higher.
-    static std::vector<std::string> Obstructions(const Rect& frame) {
+    static std::vector<std::string> Obstructions(const SceneObject& vehicle, const Rect& frame) {
         const Camera& camera = *Camera::Main();
-        const SceneObject& vehicle = *SceneObject::FindByTag("Player");
         const Bounds bounds = *MeshRenderer::WorldBoundsBelow(vehicle);
         LayerMask moving{0};
         for (const char* name : {"Vehicle", "Character", "Debris", "Wreckage", "UI", "Trigger"})
             moving = moving | LayerMask::Only(*Layers::Find(name));
         const Vector3 eye = camera.GetTransform().Position();
         const Vector3 ahead = camera.GetTransform().Forward();
-        std::vector<std::string> found;
-        const auto cast = [&](const Ray& ray, float length, const SightFilter& lookPast) {
-            if (const auto hit = FirstDrawnAlong(ray, length, ~moving, &vehicle, lookPast)) {
-                found.push_back(fmt::format("{} {:.1f} m off, {:.1f} m above the vehicle's foot, facing {:.1f} up",
-                                            hit->By->GetSceneObject().Name(), hit->Distance,
-                                            hit->Point.y - bounds.Min().y, hit->Normal.y));
-            }
-        };
+        // The lines, each from its start to its end, and what it may look past.
+        std::vector<std::tuple<Vector3, Vector3, SightFilter>> lines;
         // Its top, in the middle and towards its corners: lower down, a line may meet the ground that it lies on.
         // A corner of the upright box that the middle does not see lies in a pillar beside the vehicle, not on it.
+        std::vector<std::pair<Vector3, Vector3>> onTop;
         const Vector3 middle(bounds.Center.x, bounds.Max().y - TopDepth, bounds.Center.z);
         for (int point = 0; point < 5; ++point) {
             const Vector3 sign(point & 1 ? 0.6f : -0.6f, 0, point & 2 ? 0.6f : -0.6f);
             const Vector3 seen = middle + (point < 4 ? Scale(bounds.Extents, sign) : Vector3::Zero);
-            if (point < 4 &&
-                FirstDrawnAlong({middle, (seen - middle).Normalized()}, Distance(middle, seen), ~moving, &vehicle))
-                continue;
-            cast({eye, (seen - eye).Normalized()}, Distance(eye, seen), {});
+            lines.emplace_back(eye, seen, SightFilter{});
+            if (point < 4) onTop.emplace_back(middle, seen);
         }
         const Rect area = camera.PixelArea();
         const bool right = area.Max().x - frame.Max().x >= frame.x - area.x;
@@ -92,7 +86,28 @@ protected:
             for (int row = 0; row < 9; ++row) {
                 const Ray ray = camera.ScreenRay(
                     {Lerp(from, to, (0.5f + column) / 7), Lerp(area.y, area.Max().y, (0.5f + row) / 9)});
-                cast(ray, (depth - Dot(ray.Origin - eye, ahead)) / Dot(ray.Direction, ahead), ground);
+                const float length = (depth - Dot(ray.Origin - eye, ahead)) / Dot(ray.Direction, ahead);
+                lines.emplace_back(ray.Origin, ray.PointAt(length), ground);
+            }
+        }
+        // All the lines lie in this box: what is drawn there is gathered once for them.
+        Bounds region = bounds;
+        for (const auto& [start, end, lookPast] : lines) {
+            region.Encapsulate(start);
+            region.Encapsulate(end);
+        }
+        const DrawnIn drawn(region, ~moving, &vehicle);
+        const auto meets = [&](Vector3 start, Vector3 end, const SightFilter& lookPast) {
+            return drawn.FirstAlong({start, (end - start).Normalized()}, Distance(start, end), lookPast);
+        };
+        std::vector<std::string> found;
+        for (size_t index = 0; index < lines.size(); ++index) {
+            const auto& [start, end, lookPast] = lines[index];
+            if (index < onTop.size() && meets(onTop[index].first, onTop[index].second, {})) continue;
+            if (const auto hit = meets(start, end, lookPast)) {
+                found.push_back(fmt::format("{} {:.1f} m off, {:.1f} m above the vehicle's foot, facing {:.1f} up",
+                                            hit->By->GetSceneObject().Name(), hit->Distance,
+                                            hit->Point.y - bounds.Min().y, hit->Normal.y));
             }
         }
         return found;
@@ -110,14 +125,27 @@ TEST_F(EndViewTest, TheVehicleShowsWhollyAndClearOfTheSceneryBesideEveryEndPanel
     // watches him fall stays with him while the motorcycle slides on, out of its sight.
     const auto fall = [this] {
         Feed().SetKey(Key::Up, true);
-        EXPECT_TRUE(RunUntil([] { return Named("LosePanel")->IsActive(); }, 60));
+        const Ref<SceneObject> lost = Named("LosePanel");
+        EXPECT_TRUE(RunUntil([&] { return lost->IsActive(); }, 60));
         Feed().SetKey(Key::Up, false);
     };
-    // Driven on through the finish gate.
+    // Driven on through the finish gate; an advert may come first.
     const auto cross = [this] {
         Service<playtest::Autopilot>().SetEngaged(true);
-        EXPECT_TRUE(RunUntil([] { return Named("WinPanel")->IsActive(); }, 90));
+        EXPECT_TRUE(RunUntil(
+            [won = Named("WinPanel")] {
+                return won->IsActive() || Sight::FindByName("CloseAdvert").State == Reach::Reachable;
+            },
+            90));
         Service<playtest::Autopilot>().SetEngaged(false);
+    };
+    // Driven on past the checkpoint, then left to itself when the run is lost: the motorcycle runs off the road at
+    // the next bend and on along the foot of the raised road, under the edge of its deck, where the rider comes off.
+    const auto rideOff = [this] {
+        Service<playtest::Autopilot>().SetEngaged(true);
+        RunSeconds(18);
+        Service<playtest::Autopilot>().SetEngaged(false);
+        EventController::Invoke(DefaultEventMessage::OnPlayerLose, false);
     };
     // Level 1 is driven by car, level 6 by motorcycle.
     constexpr int car = 0;
@@ -126,9 +154,10 @@ TEST_F(EndViewTest, TheVehicleShowsWhollyAndClearOfTheSceneryBesideEveryEndPanel
         {"Level", car, finish, "WinPanel"},        {"Level", car, fail, "LosePanel"},
         {"Level", car, cross, "WinPanel"},         {"Level", motorcycle, cross, "WinPanel"},
         {"Level", motorcycle, finish, "WinPanel"}, {"Level", motorcycle, fail, "LosePanel"},
-        {"Level", motorcycle, fall, "LosePanel"},  {"Race", car, finish, "WinPanel"},
-        {"Race", car, beaten, "LosePanel"},        {"Race", car, fail, "LosePanel"},
-        {"Endless", car, beaten, "EndPanel"},      {"Endless", car, fail, "EndPanel"}};
+        {"Level", motorcycle, fall, "LosePanel"},  {"Level", motorcycle, rideOff, "LosePanel"},
+        {"Race", car, finish, "WinPanel"},         {"Race", car, beaten, "LosePanel"},
+        {"Race", car, fail, "LosePanel"},          {"Endless", car, beaten, "EndPanel"},
+        {"Endless", car, fail, "EndPanel"}};
     const auto levels = Content::Load<Tavrolin::Scripts::DataAssets::GameInfo>("levels/game_info");
     for (const auto& [width, height] : {std::pair{800, 480}, {1280, 720}, {2520, 1080}, {3840, 2160}}) {
         Service<Screen>().SetSize(width, height);
@@ -142,22 +171,35 @@ TEST_F(EndViewTest, TheVehicleShowsWhollyAndClearOfTheSceneryBesideEveryEndPanel
             end();
             RunSeconds(1);
             if (Sight::FindByName("CloseAdvert").State == Reach::Reachable) Tap("CloseAdvert");
-            ASSERT_TRUE(RunUntil([&] { return Named(panel)->IsActive(); }, 3)) << where;
+            const Ref<SceneObject> shown = Named(panel);
+            ASSERT_TRUE(RunUntil([&] { return shown->IsActive(); }, 3)) << where;
+            const RectTransform& panelFrame =
+                *shown->GetTransform().FindChild("Frame")->GetSceneObject().Find<RectTransform>();
+            const SceneObject& player = *SceneObject::FindByTag("Player");
             // The vehicle may still slide on, and the camera follow it or go round to a clear place: at every frame
             // the vehicle shows beside the panel, and nothing drawn comes between them or across the strip.
+            // A frame in which nothing that the picture depends on has moved shows what the last one showed: the
+            // scenery that the lines meet stands still.
+            using Look = std::tuple<Vector3, Quaternion, float, float, Vector2, Bounds, Rect>;
+            std::optional<Look> looked;
             bool clear = true;
             for (int frameIndex = 0; frameIndex < 200 && clear; ++frameIndex) {
-                const Rect frame = Named(panel)
-                                       ->GetTransform()
-                                       .FindChild("Frame")
-                                       ->GetSceneObject()
-                                       .Find<RectTransform>()
-                                       ->ScreenBounds();
+                const Rect frame = panelFrame.ScreenBounds();
                 const std::string when = fmt::format("{}, {} frames on", where, frameIndex);
-                const Rect vehicle = VehicleOnScreen();
+                const Rect vehicle = VehicleOnScreen(player);
                 EXPECT_FALSE(vehicle.Overlaps(frame)) << when;
                 EXPECT_EQ(vehicle.Intersection({0, 0, float(width), float(height)}), vehicle) << when;
-                const std::vector<std::string> found = Obstructions(frame);
+                const Camera& camera = *Camera::Main();
+                const Look look{camera.GetTransform().Position(),
+                                camera.GetTransform().Rotation(),
+                                camera.FieldOfView,
+                                camera.Zoom,
+                                camera.LensShift,
+                                *MeshRenderer::WorldBoundsBelow(player),
+                                frame};
+                std::vector<std::string> found;
+                if (look != looked) found = Obstructions(player, frame);
+                looked = look;
                 EXPECT_THAT(found, testing::IsEmpty()) << when;
                 clear = found.empty() && !vehicle.Overlaps(frame);
                 RunFrames();
