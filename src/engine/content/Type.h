@@ -127,13 +127,12 @@ public:
         return *this;
     }
 
-    /// A value that content sets and instantiating copies. Fractional numbers lie within `ranges::Default`, or reach
-    /// the infinity that is their default.
+    /// A value that content sets and instantiating copies. A field of fractional numbers says what they can be, with
+    /// the overload below: no single range fits a size, a share and an angle alike.
     template <class Value, class Class>
     Type& Field(std::string_view name, Value Class::*member) {
-        if constexpr (detail::Ranged<Value>) {
-            if constexpr (detail::RangedNumbers<Value>::IsFloating) return Field(name, member, ranges::Default);
-        }
+        static_assert(!detail::Fractional<Value>,
+                      "a field of fractional numbers declares the range they can take: Field(name, member, range)");
         static_assert(Readable<Value>, "this field's type needs a Describe, an ENGINE_ENUM or a Codec");
         FieldInfo field{name, OffsetOf(member), &detail::ReadErased<Value>, &detail::CopyErased<Value>};
         if constexpr (Boxing<Value>::IsReference) {

@@ -37,8 +37,8 @@ struct FieldInfo {
     void (*Copy)(void* copy, const void* original, const Remap& remap) = nullptr;
     /// Set in place of the two above for a key that is only a notation.
     std::function<void(void* instance, const Node& node, Reader& reader)> ReadNotation;
-    /// For a field of numbers, the range they must lie in: declared beside the field, or else `ranges::Default` for
-    /// fractional numbers. Whole numbers without a declared range keep only the limits of their type. A field whose
+    /// For a field of numbers, the range they must lie in, declared beside the field; every field of fractional
+    /// numbers has one. Whole numbers without a declared range keep only the limits of their type. A field whose
     /// default is infinite, an open limit, takes that infinity too: the range widens once the default is known.
     std::optional<ValueRange> Range;
     /// The first number of the field's present value outside `range`, if any.

@@ -28,7 +28,9 @@ struct Link {
     Ref<Transform> To;
     float Weight = 1;
 
-    static void Describe(Type<Link>& type) { type.Field("To", &Link::To).Field("Weight", &Link::Weight).Bare("To"); }
+    static void Describe(Type<Link>& type) {
+        type.Field("To", &Link::To).Field("Weight", &Link::Weight, ranges::Factors).Bare("To");
+    }
 };
 
 class Gadget : public Component {
@@ -49,7 +51,9 @@ public:
     std::string Validate() const override { return Size < 0 ? "the size is negative" : ""; }
 
     static void Describe(Type<Gadget>& type) {
-        type.Field("Size", &Gadget::Size).Field("Feeling", &Gadget::Feeling).Field("Shape", &Gadget::Shape);
+        type.Field("Size", &Gadget::Size)
+            .Field("Feeling", &Gadget::Feeling)
+            .Field("Shape", &Gadget::Shape, ranges::Default);
         type.Field("Settings", &Gadget::Settings).Field("Links", &Gadget::Links).Field("OnNumber", &Gadget::OnNumber);
         type.Operation("Hear", Overload<>(&Gadget::Hear)).Operation("Hear", Overload<int>(&Gadget::Hear));
         type.Operation("Hear", Overload<const std::string&>(&Gadget::Hear)).Operation("Meet", &Gadget::Meet);

@@ -11,25 +11,27 @@ using RangeTest = test::EngineTest;
 struct Stop {
     float Most = Infinity;
 
-    static void Describe(Type<Stop>& type) { type.Field("Most", &Stop::Most); }
+    static void Describe(Type<Stop>& type) { type.Field("Most", &Stop::Most, ranges::Default); }
 };
 
 class Gauge : public Component {
 public:
-    float Speed = 0;  ///< no range of its own
+    float Speed = 0;  ///< only handed on, and free
     int Count = 0;
     float Limit = 0;
     std::vector<Vector3> Path;
     Curve Shape;
-    float Reach = Infinity;  ///< no range of its own, and open by default
+    float Reach = Infinity;  ///< free, and open by default
     float Depth = Infinity;  ///< a size, open by default
     Stop Brake;
 
     static void Describe(Type<Gauge>& type) {
-        type.Field("Speed", &Gauge::Speed).Field("Count", &Gauge::Count, ranges::Counts);
+        type.Field("Speed", &Gauge::Speed, ranges::Default).Field("Count", &Gauge::Count, ranges::Counts);
         type.Field("Limit", &Gauge::Limit, ranges::Thresholds).Field("Path", &Gauge::Path, ranges::Positions);
-        type.Field("Shape", &Gauge::Shape);
-        type.Field("Reach", &Gauge::Reach).Field("Depth", &Gauge::Depth, ranges::Sizes).Field("Brake", &Gauge::Brake);
+        type.Field("Shape", &Gauge::Shape, ranges::Default);
+        type.Field("Reach", &Gauge::Reach, ranges::Default)
+            .Field("Depth", &Gauge::Depth, ranges::Sizes)
+            .Field("Brake", &Gauge::Brake);
     }
 };
 ENGINE_REGISTER(Gauge);
