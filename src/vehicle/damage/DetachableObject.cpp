@@ -17,6 +17,9 @@ using namespace engine;
 namespace {
 
 constexpr float MaxHingeStretch = 0.5f;  // m
+/// A part that has fallen this far below where it came off has gone past the land's edge, or down a drop that no one
+/// follows it into. Left alone, it would fall for minutes and reach the world's edge.
+constexpr float LostDepth = 50;  // m
 
 /// Destruction waits for the end of the frame, but physics must let go now.
 void Remove(Component& component) {
@@ -129,6 +132,7 @@ void DetachableObject::RemoveHinge() {
 }
 
 void DetachableObject::FrameStep() {
+    if (_isDetached) return PutAwayIfLost();
     if (!_isLoose) return;
     if (!std::exchange(ChildsIsDestroyed, true)) {
         for (const Ref<DamageableObject>& part : DestroyableChilds) {
@@ -159,13 +163,19 @@ bool DetachableObject::StandsTheAirstream() {
     return !tearing || DetachTimer < chosenJoint.DetachTime;
 }
 
+void DetachableObject::PutAwayIfLost() {
+    if (GetTransform().Position().y > _detachHeight - LostDepth) return;
+    _isPutAway = true;
+    GetSceneObject().SetActive(false);
+}
+
 void DetachableObject::JointBroke(float) {
     Detach();
 }
 
 void DetachableObject::Detach() {
-    SetEnabled(false);
-    _isDetached = true;
+    if (std::exchange(_isDetached, true)) return;
+    _detachHeight = GetTransform().Position().y;
     if (_hinge) RB->SetVelocity(RB->Velocity() / 2);
     RemoveHinge();
     for (const ColliderState& state : CollidersWithState) state.Collider->SetEnabled(true);
@@ -189,6 +199,7 @@ void DetachableObject::RestoreObject() {
     GetTransform().SetParent(InitialParent);
     GetTransform().SetLocalPose(_initialPos, InitialRot);
     for (const ColliderState& state : CollidersWithState) state.Collider->SetEnabled(state.WasEnabled);
+    if (std::exchange(_isPutAway, false)) GetSceneObject().SetActive(true);
     if (LooseForce == 0) SetAsLoose();
 }
 
