@@ -9,6 +9,7 @@
 #include "vehicle/core/VehicleParts.h"
 #include "vehicle/core/helpers/TransformExtensions.h"
 #include "vehicle/damage/DamageableObject.h"
+#include "vehicle/damage/FallenPart.h"
 
 namespace Rudvane {
 
@@ -17,9 +18,6 @@ using namespace engine;
 namespace {
 
 constexpr float MaxHingeStretch = 0.5f;  // m
-/// A part that has fallen this far below where it came off has gone past the land's edge, or down a drop that no one
-/// follows it into. Left alone, it would fall for minutes and reach the world's edge.
-constexpr float LostDepth = 50;  // m
 
 /// Destruction waits for the end of the frame, but physics must let go now.
 void Remove(Component& component) {
@@ -132,7 +130,6 @@ void DetachableObject::RemoveHinge() {
 }
 
 void DetachableObject::FrameStep() {
-    if (_isDetached) return PutAwayIfLost();
     if (!_isLoose) return;
     if (!std::exchange(ChildsIsDestroyed, true)) {
         for (const Ref<DamageableObject>& part : DestroyableChilds) {
@@ -163,23 +160,18 @@ bool DetachableObject::StandsTheAirstream() {
     return !tearing || DetachTimer < chosenJoint.DetachTime;
 }
 
-void DetachableObject::PutAwayIfLost() {
-    if (GetTransform().Position().y > _detachHeight - LostDepth) return;
-    _isPutAway = true;
-    GetSceneObject().SetActive(false);
-}
-
 void DetachableObject::JointBroke(float) {
     Detach();
 }
 
 void DetachableObject::Detach() {
-    if (std::exchange(_isDetached, true)) return;
-    _detachHeight = GetTransform().Position().y;
+    SetEnabled(false);
+    _isDetached = true;
     if (_hinge) RB->SetVelocity(RB->Velocity() / 2);
     RemoveHinge();
     for (const ColliderState& state : CollidersWithState) state.Collider->SetEnabled(true);
     GetTransform().SetParent(nullptr);
+    FallenPart::Mark(GetSceneObject());
 }
 
 void DetachableObject::CollisionEntered(const Collision& collision) {
@@ -196,10 +188,10 @@ void DetachableObject::RestoreObject() {
     DetachTimer = 0;
     LooseHealth = LooseForce;
 
+    FallenPart::TakeBack(GetSceneObject());
     GetTransform().SetParent(InitialParent);
     GetTransform().SetLocalPose(_initialPos, InitialRot);
     for (const ColliderState& state : CollidersWithState) state.Collider->SetEnabled(state.WasEnabled);
-    if (std::exchange(_isPutAway, false)) GetSceneObject().SetActive(true);
     if (LooseForce == 0) SetAsLoose();
 }
 

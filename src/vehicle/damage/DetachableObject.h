@@ -83,8 +83,6 @@ private:
     bool IsTorn() const;
     bool StandsTheAirstream();
     void Detach();
-    /// Once it has fallen out of the level, it is put away until the vehicle is restored.
-    void PutAwayIfLost();
 
     std::vector<engine::Ref<DamageableObject>> DestroyableChilds;
     std::vector<ColliderState> CollidersWithState;
@@ -98,8 +96,6 @@ private:
     bool _isLoose = false;
     bool _isDetached = false;
     bool ChildsIsDestroyed = false;
-    bool _isPutAway = false;
-    float _detachHeight = 0;  ///< m, where it came off
     float LooseHealth = 0;
     float DetachTimer = 0;
     engine::Ref<engine::RigidBody> RB;
