@@ -84,7 +84,7 @@ PoseBlender::Joint& PoseBlender::JointNamed(Transform& root, const std::string& 
     if (target)
         joint = {target, target->LocalPosition(), target->LocalScale(), target->LocalRotation(),
                  target->GetSceneObject().IsActiveSelf()};
-    else
+    else if (!root.IsDoomed())  // the bones of a figure that is being destroyed can no longer be found
         Log::Error("there is no '{}' to animate below '{}'", name, root.ObjectName());
     return joint;
 }

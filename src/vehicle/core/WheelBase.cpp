@@ -6,6 +6,7 @@
 #include "vehicle/core/VehicleController.h"
 #include "vehicle/core/ground/GroundDetection.h"
 #include "vehicle/core/ground/GroundEntities.h"
+#include "vehicle/damage/FallenPart.h"
 
 namespace Rudvane {
 
@@ -192,6 +193,7 @@ void WheelBase::DoDeath() {
     WheelView->SetParent(nullptr);
     if (const auto solid = WheelView->FindInChildren<MeshCollider>(Inactive::Include)) solid->SetEnabled(true);
     WheelView->GetSceneObject().Add<RigidBody>()->SetMass(_collider->Mass);
+    FallenPart::Mark(WheelView->GetSceneObject());
 }
 
 void WheelBase::RestoreObject() {
@@ -210,6 +212,7 @@ void WheelBase::RestoreObject() {
         body->Destroy();
     }
     if (const auto solid = WheelView->FindInChildren<MeshCollider>(Inactive::Include)) solid->SetEnabled(false);
+    FallenPart::TakeBack(WheelView->GetSceneObject());
     WheelView->SetParent(InitialParent);
 }
 

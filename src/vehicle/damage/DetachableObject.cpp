@@ -9,6 +9,7 @@
 #include "vehicle/core/VehicleParts.h"
 #include "vehicle/core/helpers/TransformExtensions.h"
 #include "vehicle/damage/DamageableObject.h"
+#include "vehicle/damage/FallenPart.h"
 
 namespace Rudvane {
 
@@ -171,6 +172,7 @@ void DetachableObject::Detach() {
     RemoveHinge();
     for (const ColliderState& state : CollidersWithState) state.Collider->SetEnabled(true);
     GetTransform().SetParent(nullptr);
+    FallenPart::Mark(GetSceneObject());
 }
 
 void DetachableObject::CollisionEntered(const Collision& collision) {
@@ -187,6 +189,7 @@ void DetachableObject::RestoreObject() {
     DetachTimer = 0;
     LooseHealth = LooseForce;
 
+    FallenPart::TakeBack(GetSceneObject());
     GetTransform().SetParent(InitialParent);
     GetTransform().SetLocalPose(_initialPos, InitialRot);
     for (const ColliderState& state : CollidersWithState) state.Collider->SetEnabled(state.WasEnabled);

@@ -23,6 +23,7 @@ protected:
               Right: {type: AnimationClip, Channels: [{Target: Arm, Rotation: [[0, 80, 0]]}]}
               Grow: {type: AnimationClip, Channels: [{Target: Arm, Scale: [1, 3]}]}
               Hide: {type: AnimationClip, Channels: [{Target: Arm, Active: [false]}]}
+              Bow: {type: AnimationClip, Channels: [{Target: Body, Rotation: [[30, 0, 0]]}]}
         )");
     }
 
@@ -52,6 +53,16 @@ TEST_F(AnimationTest, ALoopingClipRaisesItsEventsAndFadesIntoTheNext) {
     RunSeconds(1);
     EXPECT_EQ(Arm().LocalPosition(), Vector3::Zero);
     EXPECT_EQ(Notes, "abab");
+}
+
+// A rider who falls as he is cleared away starts a clip whose bones are first looked for in his last frame.
+TEST_F(AnimationTest, AClipStartedOnAFigureThatIsBeingDestroyedFindsNoFault) {
+    const auto player = MakeFigure<AnimationPlayer>("AnimationPlayer: {PlayOnStart: test/clips#Wave}");
+    RunFrames();
+    player->GetSceneObject().Destroy();
+    player->Play(ClipTransition{Clip("Bow")});
+    RunFrames();
+    EXPECT_FALSE(TookError("to animate below"));
 }
 
 TEST_F(AnimationTest, AMixerBlendsByItsParameter) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/physics/RigidBody.h"
@@ -99,6 +100,27 @@ TEST_F(WorldEdgeTest, ABodyThatWouldLeaveTheWorldStops) {
     rocket->SetPosition({-20, 3, 0});
     RunSeconds(2);
     EXPECT_TRUE(IsNear(rocket->Position(), {-20, 0.5f, 0}, 0.05f));
+}
+
+// Something that falls off the land falls until it reaches the world's floor, and must then rest there.
+TEST_F(WorldEdgeTest, ABodyThatFallsToTheEdgeStaysStoppedAndIsReportedOnce) {
+    const auto stone = Crate("Stone", {0, -999'990, 0});
+    RunSeconds(2);
+    const Vector3 stopped = stone->Position();
+    RunSeconds(3);
+    EXPECT_EQ(stone->Position(), stopped);
+    EXPECT_EQ(stone->Velocity(), Vector3::Zero);
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_EQ(
+        std::ranges::count_if(
+            errors, [](const std::string& line) { return line.find("RigidBody on 'Stone'") != std::string::npos; }),
+        1);
+
+    // Brought back, it falls again.
+    Floor();
+    stone->SetPosition({0, 3, 0});
+    RunSeconds(2);
+    EXPECT_TRUE(IsNear(stone->Position(), {0, 0.5f, 0}, 0.05f));
 }
 
 TEST_F(WorldEdgeTest, AShapeFarOutOnItsBodyWeighsNothing) {

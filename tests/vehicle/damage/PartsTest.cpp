@@ -128,6 +128,58 @@ TEST_F(PartsTest, ADoorComesLooseBreaksItsGlassAndIsTornOffBySpeed) {
     EXPECT_EQ(door->GetTransform().LocalPosition(), Vector3(1, 0.9f, 0));
 }
 
+// Torn off past the edge of the land, the panels and wheels of each car fall into nothing. Each must be put away once
+// it has fallen out of the level, and not fall on for minutes until it reaches the world's edge.
+TEST_F(PartsTest, APartThatFallsOutOfTheLevelIsPutAwayUntilTheCarIsRestored) {
+    constexpr float Height = 5;  // m above the plain, past its edge
+    // As fast as the car flew off, and what a fall out of the level adds before the part is put away.
+    constexpr float Fastest = 60;
+    for (const char* car : {"coupe", "hatchback", "muscle", "offroader", "pickup", "sports", "supercar", "van"}) {
+        for (const double fps : {30.0, 90.0}) {
+            SCOPED_TRACE(fmt::format("{} at {} fps", car, fps));
+            const Ref<SceneObject> object = Spawn(fmt::format("template: vehicles/cars/{}", car));
+            object->GetTransform().SetPose({2010, Height, 0}, Quaternion::AngleAxis(90, Vector3::Up));
+            const Ref<CarController> controller = object->Find<CarController>();
+            controller->RB()->SetVelocity({30, 0, 0});
+            const std::vector<Ref<DetachableObject>> panels = object->FindAllInChildren<DetachableObject>();
+            ASSERT_FALSE(panels.empty());
+            RunFrames(1, 1 / fps);
+            // The airstream tears the panels off.
+            for (const Ref<DetachableObject>& panel : panels) panel->SetAsLoose();
+            std::vector<Ref<SceneObject>> parts;
+            for (const Ref<Wheel>& wheel : controller->Wheels) {
+                wheel->Kill();
+                parts.push_back(&wheel->WheelView->GetSceneObject());
+            }
+            for (const Ref<DetachableObject>& panel : panels) parts.push_back(&panel->GetSceneObject());
+
+            float speed = 0;
+            float lowest = Infinity;
+            for (double time = 0; time < 15; time += 1 / fps) {
+                RunFrames(1, 1 / fps);
+                for (const Ref<SceneObject>& part : parts) {
+                    if (!part->IsActive()) continue;
+                    if (const Ref<RigidBody> body = part->Find<RigidBody>())
+                        speed = std::max(speed, body->Velocity().Length());
+                    lowest = std::min(lowest, part->GetTransform().Position().y);
+                }
+            }
+            EXPECT_TRUE(std::ranges::all_of(panels, [](const auto& panel) { return panel->IsDetached(); }));
+            EXPECT_LT(speed, Fastest);
+            EXPECT_GT(lowest, Height - 80);
+
+            controller->RestoreVehicle();
+            RunSeconds(2, 1 / fps);
+            for (const Ref<SceneObject>& part : parts) {
+                EXPECT_TRUE(part->IsActive()) << part->GetTransform().ObjectName();
+                EXPECT_EQ(&part->GetTransform().Root(), &object->GetTransform()) << part->GetTransform().ObjectName();
+            }
+            object->Destroy();
+            RunFrames();
+        }
+    }
+}
+
 TEST_F(PartsTest, LampsFollowBrakeGearAndSignals) {
     SpawnCar();
     AccelerateTo(8);

@@ -350,9 +350,11 @@ void Simulation::HoldInWorld(Body& body) {
         body.IsOutside = false;
         return;
     }
-    // One placed beyond the edge stays there, at rest, until it is moved back.
+    // One placed beyond the edge stays there, at rest, until it is moved back. One stopped at the edge sleeps there
+    // too: gravity would take it out again within a few steps, and each time it would be reported once more.
     if (IsInWorld(body.StartPose.Position) && body.StartPose.Rotation.IsFinite()) body.Pose = body.StartPose;
     body.Velocity = body.AngularVelocity = {};
+    body.IsAsleep = true;
     if (!std::exchange(body.IsOutside, true)) _strays.Bodies.push_back(&body);
 }
 
