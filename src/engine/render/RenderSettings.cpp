@@ -55,7 +55,10 @@ int RenderSettings::Level() const {
 }
 
 std::string RenderSettings::Validate() const {
-    return Levels.empty() ? "there must be at least one quality level" : "";
+    if (Levels.empty()) return "there must be at least one quality level";
+    if (_level < 0 || _level >= static_cast<int>(Levels.size()))
+        return fmt::format("Level: {} names no quality level; there are {}, from 0", _level, Levels.size());
+    return "";
 }
 
 }  // namespace engine

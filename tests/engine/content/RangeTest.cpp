@@ -158,6 +158,20 @@ TEST_F(RangeTest, AQualityLevelTakesWhatTheRendererCanDo) {
         EXPECT_THAT(errors.front(), testing::AllOf(testing::StartsWith("quality.yaml:3: "), testing::HasSubstr(fault)));
         RunFrames();
     }
+    // The level chosen at the start is one of those given, not clamped to the nearest in silence.
+    for (const int level : {-3, 2}) {
+        WriteContent("picked.yaml", fmt::format("type: RenderSettings\nLevels: [{{Name: Low}}, {{Name: High}}]\n"
+                                                "Level: {}\n",
+                                                level));
+        EXPECT_FALSE(Content::Load<RenderSettings>("picked"));
+        const std::vector<std::string> errors = TakeErrors();
+        ASSERT_FALSE(errors.empty());
+        EXPECT_THAT(
+            errors.front(),
+            testing::AllOf(testing::StartsWith("picked.yaml:"),
+                           testing::HasSubstr(fmt::format("Level: {} names no quality level; there are 2", level))));
+        RunFrames();
+    }
     WriteContent("open.yaml", "{type: RenderSettings, Levels: [{Name: Far, MaxLights: 4, ViewDistance: .inf}]}");
     const Ref<RenderSettings> open = Content::Load<RenderSettings>("open");
     ASSERT_TRUE(open);
