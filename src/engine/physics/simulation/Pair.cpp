@@ -17,6 +17,8 @@ constexpr float ShallowDepth = 0.1f;
 constexpr float FaceCosine = 0.999f;
 /// A wall's triangle that faces up or down more than this is a top or a roof; the others are its faces.
 constexpr float WallTopCosine = 0.5f;
+/// A touch whose normal lies this close to a wall's triangle's plane meets the triangle from beside it.
+constexpr float BesideCosine = 0.2f;
 /// The sine of the lean against a wall beyond which the wall may right a vehicle.
 constexpr float LeastRightedLean = 0.2f;
 
@@ -177,6 +179,10 @@ void Pair::CollideWithMesh(const Shape& solid, const Shape& mesh, const ShapeInd
         if (clearance < -ShallowDepth || !triangle.Covers(deepest)) {
             const Touch touch = Measure(convex, triangle.AsConvex());
             if (touch.Distance > Margin) return;
+            // A solid that meets the triangle's edge from beside its plane is in front of the face beyond that edge,
+            // which pushes it. The end of a barrier, pushing straight out of itself, stopped a body sliding along the
+            // barrier's face dead as it reached the end, and left it lying across.
+            if (isWallFace && std::abs(Dot(touch.Normal, normal)) < BesideCosine) return;
             if (Dot(touch.Normal, normal) < FaceCosine &&
                 !IsSeam(mesh.Pose * touch.Point, mesh.Pose.Rotation * touch.Normal,
                         mesh.Pose.Rotation * triangle.Normal(), solid, mesh, surroundings)) {
