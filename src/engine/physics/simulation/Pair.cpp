@@ -17,8 +17,6 @@ constexpr float ShallowDepth = 0.1f;
 constexpr float FaceCosine = 0.999f;
 /// A wall's triangle that faces up or down more than this is a top or a roof; the others are its faces.
 constexpr float WallTopCosine = 0.5f;
-/// A touch whose normal lies this close to a wall's triangle's plane meets the triangle from beside it.
-constexpr float BesideCosine = 0.2f;
 /// The sine of the lean against a wall beyond which the wall may right a vehicle.
 constexpr float LeastRightedLean = 0.2f;
 
@@ -165,6 +163,10 @@ void Pair::CollideWithMesh(const Shape& solid, const Shape& mesh, const ShapeInd
         // Its upper edge lifted a car that hit it side-on and threw it over the top; pushed down at speed, a
         // motorcycle sprang back up from the road and over.
         const bool isWallFace = mesh.IsWall && up != Vector3::Zero && IsFace(normal, localUp);
+        // A wall is a closed solid, and its faces look out of it. One pushes only a solid that stands before it: the
+        // end of a barrier pushed a body that slid along the barrier's face straight back as it reached the end, and
+        // stopped it dead.
+        if (isWallFace && Dot(triangle.Normal(), convex.Pose.Position - triangle.Corners[0]) < 0) return;
         const auto add = [&](Vector3 point, Vector3 push, float distance) {
             if (!isWallFace) return Add(solid, {mesh.Pose * point, mesh.Pose.Rotation * push, distance});
             const Vector3 face = mesh.Pose.Rotation * normal;
@@ -179,10 +181,6 @@ void Pair::CollideWithMesh(const Shape& solid, const Shape& mesh, const ShapeInd
         if (clearance < -ShallowDepth || !triangle.Covers(deepest)) {
             const Touch touch = Measure(convex, triangle.AsConvex());
             if (touch.Distance > Margin) return;
-            // A solid that meets the triangle's edge from beside its plane is in front of the face beyond that edge,
-            // which pushes it. The end of a barrier, pushing straight out of itself, stopped a body sliding along the
-            // barrier's face dead as it reached the end, and left it lying across.
-            if (isWallFace && std::abs(Dot(touch.Normal, normal)) < BesideCosine) return;
             if (Dot(touch.Normal, normal) < FaceCosine &&
                 !IsSeam(mesh.Pose * touch.Point, mesh.Pose.Rotation * touch.Normal,
                         mesh.Pose.Rotation * triangle.Normal(), solid, mesh, surroundings)) {
