@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "engine/feedback/TimeScaleManager.h"
 #include "engine/input/Input.h"
@@ -21,6 +22,8 @@ using namespace engine;
 
 constexpr float BarrierWidth = 0.5f;  // m beyond the edge of the road
 constexpr float BarrierTop = 0.8f;    // m above the road, as drawn
+/// m into the barrier's face that a wheel, which is no solid, reaches where the motorcycle lies against the face
+constexpr float WheelInFace = 0.15f;
 
 /// A bend of a shipped level with a barrier on its outside.
 struct Bend {
@@ -30,11 +33,19 @@ struct Bend {
     float Outside = 1;  ///< the side of the barrier: -1 left, 1 right
 };
 
+/// Where wreckage lies still, beside the barrier or within a motorcycle's length of its end.
+struct Rest {
+    float Centre = 0;  ///< m past the road's edge, of the centre of mass
+    float Hub = 0;     ///< m past the road's edge, of the farther hub
+    float Height = 0;  ///< m above the road, of the centre of mass
+};
+
 /// What a vehicle did while it ran along a barrier.
 struct Outcome {
     float Highest = -Infinity;   ///< m above the road, of the lowest point of a wheel whose hub was over the barrier
     float Farthest = -Infinity;  ///< m past the road's edge, of the centre of mass
     float Last = 0;              ///< m past the road's edge, of the centre of mass, when it left the barrier's reach
+    std::optional<struct Rest> Rest;  ///< where wreckage came to rest by the barrier
 };
 
 /// The shipped levels' bends, driven by keys: full throttle and the turn held away from the barrier that the vehicle
@@ -67,7 +78,7 @@ protected:
 
     /// Starts in the middle of the road, a third of the way into the bend, heading `degrees` towards its outside at
     /// the speed that full throttle reaches, and drives on at full throttle, steering away from the barrier, until it
-    /// has left the barrier's reach.
+    /// has left the barrier's reach. Wreckage is then left to come to rest.
     Outcome Drive(const Road& road, const Bend& bend, const std::string& vehicle, float degrees, double frameSeconds) {
         const float distance = Lerp(bend.Start, bend.End, 0.3f);
         const RoadPoint start = road.PointAt(distance);
@@ -77,6 +88,7 @@ protected:
             vehicle));
         object->GetTransform().SetPose(start.Position + start.Up * 0.05f, heading);
         const Ref<Rudvane::CarController> car = object->Find<Rudvane::CarController>();
+        const Ref<Rudvane::BikeBase> bike = object->Find<Rudvane::BikeBase>();
         car->RB()->SetVelocity(heading * Vector3::Forward * 0.8f * car->Engine.SpeedLimit);
         car->RestoreVehicle();  // a motorcycle would take the sudden speed for a crash
 
@@ -97,7 +109,6 @@ protected:
                 return Dot(place - point.Position, point.Right) * bend.Outside - point.Width / 2;
             };
             // A motorcycle that has crashed is wreckage, and may cartwheel along the barrier's face.
-            const Ref<Rudvane::BikeBase> bike = object->Find<Rudvane::BikeBase>();
             const bool isDriven = !bike || !bike->InCrash();
             for (const Ref<Rudvane::Wheel>& wheel : isDriven ? car->Wheels : std::vector<Ref<Rudvane::Wheel>>{}) {
                 const WheelCollider& collider = *wheel->WheelCollider();
@@ -108,6 +119,7 @@ protected:
             outcome.Farthest = std::max(outcome.Farthest, beyondEdge(centre));
             outcome.Last = beyondEdge(centre);
         }
+        if (bike && bike->InCrash()) outcome.Rest = RestPlace(road, bend, *car, along, frameSeconds);
         feed.SetKey(Key::Up, false);
         feed.SetKey(Key::Left, false);
         feed.SetKey(Key::Right, false);
@@ -115,6 +127,37 @@ protected:
         RunFrames();
         ClearAwayTheRider();
         return outcome;
+    }
+
+    /// Runs on until the wreckage comes to rest, and measures where it lies if that is beside the barrier or within
+    /// a motorcycle's length of its end. Wreckage that leaves the road where no barrier stands is not followed.
+    std::optional<Rest> RestPlace(const Road& road, const Bend& bend, Rudvane::CarController& car, float along,
+                                  double frameSeconds) {
+        constexpr float Length = 2;  // m
+        const auto isByTheBarrier = [&] {
+            return HasBarrier(road, along - Length, bend.Outside) || HasBarrier(road, along, bend.Outside) ||
+                   HasBarrier(road, along + Length, bend.Outside);
+        };
+        const auto beyondEdge = [&](Vector3 place) {
+            const RoadPoint point = road.PointAt(along);
+            return Dot(place - point.Position, point.Right) * bend.Outside - point.Width / 2;
+        };
+        int still = 0;
+        for (double run = 0; run < 15 && still < 30; run += frameSeconds) {
+            RunFrames(1, frameSeconds);
+            Service<TimeScaleManager>().Set(1);
+            along = road.DistanceAt(car.RB()->WorldCenterOfMass(), along, 30);
+            if (beyondEdge(car.RB()->WorldCenterOfMass()) > 0 && !isByTheBarrier()) return std::nullopt;
+            const bool isStill = car.RB()->Velocity().Length() < 0.2f && car.RB()->AngularVelocity().Length() < 0.3f;
+            still = isStill ? still + 1 : 0;
+        }
+        // Past either end of the road, the nearest point of it is its end.
+        if (!isByTheBarrier() || along < 1 || along > road.Line().Length() - 1) return std::nullopt;
+        const Vector3 centre = car.RB()->WorldCenterOfMass();
+        float hubs = -Infinity;
+        for (const Ref<Rudvane::Wheel>& wheel : car.Wheels)
+            hubs = std::max(hubs, beyondEdge(wheel->WheelCollider()->HubPosition()));
+        return Rest{beyondEdge(centre), hubs, Dot(centre - road.PointAt(along).Position, road.PointAt(along).Up)};
     }
 
     /// A rider who falls leaves his motorcycle, and lies on as a ragdoll where the next run may meet him, unless he is
@@ -127,6 +170,18 @@ protected:
         RunFrames();
     }
 };
+
+/// No wheel above the barrier's top, nothing far into it nor beyond it, and wreckage at rest on the road's side of it,
+/// below its top.
+void ExpectKeptOff(const Outcome& outcome, const std::string& where) {
+    EXPECT_LT(outcome.Highest, BarrierTop) << where;
+    EXPECT_LT(outcome.Farthest, BarrierWidth) << where;
+    EXPECT_LT(outcome.Last, 0.1f) << where;
+    if (!outcome.Rest) return;
+    EXPECT_LT(outcome.Rest->Centre, 0) << where << ", at rest";
+    EXPECT_LT(outcome.Rest->Hub, WheelInFace) << where << ", at rest";
+    EXPECT_LT(outcome.Rest->Height, BarrierTop) << where << ", at rest";
+}
 
 /// HAIRPIN_ALL_BENDS=1 for every level, or =FIRST-LAST for some of them, so that the sweep can be shared out.
 std::vector<int> LevelsToSweep(const char* setting) {
@@ -162,12 +217,13 @@ TEST_F(BendsTest, NoVehicleClimbsOrCrossesTheOutsideBarrierOfABend) {
                         ++runs;
                         const std::string where = fmt::format("level {}, the bend at {:.0f} m, {}, {} degrees, {} fps",
                                                               level, bend.Start, vehicle, degrees, fps);
-                        EXPECT_LT(outcome.Highest, BarrierTop) << where;
-                        EXPECT_LT(outcome.Farthest, BarrierWidth) << where;
-                        EXPECT_LT(outcome.Last, 0.1f) << where;
+                        ExpectKeptOff(outcome, where);
                         if (std::getenv("HAIRPIN_BENDS_LOG"))
-                            fmt::print("{}: highest {:.2f} farthest {:.2f} last {:.2f}\n", where, outcome.Highest,
-                                       outcome.Farthest, outcome.Last);
+                            fmt::print("{}: highest {:.2f} farthest {:.2f} last {:.2f}{}\n", where, outcome.Highest,
+                                       outcome.Farthest, outcome.Last,
+                                       outcome.Rest ? fmt::format(" rest {:.2f} {:.2f} {:.2f}", outcome.Rest->Centre,
+                                                                  outcome.Rest->Hub, outcome.Rest->Height)
+                                                    : "");
                     }
                 }
             }
@@ -205,9 +261,7 @@ TEST_F(BendsTest, TheBendsWhereAVehicleOnceRodeTheBarrier) {
             const Outcome outcome = Drive(road, *bend, one.Vehicle, one.Degrees, 1 / fps);
             const std::string where = fmt::format("level {}, the bend at {} m, {}, {} degrees, {} fps", one.Level,
                                                   one.Start, one.Vehicle, one.Degrees, fps);
-            EXPECT_LT(outcome.Highest, BarrierTop) << where;
-            EXPECT_LT(outcome.Farthest, BarrierWidth) << where;
-            EXPECT_LT(outcome.Last, 0.1f) << where;
+            ExpectKeptOff(outcome, where);
         }
     }
 }

@@ -163,6 +163,10 @@ void Pair::CollideWithMesh(const Shape& solid, const Shape& mesh, const ShapeInd
         // Its upper edge lifted a car that hit it side-on and threw it over the top; pushed down at speed, a
         // motorcycle sprang back up from the road and over.
         const bool isWallFace = mesh.IsWall && up != Vector3::Zero && IsFace(normal, localUp);
+        // A wall is a closed solid, and its faces look out of it. One pushes only a solid that stands before it: the
+        // end of a barrier pushed a body that slid along the barrier's face straight back as it reached the end, and
+        // stopped it dead.
+        if (isWallFace && Dot(triangle.Normal(), convex.Pose.Position - triangle.Corners[0]) < 0) return;
         const auto add = [&](Vector3 point, Vector3 push, float distance) {
             if (!isWallFace) return Add(solid, {mesh.Pose * point, mesh.Pose.Rotation * push, distance});
             const Vector3 face = mesh.Pose.Rotation * normal;
