@@ -61,6 +61,10 @@ levels/001.yaml|doubling_chain && sed -i 's#^children:#&\n  - {name: Many, compo
 scenes/Startup.yaml|echo '[]' > scenes/Startup.yaml|scenes/Startup.yaml:1: start-up leads to no other scene
 scenes/Startup.yaml:11|sed -i 's/TargetSceneIndex: 1/TargetSceneIndex: 0/' scenes/Startup.yaml|scenes/Startup.yaml:11: start-up leads to scene 0
 scenes/Startup.yaml:11|sed -i 's/TargetSceneIndex: 1/TargetSceneIndex: 40/' scenes/Startup.yaml|scenes/Startup.yaml:11: start-up leads to scene 40
+scenes/Startup.yaml:11|sed -i 's/TargetSceneIndex: 1/TargetSceneIndex: 3/' scenes/Startup.yaml|scenes/Startup.yaml:11: start-up leads to scene 3, which is not the menu
+scenes/Startup.yaml|sed -i '/_onInitializationEnd:/d' scenes/Startup.yaml|scenes/Startup.yaml:[0-9]+: start-up leads to no other scene: the Initializer's _onInitializationEnd
+levels/index.yaml:5: level 1|sed -i '/levels\/parts\/finish/d' levels/parts/course.yaml|levels/index.yaml:5: level 1: 'levels/001' is not a level: it has no finish
+levels/index.yaml:5: level 1|sed -i 's/EventInvokerBase: OnGameFinish/EventInvokerBase: OnRoundFinish/' levels/parts/finish.yaml|levels/index.yaml:5: level 1: 'levels/001' is not a level: it has no finish
 levels/index.yaml:5: level 1|sed -i 's#_levelTemplate: levels/001,#_levelTemplate: ui/button,#' levels/index.yaml|levels/index.yaml:5: level 1: 'ui/button' is not a level: it has no road
 levels/index.yaml:5: level 1|sed -i 's#_levelTemplate: levels/001,#_levelTemplate: themes/coast,#' levels/index.yaml|levels/index.yaml:5: level 1: 'themes/coast' is not a level: it has no place where the vehicle appears
 levels/index.yaml:5: _levelTemplate: 'scenes/Blank' is a scene|sed -i 's#_levelTemplate: levels/001,#_levelTemplate: scenes/Blank,#' levels/index.yaml|levels/index.yaml:5: _levelTemplate: 'scenes/Blank' is a scene, not a template

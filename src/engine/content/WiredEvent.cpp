@@ -122,6 +122,12 @@ void WiredCalls::CopyFrom(const WiredCalls& original, const Remap& remap) {
     _calls = std::make_shared<const std::vector<Call>>(std::move(calls));
 }
 
+bool WiredCalls::Calls(const Object& target, std::string_view operation) const {
+    return _calls && std::ranges::any_of(*_calls, [&](const Call& call) {
+               return call.Target.Get() == &target && call.Operation->Name == operation;
+           });
+}
+
 void WiredCalls::Invoke(std::span<const std::any> passed) const {
     const auto calls = _calls;
     if (!calls) return;

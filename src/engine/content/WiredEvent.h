@@ -13,6 +13,8 @@ public:
     void CopyFrom(const WiredCalls& original, const Remap& remap);
 
     std::size_t Count() const { return _calls ? _calls->size() : 0; }
+    /// Whether one of the calls is `operation` on `target`.
+    bool Calls(const Object& target, std::string_view operation) const;
     void Invoke(std::span<const std::any> passed) const;
 
 private:
@@ -42,6 +44,7 @@ public:
     using Listeners::RemoveAll;
 
     std::size_t WiredCount() const { return _wired.Count(); }
+    bool IsWiredTo(const Object& target, std::string_view operation) const { return _wired.Calls(target, operation); }
     bool IsEmpty() const { return WiredCount() == 0 && Listeners::IsEmpty(); }
 
     void Invoke(Args... args) const {

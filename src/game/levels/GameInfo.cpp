@@ -1,16 +1,30 @@
 #include "game/levels/GameInfo.h"
 
 #include "engine/road/Road.h"
+#include "foundation/events/EventInvokerBase.h"
 #include "game/levels/VehicleSpawner.h"
 
 namespace Tavrolin::Scripts::DataAssets {
 namespace {
+
+using HelpfulScripts::EventSystem::EventMessageType;
+using HelpfulScripts::EventSystem::Invokers::EventInvokerBase;
+
+/// Whether the invoker raises the message that ends a run as won.
+bool RaisesFinish(const EventInvokerBase& invoker) {
+    return invoker._eventMessageType == EventMessageType::Default &&
+           invoker._defaultEventMessage == helpful::DefaultEventMessage::OnGameFinish;
+}
 
 std::string LacksLevel(const engine::Object& named) {
     const engine::SceneObject* root = engine::detail::ObjectNamedBy(named);
     if (!root || !root->FindInChildren<engine::Road>(engine::Inactive::Include)) return "it has no road";
     if (!root->FindInChildren<::Game::VehicleSpawner>(engine::Inactive::Include))
         return "it has no place where the vehicle appears (a VehicleSpawner)";
+    // Without a finish a run can only end as lost.
+    if (std::ranges::none_of(root->FindAllInChildren<EventInvokerBase>(engine::Inactive::Include),
+                             [](const engine::Ref<EventInvokerBase>& invoker) { return RaisesFinish(*invoker); }))
+        return "it has no finish (an EventInvokerBase that raises OnGameFinish)";
     return "";
 }
 

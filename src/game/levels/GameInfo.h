@@ -5,7 +5,8 @@
 
 namespace Tavrolin::Scripts::DataAssets {
 
-/// A template that can be played as a level or a track: it has a road, and a place where the player's vehicle appears.
+/// A template that can be played as a level or a track: it has a road, a place where the player's vehicle appears and a
+/// finish.
 extern const engine::ReferenceKind PlayableLevel;
 
 /// Carries the current level from scene to scene. It is never saved: each launch starts without one.
@@ -26,8 +27,9 @@ public:
 
     static void Describe(engine::Type<GameInfo>& type);
     std::string Validate() const override;
-    /// Why the template of a level cannot be played, as "file:line: what", or empty. A level has a road and a place
-    /// where the player's vehicle appears. This loads the template, so loading the list does not ask it of every level.
+    /// Why the template of a level cannot be played, as "file:line: what", or empty. A level has a road, a place where
+    /// the player's vehicle appears and a finish. This loads the template, so loading the list does not ask it of every
+    /// level.
     std::string LevelFault(int index) const;
 
 private:

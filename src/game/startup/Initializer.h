@@ -13,6 +13,9 @@ public:
     /// The rest of the run leaves the save alone, and the title screen goes on.
     void PlayWithoutSaving();
 
+    /// Raised once the application is ready: what it calls leads on from the title screen.
+    const engine::WiredEvent<>& OnInitializationEnd() const { return _onInitializationEnd; }
+
 protected:
     void Created() override;
 
