@@ -86,6 +86,8 @@ std::string AlongRoad::Validate() const {
     if (Every < LoadBudget::ClosestCopiesAlongRoad) {
         return fmt::format("along_road needs at least {} m between its copies", LoadBudget::ClosestCopiesAlongRoad);
     }
+    // A count is known as the file loads; the copies that fit a road without one only once it is laid.
+    if (Count > 0) return LoadBudget::FaultOf(*Template, std::size_t(Count) * (BothSides ? 2 : 1), "count");
     return {};
 }
 

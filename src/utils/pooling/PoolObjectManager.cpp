@@ -11,7 +11,7 @@ using namespace engine;
 void PoolObjectManager::Describe(Type<PoolObjectManager>& type) {
     type.Field("_createPoolOnStart", &PoolObjectManager::_createPoolOnStart);
     type.Field("PoolTemplate", &PoolObjectManager::PoolTemplate);
-    type.Field("PoolSize", &PoolObjectManager::PoolSize);
+    type.Field("PoolSize", &PoolObjectManager::PoolSize, {0, double(LoadBudget::MostObjects)});
     type.Field("PoolParent", &PoolObjectManager::PoolParent);
     type.Field("DestroyObjectsOnDestroy", &PoolObjectManager::DestroyObjectsOnDestroy);
     type.Operation("Get", &PoolObjectManager::Get);

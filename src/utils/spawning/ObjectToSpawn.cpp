@@ -18,7 +18,7 @@ void ObjectToSpawn::Describe(Type<ObjectToSpawn>& type) {
     type.Field("AssetReference", &ObjectToSpawn::AssetReference);
     type.Field("UsePooling", &ObjectToSpawn::UsePooling);
     type.Field("PoolObjectManager", &ObjectToSpawn::PoolObjectManager);
-    type.Field("PoolSize", &ObjectToSpawn::PoolSize);
+    type.Field("PoolSize", &ObjectToSpawn::PoolSize, {0, double(LoadBudget::MostObjects)});
     type.Field("PoolParent", &ObjectToSpawn::PoolParent);
     // Tries, each of which may make a copy.
     type.Field("SpawnCount", &ObjectToSpawn::SpawnCount, {0, double(LoadBudget::MostObjects)});

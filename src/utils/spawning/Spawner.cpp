@@ -1,6 +1,8 @@
 #include "utils/spawning/Spawner.h"
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 
 #include "engine/math/Random.h"
@@ -25,6 +27,7 @@ void Spawner::Describe(Type<Spawner>& type) {
 ENGINE_REGISTER(Spawner);
 
 Routine Spawner::InitializationRoutine() {
+    ChargePools();
     for (std::size_t index = 0; index < _objectsToSpawn.size(); ++index) {
         const ObjectToSpawn& entry = _objectsToSpawn[index];
         if (!entry.UsePooling) continue;
@@ -73,21 +76,77 @@ bool Spawner::TrySpawn(ObjectToSpawn& entry, std::size_t& asked) {
     return true;
 }
 
+namespace {
+
+/// An entry's template, read now and let go again: a reference that held its template would make its copies at once,
+/// not at the end of the frame. One that cannot be read makes nothing: its copies fail as they are asked for. A
+/// template given by code and not by its path is made at once, each copy charged as it is made.
+struct Read {
+    AssetOperation Load;
+    Ref<SceneObject> Original;
+    std::size_t Objects = 0;
+
+    explicit Read(const ObjectToSpawn& entry) {
+        const AssetReference& reference = entry.AssetReference.Reference();
+        if (!reference.IsSet()) return;
+        Load = reference.Load<SceneObject>();
+        Original = Load.WaitForCompletion().Result<SceneObject>();
+        Objects = Original ? LoadBudget::ObjectsIn(*Original) : 0;
+    }
+    Read(const Read&) = delete;
+    Read& operator=(const Read&) = delete;
+    ~Read() { Load.Release(); }
+};
+
+}  // namespace
+
+void Spawner::ChargePools() const {
+    std::size_t held = LoadBudget::ObjectsInWorld();
+    for (std::size_t index = 0; index < _objectsToSpawn.size(); ++index) {
+        const ObjectToSpawn& entry = _objectsToSpawn[index];
+        if (!entry.UsePooling || !entry.PoolObjectManager) continue;
+        const std::size_t copies = std::size_t(std::max(entry.PoolSize.Value(), 1));
+        const Read read(entry);
+        if (!read.Original) continue;
+        Refuse(LoadBudget::FaultOf(*read.Original, copies, fmt::format("Spawner._objectsToSpawn[{}].PoolSize", index),
+                                   held));
+        held += copies * read.Objects;
+    }
+}
+
 void Spawner::ChargePass() const {
-    std::size_t most = 0;
-    for (const ObjectToSpawn& entry : _objectsToSpawn) {
+    struct Counted {
+        std::size_t Index;
+        std::size_t Copies;
+        std::unique_ptr<Read> Template;
+    };
+    std::vector<Counted> counted;
+    for (std::size_t index = 0; index < _objectsToSpawn.size(); ++index) {
+        const ObjectToSpawn& entry = _objectsToSpawn[index];
         if (entry.UsePooling) continue;
         const IntValue& count = entry.SpawnCount;
-        most += std::size_t(std::max({count._normalValue, count._minValue, count._maxValue, 0}));
+        const std::size_t copies = std::size_t(std::max({count._normalValue, count._minValue, count._maxValue, 0}));
+        if (copies > 0) counted.push_back({index, copies, std::make_unique<Read>(entry)});
     }
-    if (LimitSpawnCount) most = std::min(most, std::size_t(std::max(MaxSpawnCount, 0)));
-    const std::size_t held = LoadBudget::ObjectsInWorld();
-    if (most == 0 || (held < LoadBudget::MostObjects && most <= LoadBudget::MostObjects - held)) return;
+    // A pass that places no more than its limit makes the most when the largest templates take all of it.
+    if (LimitSpawnCount) {
+        std::ranges::stable_sort(counted, std::greater{}, [](const Counted& each) { return each.Template->Objects; });
+        std::size_t room = std::size_t(std::max(MaxSpawnCount, 0));
+        for (Counted& each : counted) room -= each.Copies = std::min(each.Copies, room);
+    }
+    std::size_t held = LoadBudget::ObjectsInWorld();
+    for (const Counted& each : counted) {
+        if (!each.Template->Original || each.Copies == 0) continue;
+        Refuse(LoadBudget::FaultOf(*each.Template->Original, each.Copies,
+                                   fmt::format("Spawner._objectsToSpawn[{}].SpawnCount", each.Index), held));
+        held += each.Copies * each.Template->Objects;
+    }
+}
+
+void Spawner::Refuse(const std::string& fault) const {
+    if (fault.empty()) return;
     const std::string* declared = DeclaredAt();
-    throw std::length_error(
-        fmt::format("{}: Spawner._objectsToSpawn: their SpawnCount of {} tries in a pass would "
-                    "take the world past the {} objects it can hold; it holds {}",
-                    declared ? *declared : "(made by code)", most, LoadBudget::MostObjects, held));
+    throw std::length_error(fmt::format("{}: {}", declared ? *declared : "(made by code)", fault));
 }
 
 /// A template that is not read yet is copied at the end of the frame, where each copy is charged as it is made; until

@@ -40,9 +40,13 @@ private:
     /// Says whether an object was placed or is on its way. `asked` counts the copies of templates that this pass has
     /// asked for so far.
     bool TrySpawn(ObjectToSpawn& entry, std::size_t& asked);
-    /// Refuses, before it asks for any, a pass whose entries may ask for more copies than the world can hold beside
-    /// what it holds, each copy at least one object.
+    /// Refuses, before it asks for any, a pass whose entries may ask for more copies of their templates than the world
+    /// can hold beside what it holds, naming the entry's count.
     void ChargePass() const;
+    /// The same for the pools that the entries fill, before any is filled.
+    void ChargePools() const;
+    /// Throws `fault`, unless it is empty, with the spawner's line.
+    void Refuse(const std::string& fault) const;
     /// Refuses one more copy that would take the world past what it may hold, counting what the pass has asked for.
     void Charge(const ObjectToSpawn& entry, std::size_t asked) const;
     std::optional<Place> FindPlace(ObjectToSpawn& entry) const;

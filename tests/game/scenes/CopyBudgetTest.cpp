@@ -42,7 +42,14 @@ TEST_F(CopyBudgetTest, CopiesThatACountAsksForAreRefusedWithItsFileAndLineBefore
          "MaxActiveParts: 2 copies of 'Part'"},
         {"Spawner: {_spawnOnStart: true, _objectsToSpawn: [{AssetReference: many/d13, SpawnCount: 20000, "
          "PositionType: PositionRotation}]}",
-         "SpawnCount of 20000 tries"},
+         "SpawnCount: 20000 copies of 'd13'"},
+        // A template that is large in itself, read as the pass begins.
+        {"Spawner: {_spawnOnStart: true, _objectsToSpawn: [{AssetReference: many/d0, SpawnCount: 3, "
+         "PositionType: PositionRotation}]}",
+         "Spawner._objectsToSpawn[0].SpawnCount: 3 copies of 'd0'"},
+        {"PoolObjectManager: {}, Spawner: {_objectsToSpawn: [{AssetReference: many/d0, UsePooling: true, PoolSize: "
+         "2000, PoolObjectManager: .}]}",
+         "Spawner._objectsToSpawn[0].PoolSize: 2000 copies of 'd0'"},
     };
     for (std::size_t index = 0; index < std::size(cases); ++index) {
         const auto& [component, refusal] = cases[index];
@@ -59,6 +66,23 @@ TEST_F(CopyBudgetTest, CopiesThatACountAsksForAreRefusedWithItsFileAndLineBefore
         RunFrames();
         EXPECT_EQ(LoadBudget::ObjectsInWorld(), std::size_t(Scenes::ObjectCount())) << "kept as the scenes change";
     }
+}
+
+TEST_F(CopyBudgetTest, ASpawnersLimitCountsItsLargestTemplatesUpToIt) {
+    const std::string spawner =
+        "{{name: Spawns, components: [Spawner: {{_spawnOnStart: true, LimitSpawnCount: true, MaxSpawnCount: {}, "
+        "_objectsToSpawn: [{{AssetReference: many/d1, PositionType: PositionRotation}}, {{AssetReference: many/d0, "
+        "PositionType: PositionRotation}}]}}]}}";
+    // One placement fits whichever entry takes it; two would make both.
+    Spawn(fmt::format(fmt::runtime(spawner), 1));
+    RunFrames(3);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    EXPECT_GT(LoadBudget::ObjectsInWorld(), 8'191u);
+    LoadScene("[{name: Fresh}]");
+    Spawn(fmt::format(fmt::runtime(spawner), 2));
+    RunFrames(3);
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Spawner._objectsToSpawn[0].SpawnCount: 1 copies of 'd1'")));
+    EXPECT_LT(LoadBudget::ObjectsInWorld(), 100u);
 }
 
 TEST_F(CopyBudgetTest, TheWorldHoldsWhatFitsAndRefusesACopyPastItThatNothingCounted) {
