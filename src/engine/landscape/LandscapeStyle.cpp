@@ -1,9 +1,26 @@
 #include "engine/landscape/LandscapeStyle.h"
 
 #include "engine/Core.h"
+#include "engine/content/ReferenceKind.h"
 #include "engine/mesh/Mesh.h"
+#include "engine/physics/Collider.h"
+#include "engine/road/Generated.h"
 
 namespace engine {
+namespace {
+
+std::string LacksTrigger(const Object& named) {
+    const SceneObject* object = detail::ObjectNamedBy(named);
+    if (!object) return "it has no trigger";
+    for (const Ref<Collider>& collider : object->FindAllInChildren<Collider>(Inactive::Include))
+        if (collider->IsTrigger()) return "";
+    return "it has no trigger, to meet what falls past the land";
+}
+
+/// What lies below the land catches what falls from it, as it enters a trigger that the depths hold.
+constexpr ReferenceKind Depths{"a catch for what falls", &LacksTrigger};
+
+}  // namespace
 
 void GroundShape::Describe(Type<GroundShape>& type) {
     type.Field("Clearance", &GroundShape::Clearance, engine::ranges::Sizes);
@@ -51,9 +68,9 @@ void LandscapeStyle::Describe(Type<LandscapeStyle>& type) {
     type.Field("Shape", &LandscapeStyle::Shape);
     type.Field("Paint", &LandscapeStyle::Paint);
     type.Field("Scatter", &LandscapeStyle::Scatter);
-    type.Field("GroundTemplate", &LandscapeStyle::GroundTemplate);
-    type.Field("DepthsTemplate", &LandscapeStyle::DepthsTemplate);
-    type.Field("SolidsTemplate", &LandscapeStyle::SolidsTemplate);
+    type.Field("GroundTemplate", &LandscapeStyle::GroundTemplate).Kind(ColliderTemplate);
+    type.Field("DepthsTemplate", &LandscapeStyle::DepthsTemplate).Kind(Depths);
+    type.Field("SolidsTemplate", &LandscapeStyle::SolidsTemplate).Kind(ColliderTemplate);
 }
 ENGINE_REGISTER(LandscapeStyle);
 

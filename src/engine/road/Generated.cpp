@@ -1,10 +1,13 @@
 #include "engine/road/Generated.h"
 
 #include "engine/Core.h"
+#include "engine/content/ReferenceKind.h"
 #include "engine/mesh/Mesh.h"
 #include "engine/physics/MeshCollider.h"
 
 namespace engine {
+
+const ReferenceKind ColliderTemplate = TemplateWith<MeshCollider>("a template for a generated collider");
 
 Transform& RenewGenerated(Ref<SceneObject>& holder, std::string name, Transform& parent) {
     if (holder) {

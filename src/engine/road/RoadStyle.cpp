@@ -2,6 +2,7 @@
 
 #include "engine/Core.h"
 #include "engine/mesh/Mesh.h"
+#include "engine/road/Generated.h"
 
 namespace engine {
 
@@ -9,7 +10,7 @@ void RoadSurface::Describe(Type<RoadSurface>& type) {
     type.Field("Tint", &RoadSurface::Tint, engine::ranges::Shares);
     type.Field("Patchiness", &RoadSurface::Patchiness, engine::ranges::Shares);
     type.Field("Markings", &RoadSurface::Markings);
-    type.Field("Template", &RoadSurface::Template);
+    type.Field("Template", &RoadSurface::Template).Kind(ColliderTemplate);
 }
 
 void RoadFixture::Describe(Type<RoadFixture>& type) {
@@ -21,7 +22,7 @@ void RoadFixture::Describe(Type<RoadFixture>& type) {
 
 void RoadStyle::Describe(Type<RoadStyle>& type) {
     type.Field("Surfaces", &RoadStyle::Surfaces);
-    type.Field("WallTemplate", &RoadStyle::WallTemplate);
+    type.Field("WallTemplate", &RoadStyle::WallTemplate).Kind(ColliderTemplate);
     type.Field("Lines", &RoadStyle::Lines, engine::ranges::Shares);
     type.Field("Dashes", &RoadStyle::Dashes, engine::ranges::Shares);
     type.Field("GlowingLines", &RoadStyle::GlowingLines);

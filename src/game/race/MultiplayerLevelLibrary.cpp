@@ -3,14 +3,27 @@
 #include "engine/math/Random.h"
 #include "foundation/saving/SaveController.h"
 #include "game/levels/GameInfo.h"
+#include "game/levels/LevelMoneyPayer.h"
 
 namespace Multiplayer {
 
 using namespace engine;
 using helpful::SaveController;
 
+namespace {
+
+/// A track is a level that pays for the race on its top object, where the spawner reads the reward as it makes it.
+std::string LacksTrack(const Object& named) {
+    if (std::string lacks = Tavrolin::Scripts::DataAssets::PlayableLevel.Lacks(named); !lacks.empty()) return lacks;
+    return detail::LacksComponents<Inactive::Skip, Game::LevelMoneyPayer>(named);
+}
+
+constexpr ReferenceKind RaceTrack{"a race track", &LacksTrack};
+
+}  // namespace
+
 void MultiplayerLevelLibrary::Describe(Type<MultiplayerLevelLibrary>& type) {
-    type.Field("Levels", &MultiplayerLevelLibrary::Levels).Kind(Tavrolin::Scripts::DataAssets::PlayableLevel);
+    type.Field("Levels", &MultiplayerLevelLibrary::Levels).Kind(RaceTrack);
 }
 ENGINE_REGISTER(MultiplayerLevelLibrary);
 

@@ -17,9 +17,10 @@ class RoadTest : public test::PlainRoadsTest {
 protected:
     void SetUp() override {
         WriteContent("test/marker.yaml", "{name: Marker, tag: Marker}");
+        WriteContent("test/sand.yaml", "{name: Sand, tag: Marker, components: [MeshCollider]}");
         WriteContent("test/style.yaml", R"(
             type: RoadStyle
-            Surfaces: {asphalt: {}, sand: {Template: test/marker}})");
+            Surfaces: {asphalt: {}, sand: {Template: test/sand}})");
     }
 
     Ref<Road> SpawnStuntRoad(const std::string& children = "[]") {

@@ -190,6 +190,16 @@ TEST_F(RaceTest, TracksRepeatInOrderAndARandomOneIsNeverTheLast) {
     }
 }
 
+TEST_F(RaceTest, ALevelIsNoTrackWithoutAPrizeToRaceFor) {
+    // The race reads its prize from the top of the track as it makes it, which a level of the run does not carry.
+    WriteContent("race/tracks.yaml", "type: MultiplayerLevelLibrary\nLevels: [race/tracks/coast, levels/001]");
+    EXPECT_FALSE(Content::Load<MultiplayerLevelLibrary>("race/tracks"));
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.front(),
+              "race/tracks.yaml:2: Levels: 'levels/001' is not a race track: it has no LevelMoneyPayer");
+}
+
 TEST_F(RaceTest, AWinPaysThePrizeThatWasShownAndCountsOnce) {
     StartUp();
     EnterRace(0);
