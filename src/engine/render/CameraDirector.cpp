@@ -30,8 +30,13 @@ void CameraDirector::LateFrameStep() {
 void CameraDirector::CutTo(Ref<VirtualCamera> next, const Camera& camera) {
     _live = next;
     _from = {camera.GetTransform().Position(), camera.GetTransform().Rotation(), camera.FieldOfView};
+    const Ref<Transform> seen = std::exchange(_target, nullptr);
     _elapsed = 0;
-    if (_live) _live->BeginShot(_from.Position);
+    if (!_live) return;
+    _live->BeginShot(_from.Position);
+    _target = _live->Target;
+    // Half way from a shot of one thing to a shot of another, the picture shows neither: it cuts instead.
+    if (seen && _target != seen) _elapsed = BlendTime;
 }
 
 }  // namespace engine

@@ -281,6 +281,31 @@ TEST_F(RenderSceneTest, TheDirectorEasesToTheForemostShotEvenWhenTimeStands) {
     EXPECT_FLOAT_EQ(On<Camera>("Main")->FieldOfView, 30);
 }
 
+// Half way between a fallen rider and the motorcycle that slid on, a blend would show neither.
+TEST_F(RenderSceneTest, TheDirectorCutsToAShotOfSomethingElseAndEasesBetweenShotsOfTheSame) {
+    LoadScene(R"(
+        - {name: Main, components: [Camera, CameraDirector: {BlendTime: 1}]}
+        - {name: Rider, position: [0, 0, 10]}
+        - {name: Bike, tag: Player, position: [20, 0, 10]}
+        - {name: Fall, components: [VirtualCamera: {Priority: 2, Target: Rider, Offset: [0, 0, -10]}]}
+        - {name: End, components: [VirtualCamera: {TargetTag: Player, Offset: [0, 0, -10]}]}
+        - {name: Near, active: false, components: [VirtualCamera: {Priority: 1, TargetTag: Player, Offset: [0, 0, -5]}]})");
+    const Transform& camera = Named("Main")->GetTransform();
+    RunSeconds(1.5);
+    EXPECT_LT(Distance(camera.Position(), {0, 0, 0}), 0.01f);
+
+    Named("Fall")->SetActive(false);
+    RunFrames();
+    EXPECT_LT(Distance(camera.Position(), {20, 0, 0}), 0.01f);
+    EXPECT_LT(Distance(camera.Forward(), Vector3::Forward), 0.01f);
+
+    Named("Near")->SetActive(true);
+    RunFrames();
+    EXPECT_GT(Distance(camera.Position(), {20, 0, 5}), 1);
+    RunSeconds(1.5);
+    EXPECT_LT(Distance(camera.Position(), {20, 0, 5}), 0.01f);
+}
+
 // A cube of 1 m has a ball of 0.87 m around it: at 60 degrees it fills a quarter of the height from 6 m.
 TEST_F(RenderSceneTest, AShotStepsBackToFrameItsTargetShortOfWhatStandsBehind) {
     int scene = 0;
