@@ -131,15 +131,16 @@ held_run() { # seconds or run, waits or unsaved, moment
 
 # A save that cannot be read at launch for another reason than a lock, here a folder where its journal goes, is not
 # waited for, and the game begins without it. When it can be read in the middle of play, the run must leave it whole.
-# The game tries the save again after waits that grow to 600 frames, and plays on for three times as long after the
-# moment, so that a try falls after the journal's folder has gone, however late a busy machine lets this script see it.
+# The game tries the save again after waits that grow to 600 frames, and plays on for 300 s after the moment: a run
+# goes about a hundred times faster than the clock, so that is seconds in which this script, however late a busy
+# machine lets it see the menu, takes the journal's folder away while tries still follow.
 unreadable_run() { # moment
     local moment=$1 game found
     rm -rf "$work/data" && cp -r "$work/seed" "$work/data"
     mkdir "$work/data/save.db-journal"
     "$build/playtest" run --content "$work/content" --data-dir "$work/data" "${day[@]}" - > "$work/states" 2> "$work/log" \
         <<< $'allow "progress cannot be saved for now"\nallow "the run has gone on without it"\nuntil #PlayLevels 60\nstate
-'"${moments[$moment]}"$'\nwait 30' &
+'"${moments[$moment]}"$'\nwait 300' &
     game=$!
     while ! grep -q scene "$work/states" && kill -0 $game 2> /dev/null; do sleep 0.01; done
     rmdir "$work/data/save.db-journal"
