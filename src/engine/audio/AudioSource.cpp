@@ -94,7 +94,11 @@ void AudioSource::Stop() {
 
 void AudioSource::Start(Ref<AudioClip> clip, bool isOneShot, float volume) {
     if (!IsActiveAndEnabled() || !clip || !clip->Data) return;
-    if (!_voiceShare.TryAdd(1)) return LeaveOut(*clip);
+    // Effects pass and are played again, but a held clip is asked for once: it takes the place of the effect that has
+    // played longest, and only a world of held clips leaves it out.
+    if (!_voiceShare.TryAdd(1) &&
+        (!HoldsClip(isOneShot) || !Service<AudioSystem>().EndLongestEffect() || !_voiceShare.TryAdd(1)))
+        return LeaveOut(*clip);
     _voices.push_back({clip->Data, isOneShot, volume});
 }
 

@@ -12,7 +12,9 @@ class AudioSystem;
 
 /// Plays a clip, and any number of one-shots over it. Disabling it stops them all. Loops on the Sfx track, such as
 /// engines and tyres, are held while the time scale is 0. Each clip or one-shot that plays takes one of the world's
-/// voices: one that finds them all taken is not played, with one warning, and play goes on.
+/// voices. A passing effect that finds them all taken is not played, with one warning, and play goes on; a held clip,
+/// music or a loop such as an engine, which is asked for only once, takes the voice of the effect that has played
+/// longest.
 class AudioSource : public Component {
 public:
     bool PlayOnStart = true;  ///< plays its clip whenever it is enabled
@@ -25,8 +27,11 @@ public:
     /// Plays a clip once on the Sfx track, from an object that goes when the clip ends. No clip plays nothing, and
     /// makes no object, and neither does a clip that finds the world's voices all taken.
     static Ref<AudioSource> PlayClipAt(Ref<AudioClip> clip, Vector3 position, float volume = 1, float spatialBlend = 1);
-    /// Whether the world has a voice left for one more sound. When it has not, `clip` is left out with the warning.
+    /// Whether the world has a voice left for one more passing effect. When it has not, `clip` is left out with the
+    /// warning.
     static bool HasVoiceFor(const AudioClip& clip);
+    /// Whether the clip of a source on `track` that loops or not is held: music, or a loop. Other sounds pass.
+    static bool IsHeldClip(SoundTrack track, bool loops) { return loops || track == SoundTrack::Music; }
 
     Ref<AudioClip> Clip() const { return _clip; }
     /// Another clip stops the one that plays.
@@ -69,6 +74,8 @@ private:
         std::optional<AudioDevice::VoiceId> Id;  ///< from the end of the first frame on, when its settings are final
     };
 
+    bool HoldsClip(bool isOneShot) const { return !isOneShot && IsHeldClip(Track, Loop); }
+    bool IsHeld(const Voice& voice) const { return HoldsClip(voice.IsOneShot); }
     void PlayOnce(Ref<AudioClip> clip) { PlayOneShot(clip); }
     void Start(Ref<AudioClip> clip, bool isOneShot, float volume);
     void StopVoices(bool oneShotsToo);

@@ -29,4 +29,21 @@ void AudioSystem::RunFrame() {
     for (const Ref<AudioSource>& source : _sources) source->Advance(*this, Time::UnscaledDelta());
 }
 
+bool AudioSystem::EndLongestEffect() {
+    AudioSource* longest = nullptr;
+    std::size_t voice = 0;
+    for (const Ref<AudioSource>& source : _sources)
+        for (std::size_t index = 0; index < source->_voices.size(); ++index)
+            if (!source->IsHeld(source->_voices[index]) &&
+                (!longest || source->_voices[index].Position > longest->_voices[voice].Position)) {
+                longest = source.Get();
+                voice = index;
+            }
+    if (!longest) return false;
+    if (const auto id = longest->_voices[voice].Id) _device->Stop(*id);
+    longest->_voices.erase(longest->_voices.begin() + static_cast<std::ptrdiff_t>(voice));
+    longest->GiveBackVoices();
+    return true;
+}
+
 }  // namespace engine

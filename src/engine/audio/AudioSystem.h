@@ -36,6 +36,9 @@ private:
     friend class AudioSource;
 
     void RunFrame();
+    /// Stops the passing effect that has played longest, anywhere in the world, to give its voice to a held clip.
+    /// False when nothing plays one.
+    bool EndLongestEffect();
 
     std::unique_ptr<AudioDevice> _device = std::make_unique<NullAudioDevice>();
     std::array<TrackSettings, SoundTrackCount> _tracks;

@@ -67,7 +67,9 @@ void SoundManager::FrameStep() {
 }
 
 Ref<AudioSource> SoundManager::PlaySound(Ref<AudioClip> clip, const SoundPlayOptions& options) {
-    if (!clip || !AudioSource::HasVoiceFor(*clip)) return nullptr;
+    if (!clip) return nullptr;
+    // A held clip that finds no voice takes one from an effect as it starts.
+    if (!AudioSource::IsHeldClip(options.Track, options.Loop) && !AudioSource::HasVoiceFor(*clip)) return nullptr;
     // A sound that is not persistent lives in the scene, and so ends with it.
     const Ref<SceneObject> object =
         SceneObject::Create(clip->AssetName(), options.Persistent ? &GetTransform() : nullptr);

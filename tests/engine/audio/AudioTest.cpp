@@ -143,6 +143,36 @@ TEST_F(AudioTest, AFloodOfPlaysKeepsTheVoicesAndTheirObjectsWithinTheWorldsMost)
     EXPECT_TRUE(manager->PlaySound(clip));
 }
 
+// A held clip, music or a loop, is asked for once, so a flood of effects must not keep it from ever starting: it takes
+// the voice of the effect that has played longest. Only when every voice is held is one more left out.
+TEST_F(AudioTest, AHeldClipTakesTheVoiceOfTheLongestEffectWhenAllAreTaken) {
+    WriteContent("test/long.wav", test::ToneWav(12));
+    const auto clip = Content::Load<AudioClip>("test/long");
+    const auto manager = Make<SoundManager>();
+    const auto effects = MakeSource("PlayOnStart: false");
+    for (std::size_t shot = 0; shot < LoadBudget::MostVoices; ++shot) {
+        effects->PlayOneShot(clip);
+        RunFrames();
+    }
+    EXPECT_FALSE(manager->PlaySound(clip));
+    const auto music = manager->PlaySound(clip, {.Track = SoundTrack::Music});
+    const auto engine = MakeSource("Loop: true");
+    ASSERT_TRUE(music);
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_TRUE(engine->IsPlaying());
+    effects->PlayOneShot(clip);
+    RunFrames();
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_TRUE(engine->IsPlaying());
+    EXPECT_EQ(LoadBudget::Voices.Held(), LoadBudget::MostVoices);
+
+    effects->Stop();
+    std::vector<Ref<AudioSource>> held;
+    while (LoadBudget::Voices.Held() < LoadBudget::MostVoices) held.push_back(MakeSource("Loop: true"));
+    EXPECT_FALSE(MakeSource("Loop: true")->IsPlaying());
+    EXPECT_TRUE(music->IsPlaying());
+}
+
 /// Listens to the real mix.
 class MixTest : public AudioTest {
 protected:
