@@ -16,16 +16,16 @@ using Game::CarFailChecker;
 class CarFailCheckerTest : public test::EngineTest {
 protected:
     /// A checker on open ground, on an object that `move` places each frame, given the seconds since it was started.
-    std::optional<LossCause> FailureAfter(double seconds, const std::function<Vector3(double)>& move,
+    std::optional<LossCause> FailureAfter(double seconds, const std::function<Vector3(double)>& move, double frame,
                                           bool started = true) {
         const Ref<CarFailChecker> checker = Make<CarFailChecker>();
         Transform& transform = checker->GetTransform();
         transform.SetPosition(move(0));
         RunFrames();
         if (started) EventController::Invoke(DefaultEventMessage::FirstInput);
-        for (double time = 0; time < seconds; time += FrameSeconds) {
+        for (double time = 0; time < seconds; time += frame) {
             transform.SetPosition(move(time));
-            RunFrames();
+            RunFrames(1, frame);
         }
         const std::optional<LossCause> failure = checker->Failure();
         checker->GetSceneObject().Destroy();
@@ -53,9 +53,12 @@ TEST_F(CarFailCheckerTest, AVehicleThatStaysPutIsHeldUpWellBeforeTheStuckCheckLo
         {"crawling on at over a metre a second", 8, [](double t) { return At(1.2 * t); }, std::nullopt},
         {"racing", 8, [](double t) { return At(30 * t); }, std::nullopt},
     };
-    for (const auto& example : cases)
-        EXPECT_EQ(FailureAfter(example.Seconds, example.Move), example.Failure) << example.What;
-    EXPECT_EQ(FailureAfter(8, stand, false), std::nullopt) << "never driven";
+    for (const double fps : {30, 45, 60, 90}) {
+        for (const auto& example : cases)
+            EXPECT_EQ(FailureAfter(example.Seconds, example.Move, 1 / fps), example.Failure)
+                << example.What << " at " << fps;
+        EXPECT_EQ(FailureAfter(8, stand, 1 / fps, false), std::nullopt) << "never driven at " << fps;
+    }
 }
 
 TEST_F(CarFailCheckerTest, ARiderOffOrAVehicleOnItsRoofIsReportedAtOnce) {
