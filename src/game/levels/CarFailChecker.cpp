@@ -1,5 +1,7 @@
 #include "game/levels/CarFailChecker.h"
 
+#include <algorithm>
+
 #include "engine/physics/Physics.h"
 #include "foundation/events/EventController.h"
 #include "foundation/events/LossReport.h"
@@ -29,12 +31,33 @@ void CarFailChecker::Created() {
     EventController::AddListener(DefaultEventMessage::OnPlayerLose, this, &CarFailChecker::OnPlayerLose);
     EventController::AddListener(DefaultEventMessage::OnGameFinish, this, &CarFailChecker::Deactivate);
     EventController::AddListener(DefaultEventMessage::FirstInput, this, &CarFailChecker::Activate);
+    EventController::AddListener(helpful::CustomEventMessage::OnFall, this, &CarFailChecker::OnFall);
+}
+
+void CarFailChecker::OnFall() {
+    if (_isActive) _riderFell = true;
 }
 
 void CarFailChecker::FrameStep() {
     if (!_isActive) return;
+    Track();
     CheckUpsideDown();
     CheckStuck();
+}
+
+void CarFailChecker::Track() {
+    constexpr float Step = 0.1f;  // s between samples, so that a pause adds none
+    _watchedTime += Time::Delta();
+    if (_track.empty() || _watchedTime - _track.back().Time >= Step)
+        _track.push_back({_watchedTime, _carTransform->Position()});
+    while (_track.size() > 1 && _watchedTime - _track[1].Time >= HELD_UP_TIME) _track.pop_front();
+}
+
+bool CarFailChecker::IsHeldUp() const {
+    if (_track.empty() || _watchedTime - _track.front().Time < HELD_UP_TIME) return false;
+    const Vector3 position = _carTransform->Position();
+    return std::ranges::all_of(
+        _track, [&](const Sample& sample) { return Distance(sample.Position, position) < HELD_UP_DISTANCE; });
 }
 
 void CarFailChecker::CheckUpsideDown() {
@@ -56,8 +79,9 @@ void CarFailChecker::CheckStuck() {
 }
 
 std::optional<helpful::LossCause> CarFailChecker::Failure() const {
-    if (_elapseUpsideDownTime >= UPSIDE_DOWN_TIME) return helpful::LossCause::UpsideDown;
-    if (_elapseStuckTime >= STUCK_TIME) return helpful::LossCause::Stuck;
+    if (_riderFell) return helpful::LossCause::RiderFell;
+    if (_elapseUpsideDownTime > 0) return helpful::LossCause::UpsideDown;
+    if (IsHeldUp()) return helpful::LossCause::Stuck;
     return std::nullopt;
 }
 

@@ -75,7 +75,7 @@ bool MultiplayerLevelSpawner::EndRace() {
 void MultiplayerLevelSpawner::OnPlayerLose(bool) {
     if (!EndRace()) return;
     ShowStandings();
-    // A rival may come in while the player stands stuck where no scenery is near, which loses no run by itself.
+    // A rival may come in while the player is held up short of the time that loses a run, or where no scenery is near.
     helpful::LossCause failure = helpful::LossCause::Unknown;
     if (const Ref<Game::CarFailChecker> checker = FindInScene<Game::CarFailChecker>())
         failure = checker->Failure().value_or(helpful::LossCause::Unknown);

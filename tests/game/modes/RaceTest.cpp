@@ -5,6 +5,7 @@
 
 #include "engine/content/Content.h"
 #include "engine/math/Random.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/road/Road.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Sight.h"
@@ -15,6 +16,7 @@
 #include "game/economy/BalanceManager.h"
 #include "game/levels/CarFailChecker.h"
 #include "game/levels/LevelMoneyPayer.h"
+#include "game/levels/VehicleSpawner.h"
 #include "game/race/MultiplayerLevelSpawner.h"
 #include "game/race/RaceController.h"
 #include "game/race/Racer.h"
@@ -120,25 +122,55 @@ TEST_F(RaceTest, TheStandingsNameThePlayersPlaceAndTheOrder) {
 }
 
 // A race the player lost by failing says what ended it below the title, above the place; one a rival won says only the
-// place, unless the player had stood stuck meanwhile, away from any scenery, which loses no race by itself.
+// place, unless the player was held up when the rival came in, however short of the time that loses a run, or away
+// from any scenery, which loses no race by itself.
 TEST_F(RaceTest, TheLosePanelSaysWhatEndedARaceOnlyWhenThePlayerFailed) {
     using namespace helpful;
     StartUp();
     const auto rivalWins = [] { EventController::Invoke(DefaultEventMessage::OnPlayerLose, true); };
-    const auto standStill = [this] {
+    const auto start = [this] {
         RunSeconds(2);
         Type(Key::Up);  // at the signal, and no further: the grid has no scenery within the stuck check's reach
+    };
+    const auto standStill = [&] {
+        start();
         RunSeconds(Game::CarFailChecker::STUCK_TIME + 1);
+    };
+    const auto drive = [&] {
+        start();
+        Feed().SetKey(Key::Up, true);
+        RunSeconds(4);
+    };
+    // Laid against the barrier on the right, beside the grid, rolled about the road's direction by `roll` degrees, and
+    // left there for less than the time that loses a run.
+    const auto crash = [&](float roll, double seconds) {
+        return [=, this] {
+            start();
+            const Ref<Road> road = FindInScene<Road>();
+            const RoadPoint point = road->PointAt(30);
+            const Ref<RigidBody> body = FindInScene<Game::VehicleSpawner>()->CarController->RB();
+            const Quaternion rolled = Quaternion::AngleAxis(roll, point.Forward) * point.Rotation();
+            body->SetRotation(rolled);
+            body->SetPosition(point.Beside(point.Width / 2 - 0.4f, 1.0f));
+            body->SetVelocity(Vector3::Zero);
+            body->SetAngularVelocity(Vector3::Zero);
+            RunSeconds(seconds);
+            EXPECT_LT((body->Rotation() * Vector3::Up).y, 0.7f) << "it fell back on its wheels";
+        };
     };
     const std::tuple<std::function<void()>, std::function<void()>, const char*> losses[] = {
         {[] {}, [] { LossReport::Send(LossCause::Stuck); }, "You got stuck"},
         {[] {}, rivalWins, nullptr},
-        {standStill, rivalWins, "You got stuck"}};
+        {drive, rivalWins, nullptr},
+        {standStill, rivalWins, "You got stuck"},
+        {crash(90, 3), rivalWins, "You got stuck"},  // on its side, the floor to the barrier
+        {crash(180, 2), rivalWins, "You flipped over"}};
     for (const auto& [before, lose, line] : losses) {
         EnterRace(0);
         RunSeconds(6);
         before();
         lose();
+        Feed().SetKey(Key::Up, false);
         RunSeconds(1);
         ASSERT_TRUE(Named("LosePanel")->IsActive()) << line;
         EXPECT_THAT(Sight::Texts(), testing::Contains(testing::StartsWith("You were ")));
