@@ -167,15 +167,21 @@ std::string WithArticle(std::string_view noun) {
     return fmt::format("{} {}", vowel ? "an" : "a", noun);
 }
 
-/// Whether a YAML file holds a data asset, which no template reference may name. Only its shape is read: a template
-/// is built only where it is used. A file that is not a template by its own fault, such as a list of objects outside
-/// scenes/, is refused when it is loaded, and takes nothing else with it.
-std::string_view NotATemplate(const std::string& file) {
+/// What a YAML file holds when it is a data asset, which no template reference may name: "a CarData", or "a data
+/// asset" for a library or an unknown class; empty for a template. Only its shape is read, so that the answer is the
+/// same whether or not the file is loaded yet. A file that is not a template by its own fault, such as a list of
+/// objects outside scenes/, is refused when it is loaded, and takes nothing else with it.
+std::string NotATemplate(const std::string& file) {
     const std::optional<std::string> text = ContentFolders::Read(file);
     if (!text) return "";
     try {
         const Node root = Node::Parse(*text, file);
-        if (root.IsMap() && (root.Find("type") || root.Find("assets"))) return "a data asset";
+        if (!root.IsMap()) return "";
+        if (const Node* type = root.Find("type")) {
+            const TypeInfo* named = type->IsMap() || type->IsList() ? nullptr : TypeInfo::Find(type->AsText());
+            return named ? WithArticle(named->Name()) : "a data asset";
+        }
+        if (root.Find("assets")) return "a data asset";
     } catch (const ContentError&) {
     }
     return "";
@@ -203,7 +209,7 @@ std::string ClassFaultOf(const AssetReference& reference, const RefKind& kind, c
     if (wantsAnything) return "";
     const ContentFile* loaded = store.FindLoaded(path);
     if (wantsTemplate && !(loaded && !loaded->Loading && loaded->Root)) {
-        const std::string_view is = path.find('#') == std::string::npos ? NotATemplate(file) : "";
+        const std::string is = path.find('#') == std::string::npos ? NotATemplate(file) : "";
         return is.empty() ? "" : refuse(is);
     }
     Object& named = store.Keep(path);

@@ -97,6 +97,7 @@ ContentFile& ContentStore::Open(std::string_view path) {
         file.Path = *name;
         file.Attempt([&] { Read(file); });
         file.Loading = false;
+        CheckWaiting(file);
         NoteReleased();
     }
     // A file that is still loading is being reached through a cycle of references, and reports its own faults.
@@ -108,6 +109,38 @@ Object& ContentStore::Keep(std::string_view path) {
     ContentFile& file = Open(path);
     file.Kept = true;
     return PartOf(file, path);
+}
+
+std::string ContentStore::CheckWhenWhole(std::string_view path, std::function<std::string(const Object&)> check,
+                                         ContentFile& referrer, std::string where) {
+    if (const ContentFile* loading = FindLoaded(path); loading && loading->Loading) {
+        _waiting.emplace(loading->Path, WaitingCheck{std::string(path), std::move(check), &referrer, std::move(where)});
+        return "";
+    }
+    const Object* named = FindWhole(path);
+    return named ? check(*named) : "";
+}
+
+const Object* ContentStore::FindWhole(std::string_view path) {
+    if (const ContentFile* loading = FindLoaded(path); loading && loading->Loading) return nullptr;
+    try {
+        return &PartOf(Open(path), path);
+    } catch (const std::runtime_error&) {
+        return nullptr;
+    }
+}
+
+void ContentStore::CheckWaiting(const ContentFile& file) {
+    auto [begin, end] = _waiting.equal_range(file.Path);
+    std::vector<WaitingCheck> waiting;
+    for (auto entry = begin; entry != end; ++entry) waiting.push_back(std::move(entry->second));
+    _waiting.erase(begin, end);
+    if (file.Faulty || !file.Root) return;
+    for (WaitingCheck& each : waiting) {
+        std::string fault;
+        each.Referrer->Attempt([&] { fault = each.Check(PartOf(file, each.Path)); });
+        if (!fault.empty()) each.Referrer->Fail(Log::At(each.Where, fault));
+    }
 }
 
 Object& ContentStore::PartOf(const ContentFile& file, std::string_view path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -28,6 +29,15 @@ public:
     /// The template, asset or part that a path names, kept for the run. Throws like `Open`.
     Object& Keep(std::string_view path);
     static Object& PartOf(const ContentFile& file, std::string_view path);
+    /// What `path` names, whole: read now without a hold if it is not loaded yet, so that it goes again at the end of
+    /// the frame unless play takes it up. None while it is still loading, as a template reached through a cycle of
+    /// references is, and none for what has faults, which has told them.
+    const Object* FindWhole(std::string_view path);
+    /// Checks what `path` names once it is whole, as `FindWhole` reads it, and gives the fault that `check` finds, or
+    /// empty. What is still loading is checked as soon as its load ends, and a fault found then is logged at `where`
+    /// and marks `referrer` as faulty.
+    std::string CheckWhenWhole(std::string_view path, std::function<std::string(const Object&)> check,
+                               ContentFile& referrer, std::string where);
 
     Asset& NewAsset(const TypeInfo& type, Owner owner, std::string name, std::string path = {});
     /// Gives an asset the fields written for it, and tells it so.
@@ -56,10 +66,20 @@ private:
     void ReadLibrary(ContentFile& file, const Node& root);
     Asset& NewRootAsset(ContentFile& file, const TypeInfo& type);
     void CloseUnheldFiles();
+    /// Runs the checks that waited for `file` to load.
+    void CheckWaiting(const ContentFile& file);
+
+    struct WaitingCheck {
+        std::string Path;
+        std::function<std::string(const Object&)> Check;
+        ContentFile* Referrer;
+        std::string Where;
+    };
 
     std::map<std::string, std::string, std::less<>> _fileOfPath;
     std::map<std::string, ContentFile, std::less<>> _files;
     std::vector<OwnedAsset> _assets;
+    std::multimap<std::string, WaitingCheck, std::less<>> _waiting;  ///< by the file that they wait for
     bool _anyReleased = false;
 };
 

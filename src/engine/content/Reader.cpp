@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/content/AssetReference.h"
 #include "engine/content/ContentStore.h"
 #include "engine/content/ObjectPath.h"
 #include "engine/content/ReferenceKind.h"
@@ -32,7 +33,7 @@ std::string WrittenFor(const Node& item, const Object& named) {
 
 /// Refuses a reference that names something of another kind than its field declares. Of a list, only the items that
 /// `value` wrote are checked: those that it appended to were checked as they were read.
-void CheckKind(const FieldInfo& field, const void* address, std::string_view key, const Node& value) {
+void CheckNamedKind(const FieldInfo& field, const void* address, std::string_view key, const Node& value) {
     const std::vector<const Object*> named = field.Named(address);
     const std::size_t written = value.IsList() ? std::min(value.AsList().size(), named.size()) : named.size();
     for (std::size_t index = named.size() - written; index < named.size(); ++index) {
@@ -50,6 +51,17 @@ Object* OfClass(Object& named, std::string_view typeName) {
 }
 
 }  // namespace
+
+void Reader::CheckKind(const AssetReference& reference, const ReferenceKind& kind, std::string_view key,
+                       const Node& node) {
+    if (!reference.IsSet()) return;
+    const auto check = [kind = &kind, key = std::string(key), path = reference.Path()](const Object& named) {
+        const std::string fault = kind->FaultOf(named, path);
+        return fault.empty() ? fault : fmt::format("{}: {}", key, fault);
+    };
+    const std::string fault = Service<ContentStore>().CheckWhenWhole(reference.Path(), check, _file, node.Where());
+    if (!fault.empty()) node.Fail(fault);
+}
 
 Object* Reader::Resolve(const Node& node, const RefKind& kind) {
     if (node.IsNull()) return nullptr;
@@ -125,7 +137,8 @@ void Reader::ReadField(const TypeInfo& type, void* instance, std::string_view ke
     } else {
         field->ReadNotation(address, value, *this);
     }
-    if (field->Kind) CheckKind(*field, address, key, value);
+    if (field->Kind && field->Named) CheckNamedKind(*field, address, key, value);
+    if (field->Kind && field->Lazy) CheckKind(*field->Lazy(address), *field->Kind, key, value);
     if (TakeAppending()) value.Fail(fmt::format("'{}' is not a list, so nothing can be appended to it", key));
 }
 

@@ -11,6 +11,8 @@
 namespace engine {
 
 class Asset;
+class AssetReference;
+struct ReferenceKind;
 class SceneObject;
 struct ContentFile;
 
@@ -46,6 +48,12 @@ public:
     void ReadField(const TypeInfo& type, void* instance, std::string_view key, const Node& value);
     /// `ReadFields`, then the object's own validation.
     void ReadObject(Object& object, const Node& node);
+
+    /// Refuses, at `node` and under `key`, a reference that loads its template only where it is used, when the template
+    /// is not of `kind`: a popup or a weapon of another kind would otherwise be found only once it is shown or held.
+    /// The template is read for it now, or once it is whole where it is still loading further up, as through a cycle
+    /// of references. For a notation that reads such a field.
+    void CheckKind(const AssetReference& reference, const ReferenceKind& kind, std::string_view key, const Node& node);
 
     /// Whether the list about to be read adds to the present one. Asking clears it for the lists inside.
     bool TakeAppending() { return std::exchange(_appending, false); }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <concepts>
+
 #include "engine/content/Boxing.h"
 #include "engine/content/MathCodecs.h"
 
@@ -64,6 +66,12 @@ struct NamedBy<std::vector<Ref<T>>> {
             named.push_back(reference ? dynamic_cast<const Object*>(reference.Get()) : nullptr);
         return named;
     }
+};
+
+/// A reference that holds a path and loads what it names on demand.
+template <class T>
+concept LoadsLazily = requires(const T& reference) {
+    { reference.Reference() } -> std::same_as<const AssetReference&>;
 };
 
 template <class T>
@@ -139,6 +147,9 @@ public:
             field.IsNone = [](const void* value) { return !*static_cast<const Value*>(value); };
         }
         if constexpr (requires { detail::NamedBy<Value>::Of; }) field.Named = &detail::NamedBy<Value>::Of;
+        if constexpr (detail::LoadsLazily<Value>) {
+            field.Lazy = [](const void* value) { return &static_cast<const Value*>(value)->Reference(); };
+        }
         _info.AddField(std::move(field));
         return *this;
     }
@@ -166,7 +177,8 @@ public:
     }
 
     /// Makes the reference, or list of references, just declared one that must name a `kind` of template: a level, a
-    /// vehicle to drive. Content that names another is refused at the line that names it.
+    /// vehicle to drive. Content that names another is refused at the line that names it. A reference that loads its
+    /// template only where it is used has the template read for this as the line is read.
     Type& Kind(const ReferenceKind& kind) {
         _info.MarkLastFieldKind(kind);
         return *this;

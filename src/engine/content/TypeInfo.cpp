@@ -209,7 +209,8 @@ void TypeInfo::MarkLastFieldNeeded() {
 }
 
 void TypeInfo::MarkLastFieldKind(const ReferenceKind& kind) {
-    if (_fields.empty() || !_fields.back().Named) throw std::logic_error(_name + ": only a reference has a kind");
+    if (_fields.empty() || !(_fields.back().Named || _fields.back().Lazy))
+        throw std::logic_error(_name + ": only a reference has a kind");
     _fields.back().Kind = &kind;
 }
 

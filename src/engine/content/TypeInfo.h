@@ -16,6 +16,7 @@
 namespace engine {
 
 struct ReferenceKind;
+class AssetReference;
 
 /// The type of an operation's parameter or an event's argument. Such values travel as `std::any`, and every reference
 /// travels as a `Ref<Object>`.
@@ -52,7 +53,10 @@ struct FieldInfo {
     bool Needed = false;
     /// For a reference or a list of them: the objects it names now, none left out.
     std::vector<const Object*> (*Named)(const void* field) = nullptr;
-    /// What each of them must be beyond the field's class; checked as the field is read.
+    /// For a reference that loads what it names only where that is used: the path that it holds.
+    const AssetReference* (*Lazy)(const void* field) = nullptr;
+    /// What each of them must be beyond the field's class; checked as the field is read, a lazy reference's template
+    /// loaded for it.
     const ReferenceKind* Kind = nullptr;
 };
 

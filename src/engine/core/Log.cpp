@@ -53,8 +53,16 @@ void Log::Write(LogLevel level, std::string text) {
 
 namespace {
 
+/// Whether `text` names `where` first, or another line of the same file: a fault that a part of what is read there
+/// finds, such as one segment of a road, can name the part's own line.
 bool BeginsAt(std::string_view text, std::string_view where) {
-    return !where.empty() && text.starts_with(where) && text.substr(where.size()).starts_with(':');
+    if (where.empty()) return false;
+    if (text.starts_with(where) && text.substr(where.size()).starts_with(':')) return true;
+    const std::size_t line = where.rfind(':');
+    if (line == std::string_view::npos || !text.starts_with(where.substr(0, line + 1))) return false;
+    const std::string_view rest = text.substr(line + 1);
+    const std::size_t digits = rest.find_first_not_of("0123456789");
+    return digits > 0 && digits != std::string_view::npos && rest[digits] == ':';
 }
 
 }  // namespace

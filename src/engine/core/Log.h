@@ -49,7 +49,7 @@ public:
     /// text begins with it, so that the line says it once.
     static void CurrentException(std::string_view context = {}, std::string_view where = {});
 
-    /// "where: text", or the text alone when it already begins with that place.
+    /// "where: text", or the text alone when it already begins with that place or with another line of its file.
     static std::string At(std::string_view where, std::string_view text);
 
     /// The kept lines, oldest first.

@@ -19,12 +19,13 @@ constexpr float LargestClosingMiss = 0.03f;  // of the length
 
 void Check(const RoadSegment& segment, float width, size_t index) {
     const auto require = [index](bool holds, std::string_view what) {
-        if (!holds) throw std::invalid_argument(fmt::format("road segment {} {}", index + 1, what));
+        if (!holds) throw SegmentFault(index, fmt::format("road segment {} {}", index + 1, what));
     };
     const float length = segment.PlanLength();
     require(segment.Length == 0 || segment.Radius == 0, "has both a length and a radius");
     require(length >= ShortestSegment, "needs a length of at least 0.5 m, or a radius and a turn");
-    require(width >= 1 && width <= 200, "needs a width from 1 to 200 m");
+    require(width >= RoadWidths.Low && width <= RoadWidths.High,
+            fmt::format("needs a width from {} to {} m", RoadWidths.Low, RoadWidths.High));
     require(std::abs(segment.Turn) * Deg2Rad * width / 2 < length, "turns too tightly for its width");
     require(std::isfinite(segment.Climb), "needs a finite climb");
     require(std::abs(segment.Bank) <= 80, "banks by more than 80 degrees");

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <span>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/math/Bounds.h"
@@ -24,6 +26,13 @@ struct RoadPoint {
     Quaternion Rotation() const { return Quaternion::LookRotation(Forward, Up); }
     /// The place `offset` metres to the right of the middle and `height` above the surface.
     Vector3 Beside(float offset, float height = 0) const { return Position + Right * offset + Up * height; }
+};
+
+/// What makes one segment no part of a road: "road segment 2 needs a length of at least 0.5 m, ...".
+struct SegmentFault : std::invalid_argument {
+    SegmentFault(std::size_t index, const std::string& what) : std::invalid_argument(what), Index(index) {}
+
+    std::size_t Index;
 };
 
 /// The smooth line along the middle of a road. It starts at the origin, heading along z.

@@ -46,9 +46,20 @@ void AddLooks(MeshBatch& batch, const RoadLayout& layout, const RoadStyle& style
 void Road::Describe(Type<Road>& type) {
     type.ObjectKey("road").ExecutionOrder(ExecutionOrder);
     type.Field("segments", &Road::Segments);
+    // Read through a notation of the same name, which remembers where each segment was written: a segment that makes
+    // no road is refused at its own line.
+    type.Notation("segments", [](Road& road, const Node& node, Reader& reader) {
+        Codec<std::vector<RoadSegment>>::Read(road.Segments, node, reader);
+        const std::size_t written = node.IsList() ? node.AsList().size() : 0;
+        // Those appended to keep their lines; any set by code have none.
+        road._segmentsAt.resize(road.Segments.size() - std::min(written, road.Segments.size()));
+        if (node.IsList()) {
+            for (const Node& segment : node.AsList()) road._segmentsAt.push_back(segment.Where());
+        }
+    });
     type.Field("style", &Road::Style).Needed();
     type.Field("closed", &Road::Closed);
-    type.Field("width", &Road::Width, ranges::Sizes);
+    type.Field("width", &Road::Width, RoadWidths);
     type.Field("surface", &Road::Surface);
     type.Field("kerbs", &Road::Kerbs);
     type.Field("barriers", &Road::Barriers);
@@ -64,6 +75,10 @@ std::string Road::Validate() const {
             if (!Style->Surfaces.contains(stretch.Surface))
                 return fmt::format("the road's style has no surface '{}'", stretch.Surface);
         return {};
+    } catch (const SegmentFault& fault) {
+        if (fault.Index < _segmentsAt.size() && !_segmentsAt[fault.Index].empty())
+            return fmt::format("{}: {}", _segmentsAt[fault.Index], fault.what());
+        return fault.what();
     } catch (const std::invalid_argument& fault) {
         return fault.what();
     }

@@ -65,6 +65,8 @@ private:
     void ChargeLength() const;
     void Build();
 
+    /// "file:line" of each segment as content wrote it; fewer, or none, for segments set by code.
+    std::vector<std::string> _segmentsAt;
     mutable std::optional<RoadLayout> _layout;
     mutable Share _metres{LoadBudget::RoadInWorld};
     Ref<SceneObject> _generated;

@@ -14,7 +14,7 @@ void RoadSegment::Describe(Type<RoadSegment>& type) {
     type.Field("ramp", &RoadSegment::Ramp, {-90, 90});
     type.Field("gap", &RoadSegment::Gap);
     type.Field("tunnel", &RoadSegment::Tunnel);
-    type.Field("width", &RoadSegment::Width, ranges::Sizes);
+    type.Field("width", &RoadSegment::Width, RoadWidths);
     type.Field("surface", &RoadSegment::Surface);
     type.Field("kerbs", &RoadSegment::Kerbs);
     type.Field("barriers", &RoadSegment::Barriers);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/content/Range.h"
 #include "engine/core/Enum.h"
 
 namespace engine {
@@ -14,6 +15,9 @@ class Type;
 ENGINE_ENUM(RoadSides, None, Left, Right, Both, Inside, Outside, Bends);
 
 /// One stretch of a road. What it leaves unset comes from the road.
+/// m: as wide as a road can be laid.
+inline constexpr ValueRange RoadWidths{1, 200};
+
 struct RoadSegment {
     float Length = 0;  ///< m, as seen from above
     float Radius = 0;  ///< m; with a turn, gives the length in place of `Length`

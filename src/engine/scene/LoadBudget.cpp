@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/content/AssetReference.h"
+#include "engine/content/ContentStore.h"
 #include "engine/content/TypeInfo.h"
 #include "engine/core/Service.h"
 #include "engine/scene/Component.h"
@@ -52,6 +54,11 @@ std::string LoadBudget::FaultOf(const SceneObject& original, std::size_t copies,
         "{}: {} copies of '{}', of {} objects each, would take the world past the {} objects it can "
         "hold; it holds {}",
         count, copies, original.Name(), each, MostObjects, held);
+}
+
+const SceneObject* LoadBudget::TemplateNamedBy(const AssetReference& reference) {
+    if (!reference.IsSet()) return nullptr;
+    return dynamic_cast<const SceneObject*>(Service<ContentStore>().FindWhole(reference.Path()));
 }
 
 void LoadBudget::Charge(std::size_t objects, const Component& maker, std::string_view count, std::size_t made) {

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class AssetReference;
 class Component;
 class SceneObject;
 
@@ -105,6 +106,11 @@ struct LoadBudget {
     /// held, so that the check of the content names the line before anything is played.
     static std::string FaultOf(const SceneObject& original, std::size_t copies, std::string_view count,
                                std::size_t held = 0);
+    /// The template that a reference which loads it only where it is used names, read now, so that a component whose
+    /// count is known as its file loads can give its fault from `Validate`. None while it is still loading further up,
+    /// as through a cycle of references, and none for one with faults: the copies of those are charged as they are
+    /// made.
+    static const SceneObject* TemplateNamedBy(const AssetReference& reference);
     /// Refuses, before any is made, `objects` objects that `maker` makes by code as its field `count` asks, of which
     /// the world may hold `made` already.
     static void Charge(std::size_t objects, const Component& maker, std::string_view count, std::size_t made = 0);

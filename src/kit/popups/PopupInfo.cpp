@@ -1,9 +1,19 @@
 #include "kit/popups/PopupInfo.h"
 
+#include "engine/content/ReferenceKind.h"
+#include "kit/popups/PopupUI.h"
+
 namespace Tavrolin::Scripts::HelpfulScripts::DataAssets {
+namespace {
+
+/// The manager opens the popup on the top object of the copy.
+constexpr engine::ReferenceKind PopupTemplate = engine::TemplateWith<UI::Popups::PopupUI>("a popup");
+
+}  // namespace
 
 void PopupInfo::Describe(engine::Type<PopupInfo>& type) {
-    type.Field("_popupName", &PopupInfo::_popupName).Field("_popupAsset", &PopupInfo::_popupAsset);
+    type.Field("_popupName", &PopupInfo::_popupName);
+    type.Field("_popupAsset", &PopupInfo::_popupAsset).Kind(PopupTemplate);
     type.Field("_isStackable", &PopupInfo::_isStackable).Field("_canvasType", &PopupInfo::_canvasType);
 }
 ENGINE_REGISTER(PopupInfo);

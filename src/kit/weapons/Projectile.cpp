@@ -8,6 +8,8 @@
 
 namespace Tavrolin::Scripts::HelpfulScripts::Inventory::Projectiles {
 
+const engine::ReferenceKind ProjectileTemplate = engine::TemplateWith<Projectile>("a projectile to fire");
+
 using namespace engine;
 
 using namespace helpful;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/ReferenceKind.h"
 #include "kit/damage/Effects.h"
 #include "kit/damage/IDamagable.h"
 #include "kit/weapons/ProjectileInfo.h"
@@ -67,6 +68,9 @@ private:
     int _projectileTimerTag = 0;
     bool _isUsing = false;
 };
+
+/// A template whose copies fly as projectiles: a shot is fired by the projectile on each copy's top object.
+extern const engine::ReferenceKind ProjectileTemplate;
 
 }  // namespace Tavrolin::Scripts::HelpfulScripts::Inventory::Projectiles
 

@@ -1,12 +1,14 @@
 #include "kit/weapons/ProjectileInfo.h"
 
+#include "kit/weapons/Projectile.h"
+
 namespace Tavrolin::Scripts::HelpfulScripts::Inventory::ItemInfos::Projectiles {
 
 using namespace engine;
 
 void ProjectileInfo::Describe(Type<ProjectileInfo>& type) {
     type.Extends<ItemInfo>();
-    type.Field("_template", &ProjectileInfo::_template);
+    type.Field("_template", &ProjectileInfo::_template).Kind(Inventory::Projectiles::ProjectileTemplate);
     type.Field("_lifeTime", &ProjectileInfo::_lifeTime);
     type.Field("_useGravity", &ProjectileInfo::_useGravity);
     // kg: the body must weigh something.

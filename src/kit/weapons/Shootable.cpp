@@ -15,13 +15,6 @@ using namespace engine;
 
 using namespace helpful;
 
-namespace {
-
-/// A shot is fired by the projectile on each copy's top object.
-constexpr ReferenceKind ProjectileTemplate = TemplateWith<Projectile>("a projectile to fire");
-
-}  // namespace
-
 void Shootable::Describe(Type<Shootable>& type) {
     type.Extends<Weapon>();
     type.Field("_projectileStartPoint", &Shootable::_projectileStartPoint);

@@ -20,6 +20,20 @@ void PoolObjectManager::Describe(Type<PoolObjectManager>& type) {
 }
 ENGINE_REGISTER(PoolObjectManager);
 
+std::size_t PoolObjectManager::MostOf(const IntValue& count) {
+    int most = count._normalValue;
+    // A draw leaves out its upper bound; a rising or falling count stays within both.
+    if (count._valueType == ValueTypes::Random) most = std::max(count._minValue, count._maxValue - 1);
+    if (count._valueType == ValueTypes::Increasing || count._valueType == ValueTypes::Decreasing)
+        most = std::max(count._minValue, count._maxValue);
+    return std::size_t(std::max(most, 0));
+}
+
+std::string PoolObjectManager::Validate() const {
+    const SceneObject* original = LoadBudget::TemplateNamedBy(PoolTemplate.Reference());
+    return original ? LoadBudget::FaultOf(*original, MostOf(PoolSize), "PoolSize") : "";
+}
+
 void PoolObjectManager::Started() {
     if (_createPoolOnStart) CreatePool();
 }
@@ -43,7 +57,7 @@ Routine PoolObjectManager::Fill(Ref<PoolObjectManager> pool, Callback<> callback
 
 void PoolObjectManager::ChargeWhole(PoolObjectManager& pool, SceneObject& first) {
     try {
-        LoadBudget::Charge(first, std::size_t(std::max(pool.PoolSize.Value(), 1)), pool, "PoolSize", 1);
+        LoadBudget::Charge(first, std::max(MostOf(pool.PoolSize), std::size_t(1)), pool, "PoolSize", 1);
     } catch (...) {
         // A pool that is refused holds nothing.
         HelpersAndExtensions::Release(&first);

@@ -24,7 +24,11 @@ public:
     engine::Ref<engine::SceneObject> Get();
     void DestroyPoolObjects();
 
+    /// The most that `count` can give, and so the most copies that it may ask for.
+    static std::size_t MostOf(const IntValue& count);
+
     static void Describe(engine::Type<PoolObjectManager>& type);
+    std::string Validate() const override;
 
 protected:
     void Started() override;

@@ -84,63 +84,99 @@ namespace {
 struct Read {
     AssetOperation Load;
     Ref<SceneObject> Original;
-    std::size_t Objects = 0;
 
     explicit Read(const ObjectToSpawn& entry) {
         const AssetReference& reference = entry.AssetReference.Reference();
         if (!reference.IsSet()) return;
         Load = reference.Load<SceneObject>();
         Original = Load.WaitForCompletion().Result<SceneObject>();
-        Objects = Original ? LoadBudget::ObjectsIn(*Original) : 0;
     }
     Read(const Read&) = delete;
     Read& operator=(const Read&) = delete;
     ~Read() { Load.Release(); }
 };
 
+/// The entries' templates as a pass or the pools ask for them, each read once and held until the count is done.
+class Reads {
+public:
+    explicit Reads(const std::vector<ObjectToSpawn>& entries) : _entries(entries), _reads(entries.size()) {}
+
+    const SceneObject* operator()(std::size_t index) {
+        if (!_reads[index]) _reads[index] = std::make_unique<Read>(_entries[index]);
+        return _reads[index]->Original.Get();
+    }
+
+private:
+    const std::vector<ObjectToSpawn>& _entries;
+    std::vector<std::unique_ptr<Read>> _reads;
+};
+
 }  // namespace
 
+std::string Spawner::Validate() const {
+    // As the file loads the world holds none of what the spawner makes, and a template still loading further up is
+    // charged in play.
+    const TemplateOf named = [this](std::size_t index) {
+        return LoadBudget::TemplateNamedBy(_objectsToSpawn[index].AssetReference.Reference());
+    };
+    if (std::string fault = PoolsFault(0, named, ""); !fault.empty()) return fault;
+    return PassFault(0, named, "");
+}
+
 void Spawner::ChargePools() const {
-    std::size_t held = LoadBudget::ObjectsInWorld();
-    for (std::size_t index = 0; index < _objectsToSpawn.size(); ++index) {
-        const ObjectToSpawn& entry = _objectsToSpawn[index];
-        if (!entry.UsePooling || !entry.PoolObjectManager) continue;
-        const std::size_t copies = std::size_t(std::max(entry.PoolSize.Value(), 1));
-        const Read read(entry);
-        if (!read.Original) continue;
-        Refuse(LoadBudget::FaultOf(*read.Original, copies, fmt::format("Spawner._objectsToSpawn[{}].PoolSize", index),
-                                   held));
-        held += copies * read.Objects;
-    }
+    Reads reads(_objectsToSpawn);
+    Refuse(PoolsFault(LoadBudget::ObjectsInWorld(), std::ref(reads), "Spawner."));
 }
 
 void Spawner::ChargePass() const {
+    Reads reads(_objectsToSpawn);
+    Refuse(PassFault(LoadBudget::ObjectsInWorld(), std::ref(reads), "Spawner."));
+}
+
+std::string Spawner::PoolsFault(std::size_t held, const TemplateOf& templateOf, std::string_view prefix) const {
+    for (std::size_t index = 0; index < _objectsToSpawn.size(); ++index) {
+        const ObjectToSpawn& entry = _objectsToSpawn[index];
+        if (!entry.UsePooling || !entry.PoolObjectManager) continue;
+        const std::size_t copies = std::max(PoolObjectManager::MostOf(entry.PoolSize), std::size_t(1));
+        const SceneObject* original = templateOf(index);
+        if (!original) continue;
+        const std::string count = fmt::format("{}_objectsToSpawn[{}].PoolSize", prefix, index);
+        if (std::string fault = LoadBudget::FaultOf(*original, copies, count, held); !fault.empty()) return fault;
+        held += copies * LoadBudget::ObjectsIn(*original);
+    }
+    return "";
+}
+
+std::string Spawner::PassFault(std::size_t held, const TemplateOf& templateOf, std::string_view prefix) const {
     struct Counted {
         std::size_t Index;
         std::size_t Copies;
-        std::unique_ptr<Read> Template;
+        const SceneObject* Original;
+        std::size_t Objects;
     };
     std::vector<Counted> counted;
     for (std::size_t index = 0; index < _objectsToSpawn.size(); ++index) {
         const ObjectToSpawn& entry = _objectsToSpawn[index];
         if (entry.UsePooling) continue;
-        const IntValue& count = entry.SpawnCount;
-        const std::size_t copies = std::size_t(std::max({count._normalValue, count._minValue, count._maxValue, 0}));
-        if (copies > 0) counted.push_back({index, copies, std::make_unique<Read>(entry)});
+        const std::size_t copies = PoolObjectManager::MostOf(entry.SpawnCount);
+        if (copies == 0) continue;
+        const SceneObject* original = templateOf(index);
+        counted.push_back({index, copies, original, original ? LoadBudget::ObjectsIn(*original) : 0});
     }
     // A pass that places no more than its limit makes the most when the largest templates take all of it.
     if (LimitSpawnCount) {
-        std::ranges::stable_sort(counted, std::greater{}, [](const Counted& each) { return each.Template->Objects; });
+        std::ranges::stable_sort(counted, std::greater{}, &Counted::Objects);
         std::size_t room = std::size_t(std::max(MaxSpawnCount, 0));
         for (Counted& each : counted) room -= each.Copies = std::min(each.Copies, room);
     }
-    std::size_t held = LoadBudget::ObjectsInWorld();
     for (const Counted& each : counted) {
-        if (!each.Template->Original || each.Copies == 0) continue;
-        Refuse(LoadBudget::FaultOf(*each.Template->Original, each.Copies,
-                                   fmt::format("Spawner._objectsToSpawn[{}].SpawnCount", each.Index), held));
-        held += each.Copies * each.Template->Objects;
+        if (!each.Original || each.Copies == 0) continue;
+        const std::string count = fmt::format("{}_objectsToSpawn[{}].SpawnCount", prefix, each.Index);
+        if (std::string fault = LoadBudget::FaultOf(*each.Original, each.Copies, count, held); !fault.empty())
+            return fault;
+        held += each.Copies * each.Objects;
     }
+    return "";
 }
 
 void Spawner::Refuse(const std::string& fault) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "utils/spawning/ObjectToSpawn.h"
@@ -21,6 +22,7 @@ public:
     bool CanSpawn(engine::Vector3 point, ObjectToSpawn::Restriction& restriction) const;
 
     static void Describe(engine::Type<Spawner>& type);
+    std::string Validate() const override;
 
 protected:
     void Started() override { StartRoutine(InitializationRoutine()); }
@@ -40,11 +42,18 @@ private:
     /// Says whether an object was placed or is on its way. `asked` counts the copies of templates that this pass has
     /// asked for so far.
     bool TrySpawn(ObjectToSpawn& entry, std::size_t& asked);
+    /// The template of the entry at an index, or none where it cannot be read yet, whose copies are charged as they
+    /// are made.
+    using TemplateOf = std::function<const engine::SceneObject*(std::size_t index)>;
+
     /// Refuses, before it asks for any, a pass whose entries may ask for more copies of their templates than the world
     /// can hold beside what it holds, naming the entry's count.
     void ChargePass() const;
     /// The same for the pools that the entries fill, before any is filled.
     void ChargePools() const;
+    /// What refuses a pass, or the pools, beside `held` objects, naming the count as `prefix` and the field.
+    std::string PassFault(std::size_t held, const TemplateOf& templateOf, std::string_view prefix) const;
+    std::string PoolsFault(std::size_t held, const TemplateOf& templateOf, std::string_view prefix) const;
     /// Throws `fault`, unless it is empty, with the spawner's line.
     void Refuse(const std::string& fault) const;
     /// Refuses one more copy that would take the world past what it may hold, counting what the pass has asked for.

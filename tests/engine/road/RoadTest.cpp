@@ -1,5 +1,7 @@
 #include "engine/road/Road.h"
 
+#include <gmock/gmock.h>
+
 #include "engine/content/Content.h"
 #include "engine/mesh/Mesh.h"
 #include "engine/physics/Collider.h"
@@ -144,6 +146,28 @@ TEST_F(RoadTest, RefreshAlwaysReportsOnALaterFrame) {
     RunFrames(2);
     EXPECT_EQ(reports, 2);
     EXPECT_TRUE(TookError("at least one segment"));
+}
+
+TEST_F(RoadTest, ASegmentThatMakesNoRoadIsRefusedAtItsOwnLine) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"{radius: 0, turn: 45}", "test/bad.yaml:7: road segment 2 needs a length of at least 0.5 m"},
+        {"{radius: 2, turn: 90}", "test/bad.yaml:7: road segment 2 turns too tightly for its width"},
+        {"{length: 20, radius: 30, turn: 10}", "test/bad.yaml:7: road segment 2 has both a length and a radius"},
+        {"{length: 20, width: 0}", "test/bad.yaml:7: width: 0 is not within 1 to 200"},
+    };
+    for (const auto& [segment, refusal] : cases) {
+        SCOPED_TRACE(segment);
+        WriteContent("test/bad.yaml", fmt::format("name: A\nroad:\n  style: test/style\n  width: 12\n  segments:\n"
+                                                  "    - {{length: 20}}\n    - {}\n",
+                                                  segment));
+        EXPECT_FALSE(Content::Load<SceneObject>("test/bad"));
+        EXPECT_THAT(TakeErrors(), testing::Contains(testing::StartsWith(refusal)));
+        RunFrames();
+    }
+    WriteContent("test/bad.yaml", "name: A\nroad:\n  style: test/style\n  width: 0\n  segments: [{length: 20}]\n");
+    EXPECT_FALSE(Content::Load<SceneObject>("test/bad"));
+    EXPECT_THAT(TakeErrors(),
+                testing::Contains(testing::StartsWith("test/bad.yaml:4: width: 0 is not within 1 to 200")));
 }
 
 TEST_F(RoadTest, FaultsInContentAreReported) {

@@ -32,31 +32,41 @@ protected:
 TEST_F(CopyBudgetTest, CopiesThatACountAsksForAreRefusedWithItsFileAndLineBeforeAnyIsMade) {
     struct Case {
         std::string_view Component, Refusal;
+        bool AtLoad = true;
     };
-    // Every component that makes a template a counted number of times.
+    // Every component that makes a template a counted number of times. A template that is loaded only where it is
+    // used is read as the file that counts its copies loads.
     const Case cases[] = {
         {"JumpText: {_textTemplate: many/d0, _poolSize: 2000}", "_poolSize: 2000 copies of 'd0'"},
         {"PoolObjectManager: {PoolTemplate: many/d0, PoolSize: 2000, _createPoolOnStart: true}",
          "PoolSize: 2000 copies of 'd0'"},
+        // A count drawn at random is counted at the most that it can draw.
+        {"PoolObjectManager: {PoolTemplate: many/d0, PoolSize: {random: [1, 3]}}", "PoolSize: 2 copies of 'd0'"},
         {"EndlessModManager: {EndlessParts: [many/part], StartPartsCount: 1, MaxActiveParts: 1}",
          "MaxActiveParts: 2 copies of 'Part'"},
         {"Spawner: {_spawnOnStart: true, _objectsToSpawn: [{AssetReference: many/d13, SpawnCount: 20000, "
          "PositionType: PositionRotation}]}",
-         "SpawnCount: 20000 copies of 'd13'"},
-        // A template that is large in itself, read as the pass begins.
+         "SpawnCount: 20000 copies of 'd13'", false},
         {"Spawner: {_spawnOnStart: true, _objectsToSpawn: [{AssetReference: many/d0, SpawnCount: 3, "
          "PositionType: PositionRotation}]}",
-         "Spawner._objectsToSpawn[0].SpawnCount: 3 copies of 'd0'"},
+         "_objectsToSpawn[0].SpawnCount: 3 copies of 'd0'"},
         {"PoolObjectManager: {}, Spawner: {_objectsToSpawn: [{AssetReference: many/d0, UsePooling: true, PoolSize: "
          "2000, PoolObjectManager: .}]}",
-         "Spawner._objectsToSpawn[0].PoolSize: 2000 copies of 'd0'"},
+         "_objectsToSpawn[0].PoolSize: 2000 copies of 'd0'"},
+        // The world holds more than none of what the spawner makes only once it plays: 20,000 copies of one object
+        // fit beside none. A template that spawns itself is not whole as its own file reads its count, and is charged
+        // as the pass begins.
+        {"Spawner: {_spawnOnStart: true, _objectsToSpawn: [{AssetReference: makers/7, SpawnCount: 20000, "
+         "PositionType: PositionRotation}]}",
+         "Spawner._objectsToSpawn[0].SpawnCount: 20000 copies of 'Many'", false},
     };
     for (std::size_t index = 0; index < std::size(cases); ++index) {
-        const auto& [component, refusal] = cases[index];
+        const auto& [component, refusal, atLoad] = cases[index];
         const std::size_t before = LoadBudget::ObjectsInWorld();
         const std::string file = fmt::format("makers/{}.yaml", index);
         WriteContent(file, fmt::format("{{name: Many, components: [{}]}}", component));
         const Ref<SceneObject> original = Content::Load<SceneObject>(file.substr(0, file.size() - 5));
+        EXPECT_EQ(!original, atLoad) << component;
         const Ref<SceneObject> maker = original ? Instantiate(original) : nullptr;
         RunFrames(3);
         EXPECT_LT(LoadBudget::ObjectsInWorld(), before + 100) << "no copy was made: " << component;
@@ -73,15 +83,15 @@ TEST_F(CopyBudgetTest, ASpawnersLimitCountsItsLargestTemplatesUpToIt) {
         "{{name: Spawns, components: [Spawner: {{_spawnOnStart: true, LimitSpawnCount: true, MaxSpawnCount: {}, "
         "_objectsToSpawn: [{{AssetReference: many/d1, PositionType: PositionRotation}}, {{AssetReference: many/d0, "
         "PositionType: PositionRotation}}]}}]}}";
-    // One placement fits whichever entry takes it; two would make both.
+    // One placement fits whichever entry takes it; two would make both, and the file that asks for them is refused.
     Spawn(fmt::format(fmt::runtime(spawner), 1));
     RunFrames(3);
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
     EXPECT_GT(LoadBudget::ObjectsInWorld(), 8'191u);
     LoadScene("[{name: Fresh}]");
-    Spawn(fmt::format(fmt::runtime(spawner), 2));
-    RunFrames(3);
-    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Spawner._objectsToSpawn[0].SpawnCount: 1 copies of 'd1'")));
+    WriteContent("spawns.yaml", fmt::format(fmt::runtime(spawner), 2));
+    EXPECT_FALSE(Content::Load<SceneObject>("spawns"));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("spawns.yaml:1: _objectsToSpawn[0].SpawnCount: 1 copies of 'd1'")));
     EXPECT_LT(LoadBudget::ObjectsInWorld(), 100u);
 }
 

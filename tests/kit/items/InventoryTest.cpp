@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/content/Content.h"
 #include "kit/items/PickableItem.h"
 #include "support/PhysicsTest.h"
@@ -110,6 +112,56 @@ TEST_F(InventoryTest, RefusalsLeaveTheDefaultsAsTheyAre) {
     carrier->UpdateDefaultEquipments();
     EXPECT_EQ(carrier->GetDefaultEquipmentItemData(EquipmentSlots::Head), nullptr);
     EXPECT_EQ(TakeErrors().size(), 2u);
+}
+
+TEST_F(InventoryTest, TemplatesThatDefinitionsNameAreRefusedAtTheirLineWhenOfAnotherKind) {
+    // Each is loaded only where it is used: without the check, a drop, a weapon in hand, a shot or a popup would be
+    // the first to meet it.
+    WriteContent("bare.yaml", "name: Bare");
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"{type: InventoryItemInfo, _template: bare}",
+         "_template: 'bare' is not an item to pick up: it has no PickableItem"},
+        {"{type: EquippableInfo, _template: pickup, _equipmentTemplate: pickup}",
+         "_equipmentTemplate: 'pickup' is not equipment to hold: it has no Equippable"},
+        {"{type: ProjectileInfo, _template: pickup}",
+         "_template: 'pickup' is not a projectile to fire: it has no Projectile"},
+        {"{type: PopupInfo, _popupName: MessagePopup, _popupAsset: bare}",
+         "_popupAsset: 'bare' is not a popup: it has no PopupUI"},
+    };
+    for (const auto& [definition, refusal] : cases) {
+        SCOPED_TRACE(definition);
+        WriteContent("bad.yaml", definition);
+        EXPECT_FALSE(Content::Load<Asset>("bad"));
+        EXPECT_THAT(TakeErrors(), testing::Contains(testing::StartsWith(fmt::format("bad.yaml:1: {}", refusal))));
+        RunFrames();
+    }
+    // A shop item shows any shape.
+    WriteContent("shown.yaml", "{type: TemplateItemInfo, _template: bare}");
+    EXPECT_TRUE(Content::Load<TemplateItemInfo>("shown"));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(InventoryTest, ATemplateReachedThroughACycleIsCheckedOnceItIsWhole) {
+    // The template is still being built when its item names it, and is checked when it is done.
+    WriteContent("loop.yaml",
+                 "{name: Loop, components: [InventorySystem: {_startInventoryStacks: [{ItemData: looped}]}]}");
+    WriteContent("looped.yaml", "{type: InventoryItemInfo, _template: loop}");
+    Content::Load<SceneObject>("loop");
+    EXPECT_THAT(TakeErrors(),
+                testing::Contains(testing::StartsWith("looped.yaml:1: _template: 'loop' is not an item to pick up")));
+    RunFrames();
+
+    // A pickup that carries the item that drops it is whole by then.
+    WriteContent("drop.yaml", R"(
+        components:
+          - RigidBody: {UseGravity: false}
+          - SphereCollider: {IsTrigger: true}
+          - PickableItem: {_itemData: dropped, _rigidbody: .}
+    )");
+    WriteContent("dropped.yaml", "{type: InventoryItemInfo, _template: drop}");
+    EXPECT_TRUE(Content::Load<SceneObject>("drop"));
+    EXPECT_TRUE(Content::Load<InventoryItemInfo>("dropped"));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(InventoryTest, DroppingAndPickingUpLosesAndDoublesNothing) {

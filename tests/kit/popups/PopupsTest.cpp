@@ -66,6 +66,8 @@ protected:
                   - {_popupName: UnfocusPopup, _popupAsset: test/unfocus}
                   - {_popupName: MessagePopup, _popupAsset: popups/message})");
         LoadScene("- template: ui/popup_manager");
+        // Each popup's template is read as the list that names it loads, and the broken one tells its fault then.
+        EXPECT_TRUE(TookError("test/broken.yaml:1: unknown type 'NoSuchPopup'"));
     }
 
     static PopupUIManager& Manager() { return *PopupUIManager::Instance(); }

@@ -173,7 +173,7 @@ TEST_F(AssetReferences, APathOfAnotherClassIsRefusedAtItsLineAsItIsRead) {
         {"components: [PoolObjectManager: {PoolTemplate: beep}]",
          "PoolTemplate: 'beep' is an AudioClip, not a template"},
         {"components: [PoolObjectManager: {PoolTemplate: scenes/Blank}]", "'scenes/Blank' is a scene, not a template"},
-        {"components: [PoolObjectManager: {PoolTemplate: paint}]", "'paint' is a data asset, not a template"},
+        {"components: [PoolObjectManager: {PoolTemplate: paint}]", "'paint' is a Material, not a template"},
         {"components: [AttachAssetReferenceAudioClipToAudioSource: {_assetToAttach: crate}]",
          "'crate' is a SceneObject, not an AudioClip"},
         {"components: [AttachAssetReferenceAudioClipToAudioSource: {_assetToAttach: textures/coin}]",
