@@ -116,6 +116,8 @@ std::optional<ViewOfTarget> Settled(const ViewOfTarget& view, Vector3 eye) {
     const float ownHalf = std::tan(view.FieldOfView * Deg2Rad / 2) * view.Zoom;  // of the lens as it was made
     float least = Infinity;
     float most = -Infinity;
+    float lowest = Infinity;
+    float highest = -Infinity;
     LensFraming::Lens lens;
     for (int corner = 0; corner < 8; ++corner) {
         const Vector3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
@@ -126,10 +128,13 @@ std::optional<ViewOfTarget> Settled(const ViewOfTarget& view, Vector3 eye) {
             break;
         }
         const float x = 0.5f + 0.5f * Dot(away, axes.Right) / (depth * ownHalf * view.Aspect);
+        const float y = 0.5f + 0.5f * Dot(away, axes.Up) / (depth * ownHalf);
         least = std::min(least, x);
         most = std::max(most, x);
+        lowest = std::min(lowest, y);
+        highest = std::max(highest, y);
     }
-    if (most > least) lens = view.Framing->For(least, most);
+    if (most > least) lens = view.Framing->For(least, most, lowest, highest);
     if (std::abs(lens.Shift - view.LensShift.x) < SameLens && std::abs(lens.Zoom - view.Zoom) < SameLens)
         return std::nullopt;
     ViewOfTarget settled = view;

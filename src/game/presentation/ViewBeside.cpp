@@ -78,14 +78,17 @@ std::optional<ViewBeside::Span> ViewBeside::TargetSpan(const Camera& camera) con
     // made: that box takes in all of a vehicle however it lies, where each part's own box leaves out corners.
     const std::optional<Bounds> box = MeshRenderer::WorldBoundsBelow(*target);
     if (!box) return std::nullopt;
-    Span span{Infinity, -Infinity};
+    Span span{Infinity, -Infinity, Infinity, -Infinity};
     for (int corner = 0; corner < 8; ++corner) {
         const Vector3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
         const Vector3 seen = camera.WorldToViewport(box->Center + Scale(box->Extents, sign));
         if (seen.z <= camera.Near) return std::nullopt;  // a view from the seat
         const float x = 0.5f + (seen.x - 0.5f - camera.LensShift.x) / camera.Zoom;
+        const float y = 0.5f + (seen.y - 0.5f - camera.LensShift.y) / camera.Zoom;
         span.Least = std::min(span.Least, x);
         span.Most = std::max(span.Most, x);
+        span.Lowest = std::min(span.Lowest, y);
+        span.Highest = std::max(span.Highest, y);
     }
     if (span.Most <= span.Least) return std::nullopt;
     return span;
@@ -103,6 +106,10 @@ ViewBeside::Lens ViewBeside::KeptBeside(const Camera& camera, Span target, Lens 
     const float lowest = strip.x + margin - 0.5f - eased.Zoom * (target.Least - 0.5f);
     const float highest = strip.Max().x - margin - 0.5f - eased.Zoom * (target.Most - 0.5f);
     if (lowest > highest) return wanted;  // at this zoom it is wider than the strip
+    // Nor may it reach past the top or the bottom, where the lens that it wants takes in more.
+    if (wanted.Zoom < eased.Zoom &&
+        (0.5f + eased.Zoom * (target.Lowest - 0.5f) < 0 || 0.5f + eased.Zoom * (target.Highest - 0.5f) > 1))
+        return wanted;
     const float shift = Clamp(eased.Shift, lowest, highest);
     if (std::abs(shift) > LargestShift) return wanted;
     return {shift, eased.Zoom};
@@ -141,7 +148,7 @@ void ViewBeside::SetLens() {
 
     const LensFraming framing = *camera->Framing;
     const std::optional<Span> target = TargetSpan(*camera);
-    const Lens wanted = target ? framing.For(target->Least, target->Most) : Lens{};
+    const Lens wanted = target ? framing.For(target->Least, target->Most, target->Lowest, target->Highest) : Lens{};
     const float share = Clamp01(Speed * Time::UnscaledDelta());
     Lens eased{Lerp(camera->LensShift.x, wanted.Shift, share), Lerp(camera->Zoom, wanted.Zoom, share)};
     if (target) eased = KeptBeside(*camera, *target, eased, wanted);

@@ -43,10 +43,12 @@ private:
     void SetLens();
 
     using Lens = engine::LensFraming::Lens;
-    /// Where the target spans across the viewport, in shares of it, as it would with the lens as it was made.
+    /// Where the target spans across the viewport and up it, in shares of it, as it would with the lens as it was made.
     struct Span {
         float Least = 0;
         float Most = 0;
+        float Lowest = 0;
+        float Highest = 0;
     };
 
     /// Takes the side of the panel that the target shows on: the wider, but a strip that it has taken is kept until
