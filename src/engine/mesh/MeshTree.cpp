@@ -185,4 +185,33 @@ std::optional<MeshTree::Meeting> MeshTree::Nearest(const MeshData& data, Vector3
     return nearest;
 }
 
+bool MeshTree::AnyWithin(std::span<const Plane> planes, const std::function<bool(uint32_t)>& visit) const {
+    // A box lies wholly outside a plane where even its corner furthest along the normal does.
+    const auto outside = [&](const Node& node) {
+        for (const Plane& plane : planes) {
+            const Vector3 furthest(plane.Normal.x > 0 ? node.High.x : node.Low.x,
+                                   plane.Normal.y > 0 ? node.High.y : node.Low.y,
+                                   plane.Normal.z > 0 ? node.High.z : node.Low.z);
+            if (plane.SignedDistance(furthest) < 0) return true;
+        }
+        return false;
+    };
+    std::array<uint32_t, Deepest> waiting{};
+    int waitingCount = 0;
+    if (!_nodes.empty()) waiting[waitingCount++] = 0;
+    while (waitingCount > 0) {
+        const Node& node = _nodes[waiting[--waitingCount]];
+        if (outside(node)) continue;
+        if (node.Count > 0) {
+            for (uint32_t each = node.Start; each < node.Start + node.Count; ++each) {
+                if (visit(_triangles[each])) return true;
+            }
+            continue;
+        }
+        waiting[waitingCount++] = static_cast<uint32_t>(&node - _nodes.data()) + 1;
+        waiting[waitingCount++] = node.Start;
+    }
+    return false;
+}
+
 }  // namespace engine

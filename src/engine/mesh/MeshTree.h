@@ -5,6 +5,9 @@
 #include <optional>
 #include <vector>
 
+#include <span>
+
+#include "engine/math/Plane.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -32,6 +35,10 @@ public:
     /// (in the units of `direction`) and that `counts` accepts.
     std::optional<Meeting> Nearest(const MeshData& data, Vector3 origin, Vector3 direction, float length,
                                    const Counts& counts = {}) const;
+
+    /// Calls `visit` with the first index of each triangle whose box reaches into the convex volume that `planes`
+    /// bound, each keeping the side that its normal points to, until it returns true; says whether it did.
+    bool AnyWithin(std::span<const Plane> planes, const std::function<bool(uint32_t firstIndex)>& visit) const;
 
 private:
     struct Node {

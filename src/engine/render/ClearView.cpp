@@ -1,18 +1,17 @@
 #include "engine/render/ClearView.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "engine/Core.h"
+#include "engine/math/Plane.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Sightline.h"
 
 namespace engine {
 namespace {
 
-// The picture is tried on a grid of lines, close enough across for a post or a pillar.
-constexpr int Columns = 9;
-constexpr int Rows = 9;
 constexpr float HighestLook = 70;      // degrees down onto the target
 constexpr float LowestLook = 3;        // degrees down onto the target
 constexpr float NearestCorner = 0.3f;  // m in front of the lens, for a target that it frames
@@ -26,11 +25,11 @@ bool Meets(const ViewOfTarget& view, Vector3 from, Vector3 to) {
 }
 
 /// As above, against what was gathered round the lines.
-bool Meets(const DrawnIn& drawn, Vector3 from, Vector3 to, const SightFilter& lookPast = {}) {
+bool Meets(const DrawnIn& drawn, Vector3 from, Vector3 to) {
     const Vector3 line = to - from;
     const float length = line.Length();
     if (length < 1e-4f) return false;
-    return drawn.FirstAlong({from, line / length}, length, lookPast).has_value();
+    return drawn.FirstAlong({from, line / length}, length).has_value();
 }
 
 /// Where it would stand round the aim, `yaw` and `pitch` degrees from `eye`, `distance` m from the aim.
@@ -80,24 +79,30 @@ Vector3 StripEnd(const ViewOfTarget& view, Vector3 eye, Vector2 seen) {
     return eye + (axes.Ahead + axes.Right * slope.x + axes.Up * slope.y) * depth;
 }
 
-/// Whether nothing drawn crosses the picture's unhidden part, up to the target's depth.
+/// Whether nothing drawn crosses the picture's unhidden part, up to the target's depth: the volume that it shows there
+/// is tested whole, so that no edge of a deck nor a post slips between lines of sight.
 bool IsStripClear(const ViewOfTarget& view, Vector3 eye, const DrawnIn& drawn) {
+    if (view.Seen.width <= 0 || view.Seen.height <= 0) return true;
     const float foot = view.Box.Min().y;
     const float top = view.Box.Max().y;
     const SightFilter ground = [&](const DrawnHit& hit) {
         return hit.Point.y - foot < ViewOfTarget::LowScenery || (hit.Normal.y > 0.7f && hit.Point.y < top);
     };
-    for (int column = 0; column < Columns; ++column) {
-        for (int row = 0; row < Rows; ++row) {
-            const Vector2 seen(view.Seen.x + view.Seen.width * (0.5f + column) / Columns,
-                               view.Seen.y + view.Seen.height * (0.5f + row) / Rows);
-            if (Meets(drawn, eye, StripEnd(view, eye, seen), ground)) return false;
-        }
+    const Axes axes = AxesFrom(view, eye);
+    const std::array<Vector3, 4> corners{
+        StripEnd(view, eye, view.Seen.Min()), StripEnd(view, eye, Vector2(view.Seen.Max().x, view.Seen.y)),
+        StripEnd(view, eye, view.Seen.Max()), StripEnd(view, eye, Vector2(view.Seen.x, view.Seen.Max().y))};
+    const Vector3 middle = (corners[0] + corners[2]) / 2;
+    std::array<Plane, 6> planes{Plane::Through(eye, axes.Ahead), Plane::Through(middle, -axes.Ahead)};
+    for (int side = 0; side < 4; ++side) {
+        Vector3 normal = Cross(corners[side] - eye, corners[(side + 1) % 4] - eye);
+        if (Dot(normal, middle - eye) < 0) normal = -normal;
+        planes[2 + side] = Plane::Through(eye, normal);
     }
-    return true;
+    return !drawn.AnyWithin(planes, eye, ground);
 }
 
-/// Takes in the lines across the unhidden part of the picture.
+/// Takes in what the unhidden part of the picture shows, up to the target's depth.
 void TakeInStrip(Bounds& region, const ViewOfTarget& view, Vector3 eye) {
     for (const Vector2 corner : {view.Seen.Min(), view.Seen.Max(), Vector2(view.Seen.x, view.Seen.Max().y),
                                  Vector2(view.Seen.Max().x, view.Seen.y)})
@@ -111,6 +116,8 @@ std::optional<ViewOfTarget> Settled(const ViewOfTarget& view, Vector3 eye) {
     const float ownHalf = std::tan(view.FieldOfView * Deg2Rad / 2) * view.Zoom;  // of the lens as it was made
     float least = Infinity;
     float most = -Infinity;
+    float lowest = Infinity;
+    float highest = -Infinity;
     LensFraming::Lens lens;
     for (int corner = 0; corner < 8; ++corner) {
         const Vector3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
@@ -121,10 +128,13 @@ std::optional<ViewOfTarget> Settled(const ViewOfTarget& view, Vector3 eye) {
             break;
         }
         const float x = 0.5f + 0.5f * Dot(away, axes.Right) / (depth * ownHalf * view.Aspect);
+        const float y = 0.5f + 0.5f * Dot(away, axes.Up) / (depth * ownHalf);
         least = std::min(least, x);
         most = std::max(most, x);
+        lowest = std::min(lowest, y);
+        highest = std::max(highest, y);
     }
-    if (most > least) lens = view.Framing->For(least, most);
+    if (most > least) lens = view.Framing->For(least, most, lowest, highest);
     if (std::abs(lens.Shift - view.LensShift.x) < SameLens && std::abs(lens.Zoom - view.Zoom) < SameLens)
         return std::nullopt;
     ViewOfTarget settled = view;

@@ -1,13 +1,25 @@
 #include "engine/render/LensFraming.h"
 
+#include <algorithm>
+
 #include "engine/math/Scalar.h"
 
 namespace engine {
 
-LensFraming::Lens LensFraming::For(float least, float most) const {
+namespace {
+
+constexpr float EdgeRoom = 0.02f;  // of the viewport's height, kept free above and below the target
+
+}  // namespace
+
+LensFraming::Lens LensFraming::For(float least, float most, float lowest, float highest) const {
     if (Strip.width <= 0 || most <= least) return {};
     Lens lens;
-    lens.Zoom = Clamp(Fill * Strip.width / (most - least), SmallestZoom, 1);
+    float zoom = Fill * Strip.width / (most - least);
+    // The picture takes in more round its middle, which the target's top and bottom come towards.
+    const float reach = std::max(0.5f - lowest, highest - 0.5f);
+    if (reach > 0.5f - EdgeRoom) zoom = std::min(zoom, (0.5f - EdgeRoom) / reach);
+    lens.Zoom = Clamp(zoom, SmallestZoom, 1);
     const float width = (most - least) * lens.Zoom;
     // A strip on the right has the panel on its left, which the target keeps to where it is too wide.
     const bool right = Strip.x + Strip.width / 2 >= 0.5f;

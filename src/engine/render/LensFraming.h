@@ -7,7 +7,8 @@ namespace engine {
 /// How a camera's lens frames a target in the part of the viewport that the interface leaves in view: it slides the
 /// picture sideways and takes in more, without turning the camera, so that the target shows in the middle of `Strip`
 /// taking up to `Fill` of its width; where the strip is too narrow even at `SmallestZoom`, the target keeps to the
-/// strip's inner edge. A camera that looks for a new place tests the picture that the lens will settle on there.
+/// strip's inner edge. The target stays clear of the top and the bottom as far as `SmallestZoom` allows. A camera that
+/// looks for a new place tests the picture that the lens will settle on there.
 struct LensFraming {
     Rect Strip{0, 0, 1, 1};  ///< shares of the viewport
     float Fill = 0.85f;      ///< of the strip's width, at most
@@ -19,9 +20,10 @@ struct LensFraming {
         float Zoom = 1;   ///< as the camera's
     };
 
-    /// What puts a target that spans `least` to `most` across the viewport, in its shares with the lens as it was
-    /// made, in its place.
-    Lens For(float least, float most) const;
+    /// What puts a target that spans `least` to `most` across the viewport and `lowest` to `highest` up it, in its
+    /// shares with the lens as it was made, in its place. Where the target reaches past the top or the bottom, the
+    /// picture takes in more, which brings it in towards the middle.
+    Lens For(float least, float most, float lowest, float highest) const;
 };
 
 }  // namespace engine

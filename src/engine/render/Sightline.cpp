@@ -1,6 +1,7 @@
 #include "engine/render/Sightline.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/Core.h"
 #include "engine/mesh/Mesh.h"
@@ -65,6 +66,33 @@ std::optional<DrawnHit> MeetMesh(const Ray& ray, float length, const Mesh& mesh,
     return hit;
 }
 
+/// The highest point of the triangle `a`, `b`, `c` that lies inside all of `planes`, or none where no part of it does.
+std::optional<Vector3> HighestWithin(std::span<const Plane> planes, Vector3 a, Vector3 b, Vector3 c) {
+    // Each plane cuts off what lies outside it; a triangle cut by six planes keeps at most nine corners.
+    std::array<Vector3, 12> corners{a, b, c};
+    std::array<Vector3, 12> kept{};
+    int count = 3;
+    for (const Plane& plane : planes) {
+        int keptCount = 0;
+        for (int corner = 0; corner < count; ++corner) {
+            const Vector3 from = corners[corner];
+            const Vector3 to = corners[(corner + 1) % count];
+            const float fromSide = plane.SignedDistance(from);
+            const float toSide = plane.SignedDistance(to);
+            if (fromSide >= 0) kept[keptCount++] = from;
+            if ((fromSide >= 0) != (toSide >= 0)) kept[keptCount++] = Lerp(from, to, fromSide / (fromSide - toSide));
+        }
+        count = keptCount;
+        if (count == 0) return std::nullopt;
+        corners = kept;
+    }
+    Vector3 highest = corners[0];
+    for (int corner = 1; corner < count; ++corner) {
+        if (corners[corner].y > highest.y) highest = corners[corner];
+    }
+    return highest;
+}
+
 }  // namespace
 
 std::optional<DrawnHit> FirstDrawnAlong(const Ray& ray, float length, LayerMask layers, const SceneObject* except,
@@ -102,6 +130,38 @@ std::optional<DrawnHit> DrawnIn::FirstAlong(const Ray& ray, float length, const 
             first = hit;
     }
     return first;
+}
+
+std::optional<DrawnHit> DrawnIn::AnyWithin(std::span<const Plane> planes, Vector3 viewer,
+                                           const SightFilter& lookPast) const {
+    std::optional<DrawnHit> found;
+    std::vector<Plane> inMesh(planes.size());
+    for (const Part& part : _parts) {
+        // A plane n.x + d = 0 of the world is (L^T n).x + n.t + d = 0 in the space of a mesh placed by L x + t.
+        const Matrix4 turned = part.ToWorld.Transposed();
+        for (size_t index = 0; index < planes.size(); ++index) {
+            const Vector3 normal = turned.TransformVector(planes[index].Normal);
+            const float length = std::max(normal.Length(), 1e-9f);
+            inMesh[index] = {normal / length,
+                             (Dot(planes[index].Normal, part.ToWorld.Position()) + planes[index].Offset) / length};
+        }
+        const MeshData& data = part.Drawn->Data();
+        const auto reaches = [&](uint32_t first) {
+            const Vector3 a = part.ToWorld.TransformPoint(data.Positions[data.Indices[first]]);
+            const Vector3 b = part.ToWorld.TransformPoint(data.Positions[data.Indices[first + 1]]);
+            const Vector3 c = part.ToWorld.TransformPoint(data.Positions[data.Indices[first + 2]]);
+            const std::optional<Vector3> highest = HighestWithin(planes, a, b, c);
+            if (!highest) return false;
+            Vector3 normal = Cross(b - a, c - a).Normalized();
+            if (Dot(normal, *highest - viewer) > 0) normal = -normal;
+            const DrawnHit hit{Distance(viewer, *highest), *highest, normal, part.By};
+            if (lookPast && lookPast(hit)) return false;
+            found = hit;
+            return true;
+        };
+        if (part.Drawn->Tree().AnyWithin(inMesh, reaches)) return found;
+    }
+    return std::nullopt;
 }
 
 }  // namespace engine

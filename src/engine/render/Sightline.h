@@ -2,12 +2,13 @@
 
 #include <functional>
 #include <optional>
-
+#include <span>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Matrix4.h"
+#include "engine/math/Plane.h"
 #include "engine/math/Ray.h"
 #include "engine/scene/Layers.h"
 
@@ -43,6 +44,12 @@ public:
 
     /// As `FirstDrawnAlong`, for a line that lies in the region; what lies outside it is not seen.
     std::optional<DrawnHit> FirstAlong(const Ray& ray, float length, const SightFilter& lookPast = {}) const;
+    /// What is drawn inside the convex volume that `planes` bound, each keeping the side that its normal points to, as
+    /// every line of sight from `viewer` through it would meet it, however close together: the highest point of each
+    /// triangle's part inside, with the triangle's normal turned to face the viewer. It gives the first such point
+    /// that `lookPast` does not pass over, or none. The volume lies in the region.
+    std::optional<DrawnHit> AnyWithin(std::span<const Plane> planes, Vector3 viewer,
+                                      const SightFilter& lookPast = {}) const;
 
 private:
     struct Part {

@@ -128,7 +128,7 @@ void VirtualCamera::KeepClear() {
     // Searches that find nothing are not repeated at once: each tries some hundred places.
     _aheadPause -= Time::UnscaledDelta();
     _nowPause -= Time::UnscaledDelta();
-    // Each test of a view casts some ninety lines, so the view now is not tested twice.
+    // Each test of a view goes over what is drawn round it, so the view now is not tested twice.
     const bool clearNow = IsClear(*view, position + _goal);
     bool goalClear = clearNow;
     if (clearNow && IsClearAhead(*view, position + _goal)) {

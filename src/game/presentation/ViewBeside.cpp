@@ -14,6 +14,9 @@ using namespace engine;
 namespace {
 
 constexpr float LargestShift = 0.5f;  // of the viewport: what lies straight ahead stays on screen
+// Of the viewport: a panel in the middle leaves strips that differ by a rounding, which must not move the target
+// from one side to the other as the panel grows in.
+constexpr float ClearlyWider = 0.01f;
 
 /// The panel's box on screen, as it is or as it will be when a tween that shows it has grown it to its own size.
 Rect Settled(const RectTransform& panel) {
@@ -43,12 +46,28 @@ void ViewBeside::Describe(Type<ViewBeside>& type) {
 }
 ENGINE_REGISTER(ViewBeside);
 
-Rect ViewBeside::Strip(const Camera& camera) const {
+namespace {
+
+/// The free widths on the left and the right of the panel, in shares of the camera's viewport.
+std::pair<float, float> FreeWidths(const Camera& camera, const RectTransform& panel) {
     const Rect area = camera.PixelArea();
-    const Rect panel = Settled(*Panel);
-    const float left = Clamp01((panel.x - area.x) / area.width);
-    const float right = Clamp01((area.x + area.width - panel.Max().x) / area.width);
-    return right >= left ? Rect{1 - right, 0, right, 1} : Rect{0, 0, left, 1};
+    const Rect settled = Settled(panel);
+    return {Clamp01((settled.x - area.x) / area.width), Clamp01((area.x + area.width - settled.Max().x) / area.width)};
+}
+
+}  // namespace
+
+void ViewBeside::ChooseSide(const Camera& camera) {
+    const auto [left, right] = FreeWidths(camera, *Panel);
+    if (!_right)
+        _right = right + ClearlyWider >= left;
+    else if (*_right ? left > right + ClearlyWider : right > left + ClearlyWider)
+        _right = !*_right;
+}
+
+Rect ViewBeside::Strip(const Camera& camera) const {
+    const auto [left, right] = FreeWidths(camera, *Panel);
+    return _right.value_or(true) ? Rect{1 - right, 0, right, 1} : Rect{0, 0, left, 1};
 }
 
 std::optional<ViewBeside::Span> ViewBeside::TargetSpan(const Camera& camera) const {
@@ -59,14 +78,17 @@ std::optional<ViewBeside::Span> ViewBeside::TargetSpan(const Camera& camera) con
     // made: that box takes in all of a vehicle however it lies, where each part's own box leaves out corners.
     const std::optional<Bounds> box = MeshRenderer::WorldBoundsBelow(*target);
     if (!box) return std::nullopt;
-    Span span{Infinity, -Infinity};
+    Span span{Infinity, -Infinity, Infinity, -Infinity};
     for (int corner = 0; corner < 8; ++corner) {
         const Vector3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
         const Vector3 seen = camera.WorldToViewport(box->Center + Scale(box->Extents, sign));
         if (seen.z <= camera.Near) return std::nullopt;  // a view from the seat
         const float x = 0.5f + (seen.x - 0.5f - camera.LensShift.x) / camera.Zoom;
+        const float y = 0.5f + (seen.y - 0.5f - camera.LensShift.y) / camera.Zoom;
         span.Least = std::min(span.Least, x);
         span.Most = std::max(span.Most, x);
+        span.Lowest = std::min(span.Lowest, y);
+        span.Highest = std::max(span.Highest, y);
     }
     if (span.Most <= span.Least) return std::nullopt;
     return span;
@@ -84,6 +106,10 @@ ViewBeside::Lens ViewBeside::KeptBeside(const Camera& camera, Span target, Lens 
     const float lowest = strip.x + margin - 0.5f - eased.Zoom * (target.Least - 0.5f);
     const float highest = strip.Max().x - margin - 0.5f - eased.Zoom * (target.Most - 0.5f);
     if (lowest > highest) return wanted;  // at this zoom it is wider than the strip
+    // Nor may it reach past the top or the bottom, where the lens that it wants takes in more.
+    if (wanted.Zoom < eased.Zoom &&
+        (0.5f + eased.Zoom * (target.Lowest - 0.5f) < 0 || 0.5f + eased.Zoom * (target.Highest - 0.5f) > 1))
+        return wanted;
     const float shift = Clamp(eased.Shift, lowest, highest);
     if (std::abs(shift) > LargestShift) return wanted;
     return {shift, eased.Zoom};
@@ -91,19 +117,38 @@ ViewBeside::Lens ViewBeside::KeptBeside(const Camera& camera, Span target, Lens 
 
 void ViewBeside::Enabled() {
     OnPhase(Phase::Cameras).Add({this, &ViewBeside::SetLens});
+    // The cameras that move earlier in this frame, before the lens is set, already keep clear the strip beside it.
+    ShowStrip();
 }
 
-void ViewBeside::SetLens() {
+void ViewBeside::ShowStrip() {
     const Ref<Camera> camera = Camera::Main();
     if (_camera && camera != _camera) Reset(*_camera);
     _camera = camera;
     if (!camera) return;
 
-    const LensFraming framing = Framing(*camera);
-    camera->Unhidden = framing.Strip;
-    camera->Framing = framing;
+    ChooseSide(*camera);
+    camera->Framing = Framing(*camera);
+    // While the panel grows in, more of the picture shows beside it than the strip that the target keeps to.
+    const Rect area = camera->PixelArea();
+    const Rect drawn = Panel->ScreenBounds();
+    const Rect strip = camera->Framing->Strip;
+    if (*_right) {
+        const float from = std::min(Clamp01((drawn.Max().x - area.x) / area.width), strip.x);
+        camera->Unhidden = {from, 0, 1 - from, 1};
+    } else {
+        camera->Unhidden = {0, 0, std::max(Clamp01((drawn.x - area.x) / area.width), strip.width), 1};
+    }
+}
+
+void ViewBeside::SetLens() {
+    ShowStrip();
+    const Ref<Camera> camera = _camera;
+    if (!camera) return;
+
+    const LensFraming framing = *camera->Framing;
     const std::optional<Span> target = TargetSpan(*camera);
-    const Lens wanted = target ? framing.For(target->Least, target->Most) : Lens{};
+    const Lens wanted = target ? framing.For(target->Least, target->Most, target->Lowest, target->Highest) : Lens{};
     const float share = Clamp01(Speed * Time::UnscaledDelta());
     Lens eased{Lerp(camera->LensShift.x, wanted.Shift, share), Lerp(camera->Zoom, wanted.Zoom, share)};
     if (target) eased = KeptBeside(*camera, *target, eased, wanted);
@@ -115,6 +160,7 @@ void ViewBeside::Disabled() {
     OnPhase(Phase::Cameras).RemoveAll(this);
     if (_camera) Reset(*_camera);
     _camera = nullptr;
+    _right.reset();
 }
 
 }  // namespace UI

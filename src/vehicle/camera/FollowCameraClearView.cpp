@@ -16,17 +16,8 @@ namespace {
 constexpr float Foresight = 0.4f;      // s of game time: a moving car's view is kept clear that far ahead, where it can
 constexpr float SearchPause = 0.2f;    // s of unscaled time
 constexpr float SearchMargin = 1.15f;  // of the field of view, for a place that it takes
-constexpr int GridColumns = 9;         // of the lines that `IsClear` casts across the picture
 constexpr int AheadSteps = 4;          // looks along the way ahead, for a row of pillars that it would pass
 constexpr float StillStep = 0.02f;     // m: a car that moves less in a step ahead shows the same picture there
-
-/// Also on the lines half way between those that `IsClear` casts across the picture: a post or a pillar may be
-/// narrower than the gap between two of them.
-bool IsClearBetween(const ViewOfTarget& view, Vector3 eye) {
-    ViewOfTarget between = view;
-    between.Seen.x += view.Seen.width / (2 * GridColumns);
-    return IsClear(view, eye) && IsClear(between, eye);
-}
 
 }  // namespace
 
@@ -66,9 +57,7 @@ void FollowCamera::KeepUncoveredViewClear() {
     const Vector3 shift = Car()->RB() ? Car()->RB()->Velocity() * Foresight : Vector3::Zero;
     const Vector3 step = shift / AheadSteps;
     const bool still = step.Length() < StillStep;
-    const bool keeps =
-        IsClearBetween(seen, place) && (still || (_clearFromCar ? IsClearBetween(seen.Shifted(step), place + step)
-                                                                : IsClear(seen.Shifted(step), place + step)));
+    const bool keeps = IsClear(seen, place) && (still || IsClear(seen.Shifted(step), place + step));
     if (!keeps && _clearSearchPause <= 0) {
         // A place is taken with some room round the picture, which widens as the lens beside the panel settles.
         ViewOfTarget roomy = view;

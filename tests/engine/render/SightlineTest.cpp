@@ -79,5 +79,39 @@ TEST_F(SightlineTest, WhatIsGatheredRoundLinesLeavesOutWhatLiesElsewhere) {
     EXPECT_FALSE(DrawnIn(Bounds::FromMinMax({-1, -1, 0}, {1, 1, 5}), LayerMask::All()).FirstAlong(ray, 12));
 }
 
+// Through a pyramid from the origin along z, a tenth as wide as it is deep each way: a slab 5 cm thick at z = 10,
+// turned across it, whose edge lines of sight a little apart would pass over and under, and a post through it at z
+// = 20.
+TEST_F(SightlineTest, WhatIsDrawnInsideAVolumeIsFoundHoweverThin) {
+    LoadScene("- {name: Props}");
+    const Ref<Mesh> cube = Content::Load<Mesh>("primitives#cube");
+    MeshBatch& batch = *Named("Props")->Add<MeshBatch>();
+    batch.Add(cube, Matrix4::FromTRS({0, 0.5f, 10}, Quaternion::FromEuler(0, 90, 0), {0.2f, 0.05f, 8}));
+    batch.Add(cube, Matrix4::FromTRS({0.5f, 0, 20}, Quaternion::Identity, {0.1f, 10, 0.1f}));
+    RunFrames(1);
+
+    const auto within = [](float depth, const SightFilter& lookPast) {
+        const Plane planes[] = {
+            Plane::Through(Vector3::Zero, Vector3::Forward), Plane::Through({0, 0, depth}, Vector3::Back),
+            Plane::Through(Vector3::Zero, {-1, 0, 0.1f}),    Plane::Through(Vector3::Zero, {1, 0, 0.1f}),
+            Plane::Through(Vector3::Zero, {0, -1, 0.1f}),    Plane::Through(Vector3::Zero, {0, 1, 0.1f})};
+        return DrawnIn(Bounds::FromMinMax({-3, -3, 0}, {3, 3, 26}), LayerMask::All())
+            .AnyWithin(planes, Vector3::Zero, lookPast);
+    };
+    // The slab's top, and the post where it leaves the pyramid at the top, a tenth of its depth up.
+    const std::optional<DrawnHit> slab = within(15, {});
+    ASSERT_TRUE(slab);
+    EXPECT_NEAR(slab->Point.y, 0.525f, 1e-3f);
+    EXPECT_NEAR(slab->Point.z, 10, 0.11f);
+    EXPECT_NEAR(slab->Distance, Distance(Vector3::Zero, slab->Point), 1e-3f);
+    EXPECT_GT(Dot(slab->Normal, -slab->Point), 0);  // it faces the viewer
+    const std::optional<DrawnHit> post = within(25, [](const DrawnHit& hit) { return hit.Point.y < 1; });
+    ASSERT_TRUE(post);
+    EXPECT_NEAR(post->Point.y, 2, 0.01f);
+    EXPECT_NEAR(post->Point.x, 0.5f, 0.06f);
+    // Short of the slab nothing is drawn.
+    EXPECT_FALSE(within(9.8f, {}));
+}
+
 }  // namespace
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "engine/content/Content.h"
+#include "engine/core/Phase.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -23,7 +24,16 @@ using helpful::DefaultEventMessage;
 using helpful::EventController;
 
 /// What the player sees of their vehicle once a run has ended.
-class EndViewTest : public test::InterfaceTest {
+class EndViewTest : public test::InterfaceTest, public testing::WithParamInterface<std::tuple<int, int, int>> {
+public:
+    // The ways a run ends.
+    void Finish();
+    void Fail();
+    void Beaten();
+    void Fall();
+    void Cross();
+    void RideOff();
+
 protected:
     static constexpr float LowScenery = 1.5f;  // m
     static constexpr float TopDepth = 0.1f;    // m below the top of its box
@@ -31,6 +41,15 @@ protected:
     void StartUp() {
         Scenes::Load("Startup");
         ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "Menu"; }));
+    }
+
+    /// Runs frames at the frame rate of the test until the condition holds, and says whether it did in time.
+    bool Play(const std::function<bool()>& condition, double seconds) {
+        for (double played = 0; played < seconds; played += _frameSeconds) {
+            if (condition()) return true;
+            RunFrames(1, _frameSeconds);
+        }
+        return condition();
     }
 
     /// The box that the corners of the vehicle's meshes span on screen, in pixels.
@@ -49,11 +68,12 @@ protected:
         return Rect::FromMinMax(least, most);
     }
 
-    /// What is drawn between the camera and the vehicle, and across the free strip of screen beside `frame` up to
-    /// the vehicle's depth, each as the object that draws it; the vehicle and whatever moves are left out. In the
-    /// strip, the ground that the vehicle stands on, kerbs and barriers rise no higher than `LowScenery` above its
-    /// foot, and ground facing up no higher than its top; posts, pillars, parasols, decks and gates rise higher.
-    static std::vector<std::string> Obstructions(const SceneObject& vehicle, const Rect& frame) {
+    /// What is drawn between the camera and the vehicle, and across the free strip of screen on the `right` of `frame`
+    /// (else on its left) up to the vehicle's depth, each as the object that draws it; the vehicle and whatever moves
+    /// are left out. In the strip, the ground that the vehicle stands on, kerbs and barriers rise no higher than
+    /// `LowScenery` above its foot, and ground facing up no higher than its top; posts, pillars, parasols, decks and
+    /// gates rise higher.
+    static std::vector<std::string> Obstructions(const SceneObject& vehicle, const Rect& frame, bool right) {
         const Camera& camera = *Camera::Main();
         const Bounds bounds = *MeshRenderer::WorldBoundsBelow(vehicle);
         LayerMask moving{0};
@@ -74,7 +94,6 @@ protected:
             if (point < 4) onTop.emplace_back(middle, seen);
         }
         const Rect area = camera.PixelArea();
-        const bool right = area.Max().x - frame.Max().x >= frame.x - area.x;
         const float from = right ? frame.Max().x : area.x;
         const float to = right ? area.Max().x : frame.x;
         const float depth = Dot(bounds.Center - eye, ahead);
@@ -112,104 +131,135 @@ protected:
         }
         return found;
     }
+
+    double _frameSeconds = FrameSeconds;
+    Lifeline _watching;  ///< of what the test watches the frames for
 };
 
+// How a run ends, and the panel that shows then.
+struct Ending {
+    std::string Scene;
+    int Level = 0;  ///< level 1 is driven by car, level 6 by motorcycle
+    void (EndViewTest::*End)();
+    std::string Panel;
+};
+
+void EndViewTest::Finish() {
+    EventController::Invoke(DefaultEventMessage::OnGameFinish);
+}
+
+void EndViewTest::Fail() {
+    EventController::Invoke(DefaultEventMessage::OnPlayerLose, false);
+}
+
+// Lost to a rival, or stopped.
+void EndViewTest::Beaten() {
+    EventController::Invoke(DefaultEventMessage::OnPlayerLose, true);
+}
+
+// Full throttle, no steering: the rider goes over the barrier of the second bend, and the camera that watches him
+// fall stays with him while the motorcycle slides on, out of its sight.
+void EndViewTest::Fall() {
+    Feed().SetKey(Key::Up, true);
+    const Ref<SceneObject> lost = Named("LosePanel");
+    EXPECT_TRUE(Play([&] { return lost->IsActive(); }, 60));
+    Feed().SetKey(Key::Up, false);
+}
+
+// Driven on through the finish gate; an advert may come first.
+void EndViewTest::Cross() {
+    Service<playtest::Autopilot>().SetEngaged(true);
+    EXPECT_TRUE(Play(
+        [won = Named("WinPanel")] {
+            return won->IsActive() || Sight::FindByName("CloseAdvert").State == Reach::Reachable;
+        },
+        90));
+    Service<playtest::Autopilot>().SetEngaged(false);
+}
+
+// Driven on past the checkpoint, then left to itself when the run is lost: the motorcycle runs off the road at the
+// next bend and on along the foot of the raised road, under the edge of its deck, where the rider comes off.
+void EndViewTest::RideOff() {
+    Service<playtest::Autopilot>().SetEngaged(true);
+    RunSeconds(18, _frameSeconds);
+    Service<playtest::Autopilot>().SetEngaged(false);
+    Fail();
+}
+
+constexpr int Car = 0;
+constexpr int Motorcycle = 5;
+const Ending Endings[] = {
+    {"Level", Car, &EndViewTest::Finish, "WinPanel"},        {"Level", Car, &EndViewTest::Fail, "LosePanel"},
+    {"Level", Car, &EndViewTest::Cross, "WinPanel"},         {"Level", Motorcycle, &EndViewTest::Cross, "WinPanel"},
+    {"Level", Motorcycle, &EndViewTest::Finish, "WinPanel"}, {"Level", Motorcycle, &EndViewTest::Fail, "LosePanel"},
+    {"Level", Motorcycle, &EndViewTest::Fall, "LosePanel"},  {"Level", Motorcycle, &EndViewTest::RideOff, "LosePanel"},
+    {"Race", Car, &EndViewTest::Finish, "WinPanel"},         {"Race", Car, &EndViewTest::Beaten, "LosePanel"},
+    {"Race", Car, &EndViewTest::Fail, "LosePanel"},          {"Endless", Car, &EndViewTest::Beaten, "EndPanel"},
+    {"Endless", Car, &EndViewTest::Fail, "EndPanel"},
+};
+constexpr std::pair<int, int> Sizes[] = {{800, 480}, {1280, 720}, {2520, 1080}, {3840, 2160}};
+
 // Each end panel covers the middle of the screen, where the cameras put the vehicle: the vehicle camera after the
-// player's own failure, the director after a finish, a rival's win or the stop button.
-TEST_F(EndViewTest, TheVehicleShowsWhollyAndClearOfTheSceneryBesideEveryEndPanel) {
+// player's own failure, the director after a finish, a rival's win or the stop button. Each ending runs on an engine
+// of its own: what an earlier run saved, as the count of losses, would change the panel and so the camera's place.
+TEST_P(EndViewTest, TheVehicleShowsWhollyAndClearOfTheSceneryBesideTheEndPanel) {
+    const auto [endingIndex, sizeIndex, fps] = GetParam();
+    const Ending& ending = Endings[endingIndex];
+    const auto [width, height] = Sizes[sizeIndex];
+    _frameSeconds = 1.0 / fps;
     StartUp();
-    const auto finish = [] { EventController::Invoke(DefaultEventMessage::OnGameFinish); };
-    const auto fail = [] { EventController::Invoke(DefaultEventMessage::OnPlayerLose, false); };
-    const auto beaten = [] { EventController::Invoke(DefaultEventMessage::OnPlayerLose, true); };  // or stopped
-    // Full throttle, no steering: the rider goes over the barrier of the second bend, and the camera that
-    // watches him fall stays with him while the motorcycle slides on, out of its sight.
-    const auto fall = [this] {
-        Feed().SetKey(Key::Up, true);
-        const Ref<SceneObject> lost = Named("LosePanel");
-        EXPECT_TRUE(RunUntil([&] { return lost->IsActive(); }, 60));
-        Feed().SetKey(Key::Up, false);
-    };
-    // Driven on through the finish gate; an advert may come first.
-    const auto cross = [this] {
-        Service<playtest::Autopilot>().SetEngaged(true);
-        EXPECT_TRUE(RunUntil(
-            [won = Named("WinPanel")] {
-                return won->IsActive() || Sight::FindByName("CloseAdvert").State == Reach::Reachable;
-            },
-            90));
-        Service<playtest::Autopilot>().SetEngaged(false);
-    };
-    // Driven on past the checkpoint, then left to itself when the run is lost: the motorcycle runs off the road at
-    // the next bend and on along the foot of the raised road, under the edge of its deck, where the rider comes off.
-    const auto rideOff = [this] {
-        Service<playtest::Autopilot>().SetEngaged(true);
-        RunSeconds(18);
-        Service<playtest::Autopilot>().SetEngaged(false);
-        EventController::Invoke(DefaultEventMessage::OnPlayerLose, false);
-    };
-    // Level 1 is driven by car, level 6 by motorcycle.
-    constexpr int car = 0;
-    constexpr int motorcycle = 5;
-    const std::tuple<std::string, int, std::function<void()>, std::string> endings[] = {
-        {"Level", car, finish, "WinPanel"},        {"Level", car, fail, "LosePanel"},
-        {"Level", car, cross, "WinPanel"},         {"Level", motorcycle, cross, "WinPanel"},
-        {"Level", motorcycle, finish, "WinPanel"}, {"Level", motorcycle, fail, "LosePanel"},
-        {"Level", motorcycle, fall, "LosePanel"},  {"Level", motorcycle, rideOff, "LosePanel"},
-        {"Race", car, finish, "WinPanel"},         {"Race", car, beaten, "LosePanel"},
-        {"Race", car, fail, "LosePanel"},          {"Endless", car, beaten, "EndPanel"},
-        {"Endless", car, fail, "EndPanel"}};
-    const auto levels = Content::Load<Tavrolin::Scripts::DataAssets::GameInfo>("levels/game_info");
-    for (const auto& [width, height] : {std::pair{800, 480}, {1280, 720}, {2520, 1080}, {3840, 2160}}) {
-        Service<Screen>().SetSize(width, height);
-        int ending = 0;
-        for (const auto& [scene, level, end, panel] : endings) {
-            const std::string where =
-                fmt::format("ending {}: {} {} {} at {}x{}", ending++, scene, level, panel, width, height);
-            levels->SelectLevel(level);
-            Scenes::Load(scene);
-            RunSeconds(9);
-            end();
-            RunSeconds(1);
+    Service<Screen>().SetSize(width, height);
+    const std::string where =
+        fmt::format("{} {} {} at {}x{}, {} fps", ending.Scene, ending.Level, ending.Panel, width, height, fps);
+    Content::Load<Tavrolin::Scripts::DataAssets::GameInfo>("levels/game_info")->SelectLevel(ending.Level);
+    Scenes::Load(ending.Scene);
+    RunSeconds(9, _frameSeconds);
+    // The panel may come after an advert, and after a delay; it is looked at from the first frame that draws it.
+    const Ref<SceneObject> shown = Named(ending.Panel);
+    bool drawn = false;
+    OnPhase(Phase::Drawing).Add({_watching, [&] { drawn = shown->IsActive(); }});
+    (this->*ending.End)();
+    ASSERT_TRUE(Play(
+        [&] {
             if (Sight::FindByName("CloseAdvert").State == Reach::Reachable) Tap("CloseAdvert");
-            const Ref<SceneObject> shown = Named(panel);
-            ASSERT_TRUE(RunUntil([&] { return shown->IsActive(); }, 3)) << where;
-            const RectTransform& panelFrame =
-                *shown->GetTransform().FindChild("Frame")->GetSceneObject().Find<RectTransform>();
-            const SceneObject& player = *SceneObject::FindByTag("Player");
-            // The vehicle may still slide on, and the camera follow it or go round to a clear place: at every frame
-            // the vehicle shows beside the panel, and nothing drawn comes between them or across the strip.
-            // A frame in which nothing that the picture depends on has moved shows what the last one showed: the
-            // scenery that the lines meet stands still.
-            using Look = std::tuple<Vector3, Quaternion, float, float, Vector2, Bounds, Rect>;
-            std::optional<Look> looked;
-            bool clear = true;
-            for (int frameIndex = 0; frameIndex < 200 && clear; ++frameIndex) {
-                const Rect frame = panelFrame.ScreenBounds();
-                const std::string when = fmt::format("{}, {} frames on", where, frameIndex);
-                const Rect vehicle = VehicleOnScreen(player);
-                EXPECT_FALSE(vehicle.Overlaps(frame)) << when;
-                EXPECT_EQ(vehicle.Intersection({0, 0, float(width), float(height)}), vehicle) << when;
-                const Camera& camera = *Camera::Main();
-                const Look look{camera.GetTransform().Position(),
-                                camera.GetTransform().Rotation(),
-                                camera.FieldOfView,
-                                camera.Zoom,
-                                camera.LensShift,
-                                *MeshRenderer::WorldBoundsBelow(player),
-                                frame};
-                std::vector<std::string> found;
-                if (look != looked) found = Obstructions(player, frame);
-                looked = look;
-                EXPECT_THAT(found, testing::IsEmpty()) << when;
-                clear = found.empty() && !vehicle.Overlaps(frame);
-                RunFrames();
-            }
-            // The lost race's panel lists the order, which the leaderboard would repeat; the won one does not.
-            if (scene == "Race") {
-                EXPECT_EQ(Named("Leaderboard")->IsActive(), panel == "WinPanel") << where;
-            }
-        }
+            return drawn;
+        },
+        4))
+        << where;
+    const RectTransform& panelFrame = *shown->GetTransform().FindChild("Frame")->GetSceneObject().Find<RectTransform>();
+    const SceneObject& player = *SceneObject::FindByTag("Player");
+    // The vehicle may still slide on, and the camera follow it or go round to a clear place: at every frame the
+    // vehicle shows wholly in the same strip beside the panel, and nothing drawn comes between them or across it.
+    std::optional<bool> right;
+    for (double shownFor = 0; shownFor < 4; shownFor += _frameSeconds) {
+        const Rect frame = panelFrame.ScreenBounds();
+        const std::string when = fmt::format("{}, {:.2f} s into the panel", where, shownFor);
+        const Rect vehicle = VehicleOnScreen(player);
+        const bool onRight = vehicle.Center().x > frame.Center().x;
+        if (!right) right = onRight;
+        EXPECT_EQ(onRight, *right) << when;
+        EXPECT_FALSE(vehicle.Overlaps(frame)) << when;
+        EXPECT_EQ(vehicle.Intersection({0, 0, float(width), float(height)}), vehicle) << when;
+        const std::vector<std::string> found = Obstructions(player, frame, *right);
+        EXPECT_THAT(found, testing::IsEmpty()) << when;
+        if (!found.empty() || vehicle.Overlaps(frame) || onRight != *right) break;
+        RunFrames(1, _frameSeconds);
+    }
+    // The lost race's panel lists the order, which the leaderboard would repeat; the won one does not.
+    if (ending.Scene == "Race") {
+        EXPECT_EQ(Named("Leaderboard")->IsActive(), ending.Panel == "WinPanel") << where;
     }
 }
+
+/// As "Ending6_800x480_30fps".
+std::string NameOf(const testing::TestParamInfo<std::tuple<int, int, int>>& info) {
+    const auto [endingIndex, sizeIndex, fps] = info.param;
+    return fmt::format("Ending{}_{}x{}_{}fps", endingIndex, Sizes[sizeIndex].first, Sizes[sizeIndex].second, fps);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEndingSizeAndFrameRate, EndViewTest,
+                         testing::Combine(testing::Range(0, int(std::size(Endings))),
+                                          testing::Range(0, int(std::size(Sizes))), testing::Values(30, 45, 60, 90)),
+                         NameOf);
 
 }  // namespace
