@@ -4,10 +4,12 @@
 #include "engine/core/Stream.h"
 #include "engine/input/Input.h"
 #include "engine/input/NamedAxes.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sight.h"
+#include "engine/ui/Text.h"
 #include "foundation/saving/SaveController.h"
 #include "game/levels/GameInfo.h"
 #include "support/InterfaceTest.h"
@@ -143,6 +145,50 @@ protected:
         return steps;
     }
 
+    struct Race {
+        std::vector<std::vector<std::pair<std::string, Vector3>>>
+            Paths;             ///< on each beat, each vehicle's centre of mass
+        bool Touched = false;  ///< the player's vehicle met a rival's
+        std::string Ending;    ///< the place and the order, or a win
+    };
+
+    /// The first track, with the throttle's key held from the beat that loads it to the end of the race.
+    Race PlayRace(int fps) {
+        Relaunch();
+        _fps = fps;
+        _frames = 0;
+        Scenes::Load("Startup");
+        EXPECT_TRUE(Await([] { return Scenes::ActiveName() == "Menu"; }, 10));
+        while (_frames % BeatFrames() != 0) Frame();
+        Feed().SetKey(Key::Up, true);
+        Scenes::Load("Race");
+        RunFrames(1, 1.0 / _fps);  // the scene comes in at the start of the frame
+        ++_frames;
+        while (_frames % BeatFrames() != 0) Frame();
+
+        Race race;
+        const Ref<Rudvane::CarController> car = SceneObject::FindByTag("Player")->Find<Rudvane::CarController>();
+        car->CollisionAction.Add({Owner::Application(), [&race](Rudvane::VehicleController&, const Collision& contact) {
+                                      if (contact.OtherBody && contact.OtherBody->GetSceneObject().Tag() == "Rival")
+                                          race.Touched = true;
+                                  }});
+        const long start = _frames;
+        for (int beat = 0; beat < 500 && !IsOver(); ++beat) {
+            auto& places = race.Paths.emplace_back();
+            for (const char* tag : {"Player", "Rival"}) {
+                for (const Ref<SceneObject>& vehicle : SceneObject::FindAllByTag(tag))
+                    places.emplace_back(vehicle->Name(), vehicle->Find<RigidBody>()->WorldCenterOfMass());
+            }
+            while (_frames - start < (beat + 1) * BeatFrames()) Frame();
+        }
+        Feed().SetKey(Key::Up, false);
+        Await([] { return Named("WinPanel")->IsActive() || Named("LosePanel")->IsActive(); }, 10);
+        race.Ending = Named("WinPanel")->IsActive()
+                          ? "won"
+                          : On<Text>("LostPlace")->GetText() + "\n" + On<Text>("LostOrder")->GetText();
+        return race;
+    }
+
 private:
     long BeatFrames() const { return std::lround(Beat * _fps); }
 
@@ -200,6 +246,26 @@ TEST_F(FrameRateTest, KeysRampTheNamedAxesAlikeAtEveryFrameRate) {
         ASSERT_EQ(steps.size(), first.size()) << fps << " fps";
         for (size_t step = 0; step < steps.size(); ++step)
             EXPECT_LT(Distance(steps[step], first[step]), 1e-5f) << fps << " fps, step " << step;
+    }
+}
+
+// Rivals, their contacts with the player and the standings at the end go by the physics steps as the player does.
+TEST_F(FrameRateTest, ARaceWithRivalsGoesAlikeAtEveryFrameRate) {
+    const Race first = PlayRace(30);
+    ASSERT_TRUE(first.Touched) << "the race ended before the player met a rival";
+    for (const int fps : {45, 60, 90}) {
+        const Race race = PlayRace(fps);
+        ASSERT_EQ(race.Paths.size(), first.Paths.size()) << fps << " fps";
+        for (size_t beat = 0; beat < race.Paths.size(); ++beat) {
+            ASSERT_EQ(race.Paths[beat].size(), first.Paths[beat].size())
+                << fps << " fps, after " << beat * Beat << " s";
+            for (size_t vehicle = 0; vehicle < race.Paths[beat].size(); ++vehicle) {
+                const auto& [name, place] = race.Paths[beat][vehicle];
+                ASSERT_LT(Distance(place, first.Paths[beat][vehicle].second), 0.001f)
+                    << name << " at " << fps << " fps, after " << beat * Beat << " s";
+            }
+        }
+        EXPECT_EQ(race.Ending, first.Ending) << fps << " fps";
     }
 }
 
