@@ -36,7 +36,7 @@ public:
 
 protected:
     void Created() override;
-    /// Late, so that a racer who has just passed a checkpoint has measured the way to the next.
+    /// For the eye, after the physics steps in which the racers measure their way to the next checkpoint.
     void LateFrameStep() override;
 
 private:

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/saving/SaveController.h"
 #include "game/levels/GameInfo.h"
+#include "game/race/Racer.h"
 #include "support/InterfaceTest.h"
 #include "vehicle/core/CarController.h"
 
@@ -145,11 +146,18 @@ protected:
         return steps;
     }
 
+    /// Where a vehicle of a race is on a beat, and how far it has come by the checkpoints.
+    struct Standing {
+        std::string Name;
+        Vector3 Centre;  ///< of mass
+        int Checkpoint = 0;
+        float ToNext = 0;  ///< m to the next checkpoint
+    };
+
     struct Race {
-        std::vector<std::vector<std::pair<std::string, Vector3>>>
-            Paths;             ///< on each beat, each vehicle's centre of mass
-        bool Touched = false;  ///< the player's vehicle met a rival's
-        std::string Ending;    ///< the place and the order, or a win
+        std::vector<std::vector<Standing>> Beats;  ///< the player first, then each rival
+        bool Touched = false;                      ///< the player's vehicle met a rival's
+        std::string Ending;                        ///< the place and the order on the lose panel, or a win
     };
 
     /// The first track, with the throttle's key held from the beat that loads it to the end of the race.
@@ -162,22 +170,24 @@ protected:
         while (_frames % BeatFrames() != 0) Frame();
         Feed().SetKey(Key::Up, true);
         Scenes::Load("Race");
-        RunFrames(1, 1.0 / _fps);  // the scene comes in at the start of the frame
-        ++_frames;
+        EXPECT_TRUE(Await([] { return static_cast<bool>(SceneObject::FindByTag("Player")); }, 1));
         while (_frames % BeatFrames() != 0) Frame();
 
         Race race;
         const Ref<Rudvane::CarController> car = SceneObject::FindByTag("Player")->Find<Rudvane::CarController>();
-        car->CollisionAction.Add({Owner::Application(), [&race](Rudvane::VehicleController&, const Collision& contact) {
-                                      if (contact.OtherBody && contact.OtherBody->GetSceneObject().Tag() == "Rival")
-                                          race.Touched = true;
-                                  }});
+        const auto touch = [&race](Rudvane::VehicleController&, const Collision& contact) {
+            if (contact.OtherBody && contact.OtherBody->GetSceneObject().Tag() == "Rival") race.Touched = true;
+        };
+        car->CollisionAction.Add({Owner::Application(), touch});
         const long start = _frames;
         for (int beat = 0; beat < 500 && !IsOver(); ++beat) {
-            auto& places = race.Paths.emplace_back();
+            std::vector<Standing>& standings = race.Beats.emplace_back();
             for (const char* tag : {"Player", "Rival"}) {
-                for (const Ref<SceneObject>& vehicle : SceneObject::FindAllByTag(tag))
-                    places.emplace_back(vehicle->Name(), vehicle->Find<RigidBody>()->WorldCenterOfMass());
+                for (const Ref<SceneObject>& vehicle : SceneObject::FindAllByTag(tag)) {
+                    const Ref<Multiplayer::Racer> racer = vehicle->Find<Multiplayer::Racer>();
+                    standings.push_back({vehicle->Name(), vehicle->Find<RigidBody>()->WorldCenterOfMass(),
+                                         racer->CurrentCheckpointIndex, racer->DistanceToNextCheckpoint});
+                }
             }
             while (_frames - start < (beat + 1) * BeatFrames()) Frame();
         }
@@ -249,20 +259,24 @@ TEST_F(FrameRateTest, KeysRampTheNamedAxesAlikeAtEveryFrameRate) {
     }
 }
 
-// Rivals, their contacts with the player and the standings at the end go by the physics steps as the player does.
+// Rivals, their contacts with the player, and the standings go by the physics steps, as the player does.
 TEST_F(FrameRateTest, ARaceWithRivalsGoesAlikeAtEveryFrameRate) {
     const Race first = PlayRace(30);
     ASSERT_TRUE(first.Touched) << "the race ended before the player met a rival";
+    ASSERT_EQ(first.Beats.front().size(), 6u);
     for (const int fps : {45, 60, 90}) {
         const Race race = PlayRace(fps);
-        ASSERT_EQ(race.Paths.size(), first.Paths.size()) << fps << " fps";
-        for (size_t beat = 0; beat < race.Paths.size(); ++beat) {
-            ASSERT_EQ(race.Paths[beat].size(), first.Paths[beat].size())
+        ASSERT_EQ(race.Beats.size(), first.Beats.size()) << fps << " fps";
+        for (size_t beat = 0; beat < race.Beats.size(); ++beat) {
+            ASSERT_EQ(race.Beats[beat].size(), first.Beats[beat].size())
                 << fps << " fps, after " << beat * Beat << " s";
-            for (size_t vehicle = 0; vehicle < race.Paths[beat].size(); ++vehicle) {
-                const auto& [name, place] = race.Paths[beat][vehicle];
-                ASSERT_LT(Distance(place, first.Paths[beat][vehicle].second), 0.001f)
-                    << name << " at " << fps << " fps, after " << beat * Beat << " s";
+            for (size_t vehicle = 0; vehicle < race.Beats[beat].size(); ++vehicle) {
+                const Standing& one = race.Beats[beat][vehicle];
+                const Standing& other = first.Beats[beat][vehicle];
+                const std::string where = fmt::format("{} at {} fps, after {} s", one.Name, fps, beat * Beat);
+                ASSERT_LT(Distance(one.Centre, other.Centre), 0.001f) << where;
+                ASSERT_EQ(one.Checkpoint, other.Checkpoint) << where;
+                ASSERT_NEAR(one.ToNext, other.ToNext, 0.001f) << where;
             }
         }
         EXPECT_EQ(race.Ending, first.Ending) << fps << " fps";
