@@ -31,7 +31,7 @@ void CarFailChecker::Created() {
     EventController::AddListener(DefaultEventMessage::FirstInput, this, &CarFailChecker::Activate);
 }
 
-void CarFailChecker::FrameStep() {
+void CarFailChecker::PhysicsStep() {
     if (!_isActive) return;
     CheckUpsideDown();
     CheckStuck();

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sight.h"
 #include "engine/ui/Text.h"
+#include "foundation/events/EventController.h"
 #include "foundation/saving/SaveController.h"
 #include "game/levels/GameInfo.h"
 #include "game/race/Racer.h"
@@ -36,6 +37,7 @@ protected:
         std::vector<Vector3> Path;  ///< the centre of mass on each beat, while the run lasts
         std::string Ending;         ///< what the lose panel says, if the run was lost
         double ReleasedAfter = -1;  ///< s of game time from the load of the level to the step that let the vehicle go
+        double LostAfter = -1;      ///< s of game time from the load of the level to the loss, if the run was lost
     };
 
     /// With `throughCountdown` the throttle's key goes down on the beat that loads the level, and the countdown alone
@@ -62,6 +64,12 @@ protected:
                 run.ReleasedAfter = Time::Now() - Time::Delta() - loadedAt;
         };
         Subscription release = Subscribe(Stream::PhysicsStep, {Owner::Application(), released});
+        const auto lostAt = std::make_shared<double>(-1);
+        const auto lost = [lostAt, loadedAt = Time::Now()](bool) {
+            if (*lostAt < 0) *lostAt = Time::Now() - loadedAt;
+        };
+        helpful::EventController::AddListener<bool>(helpful::DefaultEventMessage::OnPlayerLose,
+                                                    {Owner::Application(), lost});
         Scenes::Load("Level");
         EXPECT_TRUE(Await([] { return Sight::FindByText("GO!").State == Reach::Reachable; }, 20));
         while (_frames % BeatFrames() != 0) Frame();
@@ -103,6 +111,7 @@ protected:
                 return !run.Ending.empty();
             },
             10);
+        run.LostAfter = *lostAt;
         return run;
     }
 
@@ -121,6 +130,7 @@ protected:
                         << where << ", after " << beat * Beat << " s";
                 }
                 EXPECT_EQ(run.Ending, first.Ending) << where;
+                EXPECT_NEAR(run.LostAfter, first.LostAfter, 1e-5) << where;
             }
         }
     }
