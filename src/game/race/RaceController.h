@@ -36,8 +36,9 @@ public:
 
 protected:
     void Created() override;
-    /// For the eye, after the physics steps in which the racers measure their way to the next checkpoint.
-    void LateFrameStep() override;
+    /// In the physics steps, as the racers measure their way: those who have finished keep the order in which the
+    /// ranking found them, which must not hang on the frame rate.
+    void PhysicsStep() override;
 
 private:
     engine::Transform& Panel() const;

@@ -13,6 +13,7 @@
 #include "foundation/events/EventController.h"
 #include "foundation/saving/SaveController.h"
 #include "game/levels/GameInfo.h"
+#include "game/race/RaceController.h"
 #include "game/race/Racer.h"
 #include "support/InterfaceTest.h"
 #include "vehicle/core/CarController.h"
@@ -166,6 +167,7 @@ protected:
 
     struct Race {
         std::vector<std::vector<Standing>> Beats;  ///< the player first, then each rival
+        std::vector<std::string> Leaderboards;     ///< the order on each beat
         bool Touched = false;                      ///< the player's vehicle met a rival's
         std::string Ending;                        ///< the place and the order on the lose panel, or a win
     };
@@ -191,6 +193,7 @@ protected:
         car->CollisionAction.Add({Owner::Application(), touch});
         const long start = _frames;
         for (int beat = 0; beat < 500 && !IsOver(); ++beat) {
+            race.Leaderboards.push_back(FindInScene<Multiplayer::RaceController>()->Order());
             std::vector<Standing>& standings = race.Beats.emplace_back();
             for (const char* tag : {"Player", "Rival"}) {
                 for (const Ref<SceneObject>& vehicle : SceneObject::FindAllByTag(tag)) {
@@ -288,6 +291,8 @@ TEST_F(FrameRateTest, ARaceWithRivalsGoesAlikeAtEveryFrameRate) {
                 ASSERT_EQ(one.Checkpoint, other.Checkpoint) << where;
                 ASSERT_NEAR(one.ToNext, other.ToNext, 0.001f) << where;
             }
+            ASSERT_EQ(race.Leaderboards[beat], first.Leaderboards[beat])
+                << fps << " fps, after " << beat * Beat << " s";
         }
         EXPECT_EQ(race.Ending, first.Ending) << fps << " fps";
     }
