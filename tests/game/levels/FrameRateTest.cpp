@@ -187,8 +187,9 @@ protected:
 
         Race race;
         const Ref<Rudvane::CarController> car = SceneObject::FindByTag("Player")->Find<Rudvane::CarController>();
-        const auto touch = [&race](Rudvane::VehicleController&, const Collision& contact) {
-            if (contact.OtherBody && contact.OtherBody->GetSceneObject().Tag() == "Rival") race.Touched = true;
+        const auto touched = std::make_shared<bool>(false);
+        const auto touch = [touched](Rudvane::VehicleController&, const Collision& contact) {
+            if (contact.OtherBody && contact.OtherBody->GetSceneObject().Tag() == "Rival") *touched = true;
         };
         car->CollisionAction.Add({Owner::Application(), touch});
         const long start = _frames;
@@ -205,6 +206,7 @@ protected:
             while (_frames - start < (beat + 1) * BeatFrames()) Frame();
         }
         Feed().SetKey(Key::Up, false);
+        race.Touched = *touched;
         Await([] { return Named("WinPanel")->IsActive() || Named("LosePanel")->IsActive(); }, 10);
         race.Ending = Named("WinPanel")->IsActive()
                           ? "won"
