@@ -38,7 +38,7 @@ void CarFailChecker::OnFall() {
     if (_isActive) _riderFell = true;
 }
 
-void CarFailChecker::FrameStep() {
+void CarFailChecker::PhysicsStep() {
     if (!_isActive) return;
     Track();
     CheckUpsideDown();

@@ -33,7 +33,8 @@ public:
 
 protected:
     void Created() override;
-    void FrameStep() override;
+    /// In the physics steps, where the vehicle is, so that a run is lost on the same step at every frame rate.
+    void PhysicsStep() override;
 
 private:
     void OnPlayerLose(bool) { Deactivate(); }

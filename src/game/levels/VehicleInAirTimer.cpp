@@ -21,7 +21,7 @@ void VehicleInAirTimer::Created() {
     _inAirTimerTag = HashText(fmt::format("{}_InAirTimer", InstanceId()));
 }
 
-void VehicleInAirTimer::FrameStep() {
+void VehicleInAirTimer::PhysicsStep() {
     if (_vehicleController->VehicleIsGrounded() || SeesGround(Vector3::Down) ||
         SeesGround(_vehicleController->RB()->Velocity().Normalized())) {
         return StopTimer();

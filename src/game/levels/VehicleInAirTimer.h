@@ -20,7 +20,8 @@ public:
 
 protected:
     void Created() override;
-    void FrameStep() override;
+    /// In the physics steps, as its timer counts, so that a flight is timed alike at every frame rate.
+    void PhysicsStep() override;
     void Disabled() override { StopTimer(); }
 
 private:

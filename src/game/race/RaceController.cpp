@@ -12,7 +12,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int RankEvery = 10;  // frames
+constexpr int RankEvery = 10;  // physics steps
 
 bool IsAhead(const Ref<Racer>& one, const Ref<Racer>& other) {
     if (one->CurrentCheckpointIndex != other->CurrentCheckpointIndex)
@@ -71,8 +71,8 @@ void RaceController::RemoveRacer(Ref<Racer> racer) {
     _leaderboardTexts.pop_back();
 }
 
-void RaceController::LateFrameStep() {
-    if (Time::FrameCount() % RankEvery == 0 && !_racers.empty()) UpdateLeaderboard();
+void RaceController::PhysicsStep() {
+    if (Time::StepCount() % RankEvery == 0 && !_racers.empty()) UpdateLeaderboard();
 }
 
 void RaceController::UpdateLeaderboard() {

@@ -36,8 +36,9 @@ public:
 
 protected:
     void Created() override;
-    /// Late, so that a racer who has just passed a checkpoint has measured the way to the next.
-    void LateFrameStep() override;
+    /// In the physics steps, as the racers measure their way: those who have finished keep the order in which the
+    /// ranking found them, which must not hang on the frame rate.
+    void PhysicsStep() override;
 
 private:
     engine::Transform& Panel() const;

@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* NicknamesPath = "race/Nicknames";
 constexpr const char* FallbackName = "Rival";
-constexpr int MeasureEvery = 5;  // frames
+constexpr int MeasureEvery = 5;  // physics steps, so that the standings do not hang on the frame rate
 
 /// Leaves out the empty ones, whichever way they end.
 std::vector<std::string_view> LinesOf(std::string_view text) {
@@ -62,9 +62,9 @@ void Racer::Started() {
     Name = GetNickname(taken);
 }
 
-void Racer::FrameStep() {
+void Racer::PhysicsStep() {
     const auto track = CheckpointGenerator();
-    if (Time::FrameCount() % MeasureEvery != 0 || _isFinished || !track || track->Checkpoints.empty()) return;
+    if (Time::StepCount() % MeasureEvery != 0 || _isFinished || !track || track->Checkpoints.empty()) return;
 
     const int next = CurrentCheckpointIndex + 1;
     _isFinished = next >= std::ssize(track->Checkpoints);

@@ -27,7 +27,7 @@ public:
 
 protected:
     void Started() override;
-    void FrameStep() override;
+    void PhysicsStep() override;
     void Disabled() override;
 
 private:

@@ -10,6 +10,7 @@ void Laser::Describe(Type<Laser>& type) {
     type.Field("_raycaster", &Laser::_raycaster);
     type.Field("_colliderChecker", &Laser::_colliderChecker);
     type.Field("_framesToPass", &Laser::_framesToPass, engine::ranges::Frames);
+    type.Field("_updateType", &Laser::_updateType);
     type.Field("OnLaserImpact", &Laser::OnLaserImpact);
     type.Operation("StartLaser", &Laser::StartLaser);
 }
@@ -30,6 +31,14 @@ void Laser::Created() {
 }
 
 void Laser::FrameStep() {
+    if (_updateType != helpful::UpdateType::PerPhysicsStep) Tick();
+}
+
+void Laser::PhysicsStep() {
+    if (_updateType == helpful::UpdateType::PerPhysicsStep) Tick();
+}
+
+void Laser::Tick() {
     if (_framesPassed++ < _framesToPass) return;
     _framesPassed = 0;
     StartLaser();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Random.h"
 #include "engine/math/Rect.h"
 #include "vehicle/camera/CameraPreset.h"
 #include "vehicle/core/InitializePlayer.h"
@@ -119,6 +120,9 @@ private:
     float _clearSearchPause = 0;                   ///< s of unscaled time until it looks again, after it found none
     engine::Vector3 CurrentShakeCameraPos;
     engine::Vector3 TargetShakeCameraPos;
+    /// The shake draws a new offset on the frames on which it reaches the last, as many as the frame rate gives: from
+    /// numbers of its own, so that the game's draws, a rival's boost among them, come out alike at every frame rate.
+    engine::Random _shakes{1};
 };
 
 }  // namespace Rudvane

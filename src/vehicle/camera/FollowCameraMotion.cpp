@@ -1,4 +1,3 @@
-#include "engine/math/Random.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "vehicle/camera/FollowCamera.h"
@@ -147,7 +146,7 @@ void FollowCamera::Shake() {
         TargetShakeCameraPos = Vector3::Zero;
         strength = 1;
     } else if (Approximately(CurrentShakeCameraPos, TargetShakeCameraPos)) {
-        const auto draw = [strength](float radius) { return strength * Service<Random>().Range(-radius, radius); };
+        const auto draw = [this, strength](float radius) { return strength * _shakes.Range(-radius, radius); };
         TargetShakeCameraPos = {draw(preset.ShakeCameraRadius.x), draw(preset.ShakeCameraRadius.y), 0};
     }
     CurrentShakeCameraPos =

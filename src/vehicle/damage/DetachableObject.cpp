@@ -130,7 +130,7 @@ void DetachableObject::RemoveHinge() {
     _hinge = nullptr;
 }
 
-void DetachableObject::FrameStep() {
+void DetachableObject::PhysicsStep() {
     if (!_isLoose) return;
     if (!std::exchange(ChildsIsDestroyed, true)) {
         for (const Ref<DamageableObject>& part : DestroyableChilds) {

@@ -68,7 +68,8 @@ public:
 
 protected:
     void Started() override;
-    void FrameStep() override;
+    /// The airstream pulls at a loose part and tears it off in the physics steps, on the same step at every frame rate.
+    void PhysicsStep() override;
     void JointBroke(float force) override;
     void CollisionEntered(const engine::Collision& collision) override;
 

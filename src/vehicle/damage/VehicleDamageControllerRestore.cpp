@@ -16,6 +16,10 @@ Quaternion Levelled(Quaternion rotation) {
     return Quaternion::AngleAxis(rotation.Euler().y, Vector3::Up);
 }
 
+Routine StepsFor(float seconds) {
+    for (float waited = 0; waited < seconds; waited += Time::PhysicsStep()) co_await NextPhysicsStep();
+}
+
 }  // namespace
 
 void VehicleDamageController::RestoreCar() {
@@ -55,14 +59,15 @@ Routine VehicleDamageController::SmoothRestoreCar() {
     }
 
     for (const Ref<DetachableObject>& part : DetachableObjects) {
-        if (part && part->IsDetached()) co_await WaitSeconds(PartInterval);
+        if (part && part->IsDetached()) co_await StepsFor(PartInterval);
         if (part) part->RestoreObject();
     }
     RestoreMoveables();
 
+    // In the physics steps, as a dent is made, up to the step that lets the vehicle go: the same at every frame rate.
     const std::vector<DamageMeshData> dented = DamageableMeshes;
     for (float time = 0; time < 1;) {
-        time += Time::Delta() * SmoothRestoreSpeed;
+        time += Time::PhysicsStep() * SmoothRestoreSpeed;
         const float blend = SmoothRestoreCurve.Evaluate(time);
         for (std::size_t index = 0; index < dented.size(); ++index) {
             DamageMeshData& mesh = DamageableMeshes[index];
@@ -70,7 +75,7 @@ Routine VehicleDamageController::SmoothRestoreCar() {
                                    [blend](Vector3 from, Vector3 to) { return from + (to - from) * blend; });
             mesh.Show();
         }
-        co_await NextFrame();
+        co_await NextPhysicsStep();
     }
 
     RestoreMeshes();

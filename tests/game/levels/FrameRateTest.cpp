@@ -4,12 +4,17 @@
 #include "engine/core/Stream.h"
 #include "engine/input/Input.h"
 #include "engine/input/NamedAxes.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sight.h"
+#include "engine/ui/Text.h"
+#include "foundation/events/EventController.h"
 #include "foundation/saving/SaveController.h"
 #include "game/levels/GameInfo.h"
+#include "game/race/RaceController.h"
+#include "game/race/Racer.h"
 #include "support/InterfaceTest.h"
 #include "vehicle/core/CarController.h"
 
@@ -33,6 +38,7 @@ protected:
         std::vector<Vector3> Path;  ///< the centre of mass on each beat, while the run lasts
         std::string Ending;         ///< what the lose panel says, if the run was lost
         double ReleasedAfter = -1;  ///< s of game time from the load of the level to the step that let the vehicle go
+        double LostAfter = -1;      ///< s of game time from the load of the level to the loss, if the run was lost
     };
 
     /// With `throughCountdown` the throttle's key goes down on the beat that loads the level, and the countdown alone
@@ -59,6 +65,12 @@ protected:
                 run.ReleasedAfter = Time::Now() - Time::Delta() - loadedAt;
         };
         Subscription release = Subscribe(Stream::PhysicsStep, {Owner::Application(), released});
+        const auto lostAt = std::make_shared<double>(-1);
+        const auto lost = [lostAt, loadedAt = Time::Now()](bool) {
+            if (*lostAt < 0) *lostAt = Time::Now() - loadedAt;
+        };
+        helpful::EventController::AddListener<bool>(helpful::DefaultEventMessage::OnPlayerLose,
+                                                    {Owner::Application(), lost});
         Scenes::Load("Level");
         EXPECT_TRUE(Await([] { return Sight::FindByText("GO!").State == Reach::Reachable; }, 20));
         while (_frames % BeatFrames() != 0) Frame();
@@ -100,6 +112,7 @@ protected:
                 return !run.Ending.empty();
             },
             10);
+        run.LostAfter = *lostAt;
         return run;
     }
 
@@ -118,6 +131,7 @@ protected:
                         << where << ", after " << beat * Beat << " s";
                 }
                 EXPECT_EQ(run.Ending, first.Ending) << where;
+                EXPECT_NEAR(run.LostAfter, first.LostAfter, 1e-5) << where;
             }
         }
     }
@@ -141,6 +155,63 @@ protected:
         while (_frames < 2 * BeatFrames()) Frame();
         reading.Cancel();
         return steps;
+    }
+
+    /// Where a vehicle of a race is on a beat, and how far it has come by the checkpoints.
+    struct Standing {
+        std::string Name;
+        Vector3 Centre;  ///< of mass
+        int Checkpoint = 0;
+        float ToNext = 0;  ///< m to the next checkpoint
+    };
+
+    struct Race {
+        std::vector<std::vector<Standing>> Beats;  ///< the player first, then each rival
+        std::vector<std::string> Leaderboards;     ///< the order on each beat
+        bool Touched = false;                      ///< the player's vehicle met a rival's
+        std::string Ending;                        ///< the place and the order on the lose panel, or a win
+    };
+
+    /// The first track, with the throttle's key held from the beat that loads it to the end of the race.
+    Race PlayRace(int fps) {
+        Relaunch();
+        _fps = fps;
+        _frames = 0;
+        Scenes::Load("Startup");
+        EXPECT_TRUE(Await([] { return Scenes::ActiveName() == "Menu"; }, 10));
+        while (_frames % BeatFrames() != 0) Frame();
+        Feed().SetKey(Key::Up, true);
+        Scenes::Load("Race");
+        EXPECT_TRUE(Await([] { return static_cast<bool>(SceneObject::FindByTag("Player")); }, 1));
+        while (_frames % BeatFrames() != 0) Frame();
+
+        Race race;
+        const Ref<Rudvane::CarController> car = SceneObject::FindByTag("Player")->Find<Rudvane::CarController>();
+        const auto touched = std::make_shared<bool>(false);
+        const auto touch = [touched](Rudvane::VehicleController&, const Collision& contact) {
+            if (contact.OtherBody && contact.OtherBody->GetSceneObject().Tag() == "Rival") *touched = true;
+        };
+        car->CollisionAction.Add({Owner::Application(), touch});
+        const long start = _frames;
+        for (int beat = 0; beat < 500 && !IsOver(); ++beat) {
+            race.Leaderboards.push_back(FindInScene<Multiplayer::RaceController>()->Order());
+            std::vector<Standing>& standings = race.Beats.emplace_back();
+            for (const char* tag : {"Player", "Rival"}) {
+                for (const Ref<SceneObject>& vehicle : SceneObject::FindAllByTag(tag)) {
+                    const Ref<Multiplayer::Racer> racer = vehicle->Find<Multiplayer::Racer>();
+                    standings.push_back({vehicle->Name(), vehicle->Find<RigidBody>()->WorldCenterOfMass(),
+                                         racer->CurrentCheckpointIndex, racer->DistanceToNextCheckpoint});
+                }
+            }
+            while (_frames - start < (beat + 1) * BeatFrames()) Frame();
+        }
+        Feed().SetKey(Key::Up, false);
+        race.Touched = *touched;
+        Await([] { return Named("WinPanel")->IsActive() || Named("LosePanel")->IsActive(); }, 10);
+        race.Ending = Named("WinPanel")->IsActive()
+                          ? "won"
+                          : On<Text>("LostPlace")->GetText() + "\n" + On<Text>("LostOrder")->GetText();
+        return race;
     }
 
 private:
@@ -200,6 +271,32 @@ TEST_F(FrameRateTest, KeysRampTheNamedAxesAlikeAtEveryFrameRate) {
         ASSERT_EQ(steps.size(), first.size()) << fps << " fps";
         for (size_t step = 0; step < steps.size(); ++step)
             EXPECT_LT(Distance(steps[step], first[step]), 1e-5f) << fps << " fps, step " << step;
+    }
+}
+
+// Rivals, their contacts with the player, and the standings go by the physics steps, as the player does.
+TEST_F(FrameRateTest, ARaceWithRivalsGoesAlikeAtEveryFrameRate) {
+    const Race first = PlayRace(30);
+    ASSERT_TRUE(first.Touched) << "the race ended before the player met a rival";
+    ASSERT_EQ(first.Beats.front().size(), 6u);
+    for (const int fps : {45, 60, 90}) {
+        const Race race = PlayRace(fps);
+        ASSERT_EQ(race.Beats.size(), first.Beats.size()) << fps << " fps";
+        for (size_t beat = 0; beat < race.Beats.size(); ++beat) {
+            ASSERT_EQ(race.Beats[beat].size(), first.Beats[beat].size())
+                << fps << " fps, after " << beat * Beat << " s";
+            for (size_t vehicle = 0; vehicle < race.Beats[beat].size(); ++vehicle) {
+                const Standing& one = race.Beats[beat][vehicle];
+                const Standing& other = first.Beats[beat][vehicle];
+                const std::string where = fmt::format("{} at {} fps, after {} s", one.Name, fps, beat * Beat);
+                ASSERT_LT(Distance(one.Centre, other.Centre), 0.001f) << where;
+                ASSERT_EQ(one.Checkpoint, other.Checkpoint) << where;
+                ASSERT_NEAR(one.ToNext, other.ToNext, 0.001f) << where;
+            }
+            ASSERT_EQ(race.Leaderboards[beat], first.Leaderboards[beat])
+                << fps << " fps, after " << beat * Beat << " s";
+        }
+        EXPECT_EQ(race.Ending, first.Ending) << fps << " fps";
     }
 }
 

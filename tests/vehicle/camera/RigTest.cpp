@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
@@ -46,6 +47,23 @@ TEST_F(RigTest, TheCarGlidesThroughThePictureAtAnyFrameRate) {
             ASSERT_LT(jerk.Length(), 0.5f) << "at " << framesPerSecond << " frames a second";
         }
     }
+}
+
+// The picture shakes at speed, with a new offset on each frame that reaches the last: the game's own random numbers,
+// such as a rival's draw in a boost zone, are not spent on it, or they would come out otherwise at each frame rate.
+TEST_F(RigTest, TheShakeAtSpeedLeavesTheGamesRandomNumbersAlone) {
+    SpawnCar();
+    ASSERT_TRUE(Follower()->ActivePreset()->EnableShake);
+    const float fast = Follower()->ActivePreset()->MaxSpeedForMaxShake;
+    Random before = Service<Random>();
+    float sideways = 0;  // m that the mount stood aside, which only the shake puts it
+    for (int frame = 0; frame < 90; ++frame) {
+        Car->RB()->SetVelocity(Car->GetTransform().Forward() * fast);
+        RunFrames(1, 1.0 / 90);
+        sideways = std::max(sideways, std::abs(Follower()->CameraParentTransform->LocalPosition().x));
+    }
+    EXPECT_GT(sideways, 0.001f);
+    EXPECT_EQ(Service<Random>().NextBits(), before.NextBits());
 }
 
 TEST_F(RigTest, TheCameraTrailsATurnLooksBackInReverseAndKeepsOutOfWalls) {

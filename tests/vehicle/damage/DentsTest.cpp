@@ -61,6 +61,28 @@ TEST_F(DentsTest, AWallDentsOneCarInwardAndARepairRestoresItExactly) {
     EXPECT_FALSE(Car->RB()->IsKinematic());
 }
 
+// The repair lifts the car, brings its parts back, smooths its dents and lets it go in the physics steps, so that it
+// goes on the same step at every frame rate.
+TEST_F(DentsTest, ARepairLetsTheCarGoOnTheSameStepAtEveryFrameRate) {
+    HitAWall(20);
+    constexpr double Beat = 0.2;  // s: a whole number of frames at each rate
+    std::vector<double> released;
+    for (const double fps : {30.0, 45.0, 60.0, 90.0}) {
+        while (std::fmod(Time::Now() + 1e-6, Beat) > 2e-6) RunFrames();
+        double after = -1;
+        const auto letGo = [this, &after, start = Time::Now()] {
+            if (after < 0 && !Car->RB()->IsKinematic()) after = Time::Now() - Time::Delta() - start;
+        };
+        Subscription watch = Subscribe(Stream::PhysicsStep, {Owner::Application(), letGo});
+        Car->RestoreVehicle();
+        RunSeconds(2, 1 / fps);
+        watch.Cancel();
+        released.push_back(after);
+    }
+    EXPECT_GT(released.front(), 0.5);
+    for (const double after : released) EXPECT_NEAR(after, released.front(), 1e-5);
+}
+
 TEST_F(DentsTest, ARepairLeavesAHeldCarHeldAndSkipsPartsThatAreGone) {
     Part(*Car, "BumperFront").GetSceneObject().Destroy();
     HitAWall(20);
