@@ -138,6 +138,8 @@ unreadable_run() { # moment
     local moment=$1 game found
     rm -rf "$work/data" && cp -r "$work/seed" "$work/data"
     mkdir "$work/data/save.db-journal"
+    # The game's shell opens the states only once it runs, and those of the run before say "scene" too.
+    : > "$work/states"
     "$build/playtest" run --content "$work/content" --data-dir "$work/data" "${day[@]}" - > "$work/states" 2> "$work/log" \
         <<< $'allow "progress cannot be saved for now"\nallow "the run has gone on without it"\nuntil #PlayLevels 60\nstate
 '"${moments[$moment]}"$'\nwait 300' &
