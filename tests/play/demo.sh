@@ -9,16 +9,18 @@ play() { { printf 'until "On foot"\nwait 1\n' && cat; } | "$playtest" run --scen
 hold() { printf 'key %s down\nwait %s\nkey %s up\nwait 0.2\n' "$1" "$2" "$1"; }
 press() { hold "$1" 0.05; }
 
-echo "walk to the pickup, get in, hitch the trailer, drive off and get out; the keys of the wheel are hinted there only"
+echo "walk to the pickup, get in, hitch the trailer, drive off and get out; a key is hinted only where it does something"
 mapfile -t states < <(play <<SCRIPT
 tap #OnFoot
-until "Get in or out"
+until "Move"
 wait 1
 $(press F)
 state
 $(hold W 1.8)
+state
 $(press F)
 wait 1
+state
 $(hold S 1.3)
 $(hold Space 1)
 $(press T)
@@ -32,13 +34,16 @@ SCRIPT
 )
 wait $!
 grep -F '"vehicle": null' <<<"${states[0]}" # out of reach
-for on_foot in 0 2; do
+if grep -F '"Get in or out"' <<<"${states[0]}"; then echo "getting in is hinted with no vehicle in reach"; exit 1; fi
+grep -F '"Get in or out"' <<<"${states[1]}" >/dev/null
+for on_foot in 0 1 4; do
     if grep -E '"(Camera|Hitch)"' <<<"${states[$on_foot]}"; then echo "a key of the wheel is hinted on foot"; exit 1; fi
 done
-grep -F '"Camera"' <<<"${states[1]}" >/dev/null && grep -F '"Hitch"' <<<"${states[1]}" >/dev/null
-sed -nE 's/.*"position": \[[^,]+, [^,]+, ([^]]+)\].*"trailer": \[[^,]+, [^,]+, ([^]]+)\].*/\1 \2/p' <<<"${states[1]}" |
+if grep -F '"Hitch"' <<<"${states[2]}"; then echo "hitching is hinted with no trailer at the hitch"; exit 1; fi
+grep -F '"Camera"' <<<"${states[3]}" >/dev/null && grep -F '"Hitch"' <<<"${states[3]}" >/dev/null
+sed -nE 's/.*"position": \[[^,]+, [^,]+, ([^]]+)\].*"trailer": \[[^,]+, [^,]+, ([^]]+)\].*/\1 \2/p' <<<"${states[3]}" |
     awk '{ print "pickup and trailer at", $0; towed = $2 > 20 && $1 - $2 < 6 } END { exit !towed }'
-grep -F '"vehicle": null' <<<"${states[2]}"
+grep -F '"vehicle": null' <<<"${states[4]}"
 
 echo "the quality wraps round and is remembered"
 play <<<$'until "Quality: High" 1\ntap #Quality\nuntil "Quality: Low" 1'
@@ -60,6 +65,20 @@ $(press Escape)
 until #OnFoot 1
 state
 SCRIPT
+
+echo "a motorcycle has no hitch, so T is not hinted at its wheel"
+bike=$(play <<SCRIPT | grep -F '"vehicle": {'
+tap #AtTheWheel
+until "Next vehicle"
+wait 1
+$(press N)
+$(press N)
+wait 1
+state
+SCRIPT
+)
+grep -F '"position": [-3.5, ' <<<"$bike" >/dev/null
+if grep -F '"Hitch"' <<<"$bike"; then echo "hitching is hinted on a motorcycle"; exit 1; fi
 
 echo "in and out by touch"
 "$playtest" run --touch --scene Demo - <<SCRIPT

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Background.h"
+#include "engine/storage/DataFolderLock.h"
 #include "engine/storage/Settings.h"
 #include "services/log_upload/DocumentStoreHelper.h"
 #include "services/log_upload/DocumentStoreLogsSender.h"
@@ -58,6 +60,18 @@ TEST_F(LogUploadTest, TheViewerUploadsAndSavesTheLogWithoutItsCredential) {
     std::string firstLine;
     std::getline(std::ifstream(Options.DataFolder + "/logs.txt"), firstLine);
     EXPECT_EQ(firstLine, "Warning");
+}
+
+TEST_F(LogUploadTest, TheLogIsNotSavedIntoAFolderThatTookThePlaceOfTheLockedOne) {
+    const std::string moved = Options.DataFolder + "-moved";
+    const DataFolderLock lock(Options.DataFolder);
+    std::filesystem::rename(Options.DataFolder, moved);
+    std::filesystem::create_directory(Options.DataFolder);
+    Make<InGameLogViewer>()->SaveLogsToDevice();
+    EXPECT_TRUE(TookError("was moved or replaced while the game ran"));
+    EXPECT_TRUE(std::filesystem::is_empty(Options.DataFolder));
+    std::filesystem::remove(Options.DataFolder);
+    std::filesystem::rename(moved, Options.DataFolder);
 }
 
 TEST_F(LogUploadTest, AnIdIsSentOnceAndForcedUploadsDoNotFreeTheQueue) {

@@ -50,8 +50,12 @@ void EngineTest::RunSeconds(double seconds, double frameSeconds) {
     RunFrames(static_cast<int>(std::lround(seconds / frameSeconds)), frameSeconds);
 }
 
+void EngineTest::RunFrameSince(double sinceLaunch, double frameSeconds) {
+    _engine->RunFrame(frameSeconds, sinceLaunch);
+}
+
 void EngineTest::Suspend(double seconds) {
-    SetDeviceClockBy(seconds);
+    // The device's clock is the start date moved on by both.
     Service<Clock>().Asleep += seconds;
 }
 

@@ -28,6 +28,8 @@ protected:
 
     void RunFrames(int count = 1, double frameSeconds = FrameSeconds);
     void RunSeconds(double seconds, double frameSeconds = FrameSeconds);
+    /// One frame, run as a window runs it, which also tells it the time since launch on a clock that counts sleep.
+    void RunFrameSince(double sinceLaunch, double frameSeconds = FrameSeconds);
     /// The device's clock and the clock that counts sleep move on by this much while the run's clocks stand, as over a
     /// night that the machine sleeps.
     static void Suspend(double seconds);

@@ -6,13 +6,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/scene/LoadBudget.h"
+
 namespace engine {
 namespace {
 
 constexpr std::uint32_t IntegerEncoding = 1;
 constexpr std::uint32_t FloatEncoding = 3;
 constexpr std::uint32_t ExtensibleEncoding = 0xFFFE;  ///< the real encoding follows further down the chunk
-constexpr std::uint32_t MaxSampleRate = 384000;
 
 void Require(bool condition, const char* fault) {
     if (!condition) throw std::runtime_error(fault);
@@ -66,7 +67,8 @@ WavLayout ReadLayout(std::string_view file) {
     const bool isInteger = encoding == IntegerEncoding && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
     Require(isFloat || isInteger, "the WAV file's samples are neither plain integers nor 32-bit floats");
     Require(channels == 1 || channels == 2, "the WAV file is neither mono nor stereo");
-    Require(sampleRate > 0 && sampleRate <= MaxSampleRate, "the WAV file's sample rate is out of range");
+    Require(sampleRate > 0 && sampleRate <= LoadBudget::HighestSampleRate,
+            "the WAV file's sample rate is out of range");
 
     const std::string_view data = FindChunk(file, "data");
     Require(data.size() >= bits / 8 * channels, "the WAV file holds no sound");

@@ -5,10 +5,11 @@
 
 namespace engine {
 
-void Clock::BeginFrame(double seconds) {
+void Clock::BeginFrame(double seconds, std::optional<double> sinceLaunch) {
     const double unscaled = Held ? 0 : std::clamp(seconds, 0.0, LongestFrame);
     const double scaled = unscaled * Scale;
     RealNow += std::max(seconds, 0.0);
+    if (sinceLaunch) Asleep = std::max(Asleep, *sinceLaunch - RealNow);
     UnscaledNow += unscaled;
     Now += scaled;
     Lag += scaled;

@@ -13,7 +13,9 @@ struct Clock {
     static constexpr double LongestFrame = 0.2;
     static constexpr int MostStepsPerFrame = 20;
 
-    void BeginFrame(double seconds);
+    /// `sinceLaunch`, where the host has it, is the time since `RealNow` was 0 on a clock that goes on while the
+    /// machine sleeps: what it holds beyond `RealNow` is counted as asleep before anything in the frame reads the time.
+    void BeginFrame(double seconds, std::optional<double> sinceLaunch = std::nullopt);
     /// Enters the next physics step if one is due.
     bool BeginStep();
     void EndStep() { InStep = false; }

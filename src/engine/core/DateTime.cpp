@@ -33,7 +33,8 @@ DateTime DateTime::Now() {
 
 DateTime DateTime::UtcNow() {
     const Clock& clock = Service<Clock>();
-    if (clock.StartDate) return clock.StartDate->AddSeconds(clock.RealNow);
+    // A date given at launch moves on as the device's would, also while the machine sleeps.
+    if (clock.StartDate) return clock.StartDate->AddSeconds(clock.RealNow + clock.Asleep);
     return FromUnixSeconds(chrono::duration<double>(chrono::system_clock::now().time_since_epoch()).count());
 }
 

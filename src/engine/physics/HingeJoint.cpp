@@ -13,8 +13,8 @@ float HingeJoint::Angle() const {
 void HingeJoint::Describe(Type<HingeJoint>& type) {
     type.Extends<Joint>();
     type.Field("UseLimits", &HingeJoint::UseLimits);
-    type.Field("MinAngle", &HingeJoint::MinAngle, ranges::Angles);
-    type.Field("MaxAngle", &HingeJoint::MaxAngle, ranges::Angles);
+    type.Field("MinAngle", &HingeJoint::MinAngle, LimitAngles);
+    type.Field("MaxAngle", &HingeJoint::MaxAngle, LimitAngles);
     type.Field("Bounciness", &HingeJoint::Bounciness, ranges::Factors);
     type.Field("UseSpring", &HingeJoint::UseSpring);
     type.Field("Spring", &HingeJoint::Spring, ranges::Forces);
@@ -23,11 +23,13 @@ void HingeJoint::Describe(Type<HingeJoint>& type) {
 }
 
 void HingeJoint::Configure(simulation::Link& link) const {
-    constexpr float Widest = 179;  // angles wrap at half a turn
+    const auto limit = [](float angle) {
+        return Clamp(angle, static_cast<float>(LimitAngles.Low), static_cast<float>(LimitAngles.High)) * Deg2Rad;
+    };
     simulation::Link::Freedom& swing = link.Angular[0] = simulation::Link::Freedom::Free();
     if (UseLimits) {
-        swing.Low = Clamp(std::min(MinAngle, MaxAngle), -Widest, Widest) * Deg2Rad;
-        swing.High = Clamp(std::max(MinAngle, MaxAngle), -Widest, Widest) * Deg2Rad;
+        swing.Low = limit(std::min(MinAngle, MaxAngle));
+        swing.High = limit(std::max(MinAngle, MaxAngle));
         swing.Bounciness = Bounciness;
     }
     if (UseSpring) {

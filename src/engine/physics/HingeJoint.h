@@ -7,6 +7,10 @@ namespace engine {
 /// Lets a body swing about the joint's axis. Angles are degrees from the joint's zero.
 class HingeJoint : public Joint {
 public:
+    /// What content may give the limits, and what the joint makes of any other that code sets: angles wrap at half a
+    /// turn.
+    static constexpr ValueRange LimitAngles{-179, 179};
+
     bool UseLimits = false;
     float MinAngle = 0;
     float MaxAngle = 0;

@@ -28,8 +28,9 @@ void Ragdoll::Muscle::Describe(Type<Muscle>& type) {
     type.Field("Tip", &Muscle::Tip, ranges::Offsets);
     type.Field("Radius", &Muscle::Radius, ranges::Sizes);
     type.Field("Mass", &Muscle::Mass, ranges::Masses);
-    type.Field("Swing", &Muscle::Swing, ranges::Angles);
-    type.Field("Twist", &Muscle::Twist, ranges::Angles);
+    // Each joint between two limbs bends as far as the middle axis of a `SixAxisJoint` can.
+    type.Field("Swing", &Muscle::Swing, SixAxisJoint::MiddleAngles);
+    type.Field("Twist", &Muscle::Twist, ValueRange{0, SixAxisJoint::OuterAngles.High});
 }
 
 void Ragdoll::SetMode(Mode mode) {

@@ -29,10 +29,10 @@ void SixAxisJoint::Describe(Type<SixAxisJoint>& type) {
     type.Field("LinearLimit", &SixAxisJoint::LinearLimit, ranges::Sizes);
     type.Field("LinearLimitSpring", &SixAxisJoint::LinearLimitSpring, ranges::Forces);
     type.Field("LinearLimitDamper", &SixAxisJoint::LinearLimitDamper, ranges::Forces);
-    type.Field("LowAngularXLimit", &SixAxisJoint::LowAngularXLimit, ranges::Angles);
-    type.Field("HighAngularXLimit", &SixAxisJoint::HighAngularXLimit, ranges::Angles);
-    type.Field("AngularYLimit", &SixAxisJoint::AngularYLimit, ranges::Angles);
-    type.Field("AngularZLimit", &SixAxisJoint::AngularZLimit, ranges::Angles);
+    type.Field("LowAngularXLimit", &SixAxisJoint::LowAngularXLimit, OuterAngles);
+    type.Field("HighAngularXLimit", &SixAxisJoint::HighAngularXLimit, OuterAngles);
+    type.Field("AngularYLimit", &SixAxisJoint::AngularYLimit, MiddleAngles);
+    type.Field("AngularZLimit", &SixAxisJoint::AngularZLimit, ValueRange{0, OuterAngles.High});
     // Read from angles: any finite one is a rotation, and one that is not gives no number.
     type.Field("TargetRotation", &SixAxisJoint::TargetRotation, ranges::Default);
     type.Field("DriveSpring", &SixAxisJoint::DriveSpring, ranges::Forces);
@@ -40,9 +40,8 @@ void SixAxisJoint::Describe(Type<SixAxisJoint>& type) {
 }
 
 void SixAxisJoint::Configure(simulation::Link& link) const {
-    // The outer angles wrap at half a turn; at a quarter turn of the middle one they become one and the same.
-    constexpr float WidestOuter = 179;
-    constexpr float WidestMiddle = 85;
+    constexpr auto WidestOuter = static_cast<float>(OuterAngles.High);
+    constexpr auto WidestMiddle = static_cast<float>(MiddleAngles.High);
     link.Linear = {Allow(XMotion, -LinearLimit, LinearLimit), Allow(YMotion, -LinearLimit, LinearLimit),
                    Allow(ZMotion, -LinearLimit, LinearLimit)};
     link.Angular = {AllowTurn(AngularXMotion, LowAngularXLimit, HighAngularXLimit, WidestOuter),

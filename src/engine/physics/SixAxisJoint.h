@@ -9,6 +9,11 @@ ENGINE_ENUM(JointMotion, Locked = 0, Limited = 1, Free = 2);
 /// A joint whose motion along and about each of its axes is locked, limited or free.
 class SixAxisJoint : public Joint {
 public:
+    /// What content may give the turning limits, and what the joint makes of any other that code sets: the outer
+    /// angles wrap at half a turn, and at a quarter turn of the middle one they become one and the same.
+    static constexpr ValueRange OuterAngles{-179, 179};
+    static constexpr ValueRange MiddleAngles{0, 85};  ///< to either side
+
     JointMotion XMotion = JointMotion::Free;
     JointMotion YMotion = JointMotion::Free;
     JointMotion ZMotion = JointMotion::Free;

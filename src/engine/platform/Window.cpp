@@ -39,12 +39,6 @@ double SecondsWithSleep() {
     return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
 }
 
-/// What the machine slept, or the game waited in the background, since launch: the time the frames did not see.
-void CountSleep(double launched) {
-    Clock& clock = Service<Clock>();
-    clock.Asleep = std::max(clock.Asleep, SecondsWithSleep() - launched - clock.RealNow);
-}
-
 bool IsFullscreenKey(const SDL_Event& event) {
     return event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.sym == SDLK_F11;
 }
@@ -83,8 +77,9 @@ void Window::Run() {
         }
         Measure();
         const double now = Seconds();
-        _engine.RunFrame(now - std::exchange(lastFrame, now));
-        CountSleep(launched);
+        // What the machine slept, or the game waited in the background, is the time that the frames did not see;
+        // the frame counts it as it begins, so that the first one after a wake already reads the night.
+        _engine.RunFrame(now - std::exchange(lastFrame, now), SecondsWithSleep() - launched);
         SDL_GL_SwapWindow(_surface.Handle());
         Pace();
     }

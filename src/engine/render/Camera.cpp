@@ -116,17 +116,28 @@ void Camera::Disabled() {
 }
 
 float Camera::VerticalAngle() const {
-    const float angle = Within(FieldOfView, FieldsOfView);
+    return AngleShownFor(FieldOfView);
+}
+
+float Camera::AngleShownFor(float fieldOfView) const {
+    const float angle = Within(fieldOfView, FieldsOfView);
     const float widened = Aspect() >= NarrowestAspect ? 1 : NarrowestAspect / Aspect();
-    const float zoom = Within(Zoom, Zooms);
-    if (widened == 1 && zoom == 1) return angle;
-    return Within(2 * std::atan(std::tan(angle * Deg2Rad / 2) * widened / zoom) * Rad2Deg, FieldsOfView);
+    if (widened == 1 && ZoomShown() == 1) return angle;
+    return AngleThrough(std::tan(angle * Deg2Rad / 2) * widened, Zoom);
+}
+
+float Camera::ZoomShown() const {
+    return Within(Zoom, Zooms);
+}
+
+float Camera::AngleThrough(float halfTangent, float zoom) {
+    return Within(2 * std::atan(halfTangent / Within(zoom, Zooms)) * Rad2Deg, FieldsOfView);
 }
 
 float Camera::FieldOfViewFor(float verticalAngle) const {
     const float angle = Within(verticalAngle, FieldsOfView);
     const float widened = Aspect() >= NarrowestAspect ? 1 : NarrowestAspect / Aspect();
-    const float zoom = Within(Zoom, Zooms);
+    const float zoom = ZoomShown();
     if (widened == 1 && zoom == 1) return angle;
     return Within(2 * std::atan(std::tan(angle * Deg2Rad / 2) * zoom / widened) * Rad2Deg, FieldsOfView);
 }

@@ -71,6 +71,14 @@ public:
     /// The `FieldOfView` that shows this vertical angle, in degrees, at the present aspect and zoom: a smaller one
     /// where a narrow view grows taller.
     float FieldOfViewFor(float verticalAngle) const;
+    /// The vertical angle, in degrees, that the picture takes in with this `FieldOfView` at the present aspect and
+    /// zoom, as it is drawn: a wider one where a narrow view grows taller or the zoom takes in more.
+    float AngleShownFor(float fieldOfView) const;
+    /// `Zoom` as the lens draws with it.
+    float ZoomShown() const;
+    /// The vertical angle, in degrees, that a lens of `zoom` shows of a picture that reaches `halfTangent` up for each
+    /// metre ahead without it, as a camera draws it.
+    static float AngleThrough(float halfTangent, float zoom);
 
     static void Describe(Type<Camera>& type);
 

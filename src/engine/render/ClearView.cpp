@@ -7,6 +7,7 @@
 #include "engine/Core.h"
 #include "engine/math/Plane.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sightline.h"
 
 namespace engine {
@@ -138,7 +139,7 @@ std::optional<ViewOfTarget> Settled(const ViewOfTarget& view, Vector3 eye) {
     if (std::abs(lens.Shift - view.LensShift.x) < SameLens && std::abs(lens.Zoom - view.Zoom) < SameLens)
         return std::nullopt;
     ViewOfTarget settled = view;
-    settled.FieldOfView = 2 * std::atan(ownHalf / std::max(lens.Zoom, 0.01f)) * Rad2Deg;
+    settled.FieldOfView = Camera::AngleThrough(ownHalf, lens.Zoom);
     settled.Zoom = lens.Zoom;
     settled.LensShift.x = lens.Shift;
     settled.Seen = view.Framing->Strip;

@@ -10,7 +10,7 @@ void Light::Describe(Type<Light>& type) {
     type.Field("Color", &Light::LightColor, engine::ranges::Shares);
     type.Field("Intensity", &Light::Intensity, engine::ranges::Factors);
     type.Field("Range", &Light::Range, engine::ranges::Sizes);
-    type.Field("SpotAngle", &Light::SpotAngle, {0, 180});
+    type.Field("SpotAngle", &Light::SpotAngle, SpotAngles);
 }
 ENGINE_REGISTER(Light);
 

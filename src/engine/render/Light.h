@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/Range.h"
 #include "engine/core/Enum.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
@@ -12,6 +13,10 @@ ENGINE_ENUM(LightKind, Point, Spot);
 /// the few that reach it and are nearest to the camera. The sun is part of the `Environment`.
 class Light : public Component {
 public:
+    /// What content may give `SpotAngle`, and what a spot makes of any other that code sets: a cone of 0 or of half a
+    /// turn has no edge to fade across.
+    static constexpr ValueRange SpotAngles{1, 179};
+
     LightKind Kind = LightKind::Point;
     Color LightColor;  ///< "Color" in content
     float Intensity = 1;

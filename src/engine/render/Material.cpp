@@ -12,7 +12,7 @@ void Material::Describe(Type<Material>& type) {
     // In repeats of the texture, of which only the fraction shows.
     type.Field("Offset", &Material::Offset, ranges::Default);
     type.Field("Emission", &Material::Emission, ranges::Shares);
-    type.Field("Roughness", &Material::Roughness, ranges::Shares);
+    type.Field("Roughness", &Material::Roughness, Roughnesses);
     type.Field("Metallic", &Material::Metallic, ranges::Shares);
     type.Field("Blend", &Material::Blend);
     type.Field("Unlit", &Material::Unlit);

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/content/Asset.h"
+#include "engine/content/Range.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
@@ -19,13 +20,16 @@ ENGINE_ENUM(BlendMode, Opaque, Cutout, Transparent, Additive);
 class Material : public Asset {
 public:
     static constexpr float MatteRoughness = 0.7f;  ///< from here on there is no highlight and no reflection
+    /// What content may give `Roughness`, and what is drawn of any other that a model or code gives: below the least
+    /// a highlight would shrink to a point that no pixel shows.
+    static constexpr ValueRange Roughnesses{0.1, 1};
 
     Color MainColor;           ///< "Color" in content
     Ref<Texture> MainTexture;  ///< "Texture" in content
     Vector2 Tiling{1, 1};
     Vector2 Offset;
     Color Emission = Color::Black;  ///< shown whatever the light, through the texture
-    float Roughness = 1;            ///< 0 is a mirror finish; paint is about 0.25
+    float Roughness = 1;            ///< the least is a mirror finish; paint is about 0.25
     float Metallic = 0;             ///< how much of the colour is tinted reflection
     BlendMode Blend = BlendMode::Opaque;
     bool Unlit = false;

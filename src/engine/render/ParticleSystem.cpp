@@ -42,7 +42,7 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type) {
     // Particles a second; no more than the system holds are ever owed.
     type.Field("Rate", &ParticleSystem::Rate, engine::ranges::Counts);
     type.Field("Burst", &ParticleSystem::Burst, ranges::Counts);
-    type.Field("MaxParticles", &ParticleSystem::MaxParticles, ranges::Counts);
+    type.Field("MaxParticles", &ParticleSystem::MaxParticles, ValueRange{0, LoadBudget::MostParticlesOfOneSystem});
     type.Field("WorldSpace", &ParticleSystem::WorldSpace);
     type.Field("StartLifetime", &ParticleSystem::StartLifetime, engine::ranges::Durations);
     type.Field("StartSpeed", &ParticleSystem::StartSpeed, engine::ranges::Speeds);

@@ -39,7 +39,7 @@ void QualityLevel::Describe(Type<QualityLevel>& type) {
 void RenderSettings::Describe(Type<RenderSettings>& type) {
     type.Field("Levels", &RenderSettings::Levels);
     type.Field("Level", &RenderSettings::_level);
-    type.Field("RenderScale", &RenderSettings::RenderScale, {0.1, 4});
+    type.Field("RenderScale", &RenderSettings::RenderScale, RenderScales);
 }
 ENGINE_REGISTER(RenderSettings);
 

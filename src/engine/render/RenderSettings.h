@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/content/Asset.h"
+#include "engine/content/Range.h"
 #include "engine/math/Scalar.h"
 
 namespace engine {
@@ -29,6 +30,10 @@ struct QualityLevel {
 /// The quality levels, the one in use and the render scale: the data asset `render_settings`.
 class RenderSettings : public Asset {
 public:
+    /// What content may give the render scale, and what the renderer makes of any other that code sets: beyond twice
+    /// the screen's resolution a 4K picture would outgrow what a driver can make.
+    static constexpr ValueRange RenderScales{0.1, 2};
+
     std::vector<QualityLevel> Levels{1};  ///< cheapest first
     float RenderScale = 1;                ///< of the scene's resolution; the interface always has the screen's
 

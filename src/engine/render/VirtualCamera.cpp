@@ -98,9 +98,9 @@ std::optional<ViewOfTarget> VirtualCamera::ViewNow() const {
     view.Layers = ClearOf;
     // The picture may be slid, and wider than the field of view, where the main camera's lens takes in more.
     if (const Ref<Camera> shown = Camera::Main()) {
-        view.FieldOfView = 2 * std::atan(std::tan(FieldOfView * Deg2Rad / 2) / Clamp(shown->Zoom, 0.1f, 1)) * Rad2Deg;
+        view.FieldOfView = shown->AngleShownFor(FieldOfView);
         view.Aspect = shown->Aspect();
-        view.Zoom = Clamp(shown->Zoom, 0.1f, 1);
+        view.Zoom = shown->ZoomShown();
         view.LensShift = shown->LensShift;
         view.Seen = shown->Unhidden;
         view.Framing = shown->Framing;

@@ -52,20 +52,20 @@ Engine::~Engine() {
     detail::EndServices();
 }
 
-void Engine::RunFrame(double seconds) {
+void Engine::RunFrame(double seconds, std::optional<double> sinceLaunch) {
     try {
-        RunFrameSteps(seconds);
+        RunFrameSteps(seconds, sinceLaunch);
     } catch (const std::bad_alloc&) {
         EndOutOfMemory("a frame");
     }
 }
 
-void Engine::RunFrameSteps(double seconds) {
+void Engine::RunFrameSteps(double seconds, std::optional<double> sinceLaunch) {
     Clock& clock = Service<Clock>();
     World& world = Service<World>();
     Scheduler& scheduler = Service<Scheduler>();
 
-    clock.BeginFrame(seconds);
+    clock.BeginFrame(seconds, sinceLaunch);
     Service<SceneSwitch>().Apply();
     // What a finger or a key did reaches the widgets before the steps, so that an on-screen pedal drives the
     // frame's first step as a key does, whatever the frame rate; they meet the picture that the player saw.

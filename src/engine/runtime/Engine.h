@@ -29,8 +29,8 @@ public:
     /// Runs the quit hooks, disables and destroys every object, unloads the assets, commits, and ends the services.
     ~Engine();
 
-    /// Runs one frame that lasted `seconds` of real time.
-    void RunFrame(double seconds);
+    /// Runs one frame that lasted `seconds` of real time; `sinceLaunch` as `Clock::BeginFrame` takes it.
+    void RunFrame(double seconds, std::optional<double> sinceLaunch = std::nullopt);
 
     static const EngineOptions& Options();
     static std::string Version();
@@ -49,7 +49,7 @@ public:
     static CallbackList<bool>& FocusChanged();
 
 private:
-    void RunFrameSteps(double seconds);
+    void RunFrameSteps(double seconds, std::optional<double> sinceLaunch);
     void RunPhysicsStep();
 };
 

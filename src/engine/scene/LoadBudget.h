@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -59,14 +60,24 @@ struct LoadBudget {
 
     // Art.
     static constexpr int LargestPictureSide = 8'192;  ///< pixels
+    /// Samples a second of a sound, twice what studios record at.
+    static constexpr std::uint32_t HighestSampleRate = 384'000;
+
+    // Settings, which the data folder may give as well as the content.
+    /// How deep the names of settings.yaml nest; they are seldom more than two deep.
+    static constexpr int DeepestSettings = 8;
+    /// Time servers that the daily reward asks in turn, each for up to a second, while the menu waits for the date.
+    static constexpr std::size_t MostTimeServers = 9;
 
     // What the objects of the world make, all together. Each object is held to its own limits above, but a world of
     // many such objects is held to these as well, charged as each thing is made and given back as it goes. What is
     // made as content loads is refused with the line of the component that asked for it; a particle is made during
     // play, so one that finds no room is left out and play goes on. A world with any one of them full takes well
     // under 2 GB: 1.5 GB at most, with the meshes full.
+    /// Particles that one system keeps alive at once.
+    static constexpr int MostParticlesOfOneSystem = 100'000;
     /// Particles alive in all the systems at once: twice what one system may hold. A race holds at most about 550.
-    static constexpr std::size_t MostParticles = 200'000;
+    static constexpr std::size_t MostParticles = 2 * MostParticlesOfOneSystem;
     /// Vertices and triangles of all the meshes, generated or read: roads, land, backdrops, and the models and copies
     /// of them that vehicles use. The endless road and a race hold about 820,000 vertices and 430,000 triangles.
     static constexpr std::size_t MostMeshVertices = 5'000'000;

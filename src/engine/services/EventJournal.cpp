@@ -1,15 +1,15 @@
 #include "engine/services/EventJournal.h"
 
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/runtime/Engine.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
+#include "engine/storage/DataFile.h"
 
 namespace engine {
 
 std::string EventJournal::Path() {
-    return Engine::Options().DataFolder + "/events.jsonl";
+    return DataFile(FileName).Path();
 }
 
 void EventJournal::Write(std::string_view kind, const std::vector<Field>& fields) {
@@ -17,16 +17,9 @@ void EventJournal::Write(std::string_view kind, const std::vector<Field>& fields
     for (const Field& field : fields) std::visit([&](const auto& value) { event[field.Name] = value; }, field.Value);
     const std::string line = event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 
-    std::error_code error;
-    // Appending to a pipe would hold the game until something read from it.
-    const std::filesystem::file_type type = std::filesystem::status(Path(), error).type();
-    if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular) {
-        Log::Warning("cannot write to {}: it is not a plain file", Path());
-        return;
-    }
-    const std::uintmax_t size = std::filesystem::file_size(Path(), error);
-    if (!error && size + line.size() > MostBytes) std::filesystem::rename(Path(), Path() + ".old", error);
-    if (!(std::ofstream(Path(), std::ios::app) << line << std::flush)) Log::Warning("cannot write to {}", Path());
+    const DataFile file(FileName);
+    if (const std::string fault = file.Append(line, MostBytes); !fault.empty())
+        Log::Warning("cannot write to {}: {}", file.Path(), fault);
 }
 
 }  // namespace engine

@@ -12,12 +12,10 @@
 #include "engine/content/Node.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
+#include "engine/scene/LoadBudget.h"
 
 namespace engine {
 namespace {
-
-/// Names are seldom more than two deep.
-constexpr int MaxDepth = 8;
 
 std::vector<std::string> ReadTexts(const Node& node) {
     if (node.IsNull()) return {};
@@ -30,7 +28,7 @@ std::vector<std::string> ReadTexts(const Node& node) {
 template <class Visit>
 void VisitLeaves(const Node& map, const std::string& prefix, int depth, const Visit& visit) {
     if (!map.IsMap()) map.Fail("expected names with values");
-    if (depth > MaxDepth) map.Fail("nested too deeply");
+    if (depth > LoadBudget::DeepestSettings) map.Fail("nested too deeply");
     for (const Node& entry : map.AsMap()) {
         const std::string name = prefix + entry.Key();
         // A section is visited too, so that names with values where one value is looked for can be told.
@@ -148,6 +146,17 @@ std::vector<std::string> Settings::List(std::string_view name) const {
         Log::Error("{}: {} must be a list of texts", value->Origin, name);
     }
     return {};
+}
+
+std::vector<std::string> Settings::List(std::string_view name, std::size_t most) const {
+    const auto found = _values.find(name);
+    std::vector<std::string> texts = List(name);
+    if (texts.size() <= most) return texts;
+    const auto given = std::ranges::find_if(found->second.rbegin(), found->second.rend(),
+                                            [](const Value& value) { return !value.IsSection; });
+    Log::Warning("{}: {} lists {}, of which only the first {} are used", given->Origin, name, texts.size(), most);
+    texts.resize(most);
+    return texts;
 }
 
 std::map<std::string, std::string> Settings::Section(std::string_view name) const {

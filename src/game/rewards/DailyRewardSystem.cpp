@@ -7,6 +7,7 @@
 #include "engine/core/OutOfMemory.h"
 #include "engine/math/Random.h"
 #include "engine/net/Network.h"
+#include "engine/scene/LoadBudget.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/storage/Settings.h"
 #include "foundation/saving/SaveController.h"
@@ -64,17 +65,16 @@ struct ServerClock {
 /// The first healthy answer of the servers of the settings, within the `daily_rewards.deadline` setting.
 std::optional<DateTime> AskServers() {
     using Clock = std::chrono::steady_clock;
-    constexpr std::size_t MostServers = 9;
     constexpr int DaytimePort = 13;
     constexpr float ConnectSeconds = 1;
     constexpr float DefaultDeadline = 2;
-    constexpr float LongestDeadline = MostServers * ConnectSeconds;  // seconds: the frame is held up for all of it
+    constexpr float LongestDeadline =
+        LoadBudget::MostTimeServers * ConnectSeconds;  // seconds: the frame is held up for all of it
     constexpr std::size_t LongestReply = 256;
 
     const Settings& settings = Service<Settings>();
-    std::vector<std::string> servers = settings.List("daily_rewards.servers");
+    std::vector<std::string> servers = settings.List("daily_rewards.servers", LoadBudget::MostTimeServers);
     std::ranges::shuffle(servers, std::minstd_rand(std::random_device()()));
-    servers.resize(std::min(servers.size(), MostServers));
 
     // The menu waits for the answer, so a longer wait would look like a hang.
     const float deadline =

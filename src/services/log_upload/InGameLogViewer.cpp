@@ -1,9 +1,7 @@
 #include "services/log_upload/InGameLogViewer.h"
 
-#include <filesystem>
-#include <fstream>
-
 #include "engine/runtime/Engine.h"
+#include "engine/storage/DataFile.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Text.h"
 #include "services/log_upload/DocumentStoreLogsSender.h"
@@ -84,12 +82,9 @@ void InGameLogViewer::SaveLogsToDevice() {
     Tavrolin::Scripts::HelpfulScripts::Utils::DocumentStoreLogsSender::SendLogs(note, "", false);
     if (Engine::PlatformName() == "iOS") return;
 
-    const std::string path = Engine::Options().DataFolder + "/logs.txt";
-    Log::Info("Saving logs to {}", path);
-    std::error_code error;
-    const std::filesystem::file_type type = std::filesystem::status(path, error).type();
-    // A pipe would hold the game until something read from it.
-    if ((type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular) ||
-        !(std::ofstream(path, std::ios::trunc) << AsText(Log::Entries()) << std::flush))
-        Log::Error("cannot write {}", path);
+    const DataFile file("logs.txt");
+    if (file.Path().empty()) return;
+    Log::Info("Saving logs to {}", file.Path());
+    if (const std::string fault = file.Replace(AsText(Log::Entries())); !fault.empty())
+        Log::Error("cannot write {}: {}", file.Path(), fault);
 }

@@ -6,9 +6,8 @@ using namespace engine;
 
 void DynamicResolutionController::Describe(Type<DynamicResolutionController>& type) {
     type.Field("_renderPipelineAsset", &DynamicResolutionController::_renderPipelineAsset);
-    // The render scales that the render settings take.
-    type.Field("_minRenderScale", &DynamicResolutionController::_minRenderScale, ValueRange{0.1, 4});
-    type.Field("_maxRenderScale", &DynamicResolutionController::_maxRenderScale, ValueRange{0.1, 4});
+    type.Field("_minRenderScale", &DynamicResolutionController::_minRenderScale, RenderSettings::RenderScales);
+    type.Field("_maxRenderScale", &DynamicResolutionController::_maxRenderScale, RenderSettings::RenderScales);
     type.Field("_downscaleSpeed", &DynamicResolutionController::_downscaleSpeed, ranges::Factors);
     type.Field("_upscaleSpeed", &DynamicResolutionController::_upscaleSpeed, ranges::Factors);
     // Frames a second.

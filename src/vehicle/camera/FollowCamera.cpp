@@ -152,6 +152,10 @@ void FollowCamera::ResetViewAngles() {
     VerticalRotation->SetLocalRotation(Quaternion::Identity);
 }
 
+bool FollowCamera::HasOtherViews() const {
+    return std::ranges::count_if(CameraPresets, [this](const CameraPreset& preset) { return Suits(preset); }) > 1;
+}
+
 void FollowCamera::SetNextCamera() {
     LimitedHorizontalRotation = 0;
     HorizontalRotation->SetLocalPosition(Vector3::Zero);

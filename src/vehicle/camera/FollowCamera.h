@@ -48,6 +48,8 @@ public:
 
     /// Goes on to the next preset that suits the car, and saves the choice.
     void SetNextCamera();
+    /// Whether `SetNextCamera` changes the view: more than one preset suits the car.
+    bool HasOtherViews() const;
     void SoftMoveCamera() { SoftMoveCamera(true); }
     void SoftMoveCamera(bool needCheckObstacles);
     /// Takes the preset at the present index; a fast change also jumps to its pose.

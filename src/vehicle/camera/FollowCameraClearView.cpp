@@ -35,10 +35,9 @@ void FollowCamera::KeepUncoveredViewClear() {
 
     const Transform& eye = MainCamera->GetTransform();
     ViewOfTarget view{&Car()->GetSceneObject(), *box, box->Center};
-    view.FieldOfView =
-        2 * std::atan(std::tan(MainCamera->FieldOfView * Deg2Rad / 2) / Clamp(MainCamera->Zoom, 0.1f, 1)) * Rad2Deg;
+    view.FieldOfView = MainCamera->AngleShownFor(MainCamera->FieldOfView);
     view.Aspect = MainCamera->Aspect();
-    view.Zoom = Clamp(MainCamera->Zoom, 0.1f, 1);
+    view.Zoom = MainCamera->ZoomShown();
     view.LensShift = MainCamera->LensShift;
     view.Seen = MainCamera->Unhidden;
     view.Framing = MainCamera->Framing;
@@ -61,7 +60,7 @@ void FollowCamera::KeepUncoveredViewClear() {
     if (!keeps && _clearSearchPause <= 0) {
         // A place is taken with some room round the picture, which widens as the lens beside the panel settles.
         ViewOfTarget roomy = view;
-        roomy.FieldOfView = std::min(view.FieldOfView * SearchMargin, 150.0f);
+        roomy.FieldOfView = std::min(view.FieldOfView * SearchMargin, static_cast<float>(Camera::FieldsOfView.High));
         const auto clearNow = [&](Vector3 at) { return IsClear(roomy, at); };
         // Carried along with the car, it must not run into anything on the way, nor lose sight of it half way.
         const auto wayClear = [&](Vector3 at) {

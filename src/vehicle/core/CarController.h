@@ -110,6 +110,8 @@ public:
     const engine::Ref<TrailerController>& ConnectedTrailer() const { return _connectedTrailer; }
     const engine::Ref<TrailerController>& NearestTrailer() const { return _nearestTrailer; }
     virtual void TryConnectDisconnectTrailer();
+    /// Whether `TryConnectDisconnectTrailer` would do anything now: a trailer is in tow, or at the hitch.
+    bool CanHitchOrUnhitch() const { return _connectedTrailer || _nearestTrailer; }
 
     static void Describe(engine::Type<CarController>& type);
 

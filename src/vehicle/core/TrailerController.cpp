@@ -28,10 +28,11 @@ void ConfigurableJointConfig::Describe(engine::Type<ConfigurableJointConfig>& ty
     type.Field("AngularXMotion", &ConfigurableJointConfig::AngularXMotion);
     type.Field("AngularYMotion", &ConfigurableJointConfig::AngularYMotion);
     type.Field("AngularZMotion", &ConfigurableJointConfig::AngularZMotion);
-    type.Field("HighAngularXLimit", &ConfigurableJointConfig::HighAngularXLimit, ValueRange{-180, 180});
-    type.Field("LowAngularXLimit", &ConfigurableJointConfig::LowAngularXLimit, ValueRange{-180, 180});
-    type.Field("AngularYLimit", &ConfigurableJointConfig::AngularYLimit, ValueRange{0, 180});
-    type.Field("AngularZLimit", &ConfigurableJointConfig::AngularZLimit, ValueRange{0, 180});
+    // As the joint that the hitch makes takes them.
+    type.Field("HighAngularXLimit", &ConfigurableJointConfig::HighAngularXLimit, SixAxisJoint::OuterAngles);
+    type.Field("LowAngularXLimit", &ConfigurableJointConfig::LowAngularXLimit, SixAxisJoint::OuterAngles);
+    type.Field("AngularYLimit", &ConfigurableJointConfig::AngularYLimit, SixAxisJoint::MiddleAngles);
+    type.Field("AngularZLimit", &ConfigurableJointConfig::AngularZLimit, ValueRange{0, SixAxisJoint::OuterAngles.High});
     type.Field("BrakeForce", &ConfigurableJointConfig::BrakeForce, engine::ranges::Forces);
     type.Field("BreakTorque", &ConfigurableJointConfig::BreakTorque, engine::ranges::Forces);
 }

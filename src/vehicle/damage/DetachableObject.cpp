@@ -33,8 +33,8 @@ void PartJoint::Describe(engine::Type<PartJoint>& type) {
     type.Field("hingeAnchor", &PartJoint::hingeAnchor, ranges::Offsets);
     type.Field("hingeAxis", &PartJoint::hingeAxis, ValueRange{-1, 1});
     type.Field("useLimits", &PartJoint::useLimits);
-    type.Field("minLimit", &PartJoint::minLimit, ValueRange{-180, 180});
-    type.Field("maxLimit", &PartJoint::maxLimit, ValueRange{-180, 180});
+    type.Field("minLimit", &PartJoint::minLimit, HingeJoint::LimitAngles);
+    type.Field("maxLimit", &PartJoint::maxLimit, HingeJoint::LimitAngles);
     type.Field("bounciness", &PartJoint::bounciness, ranges::Shares);
     type.Field("useSpring", &PartJoint::useSpring);
     type.Field("springTargetPosition", &PartJoint::springTargetPosition, ValueRange{-180, 180});

@@ -75,11 +75,16 @@ void SimpleCharacterController::Disabled() {
     StopRoutines();
 }
 
-void SimpleCharacterController::TryEnterCar() {
-    FindRig();
+Ref<CarController> SimpleCharacterController::CarInReach() const {
+    if (!Camera) return nullptr;
     const Transform& eye = Camera->GetTransform();
     const auto hit = Physics::Raycast(eye.Position(), eye.Forward(), Reach);
-    const Ref<CarController> car = hit ? hit->Collider->FindInParents<CarController>() : nullptr;
+    return hit ? hit->Collider->FindInParents<CarController>() : nullptr;
+}
+
+void SimpleCharacterController::TryEnterCar() {
+    FindRig();
+    const Ref<CarController> car = CarInReach();
     if (!car) return;
 
     GetSceneObject().SetActive(false);

@@ -23,6 +23,8 @@ public:
     float MaxSpeed = 5;                                    ///< m/s
     engine::Ref<PlayerController> PlayerControllerForCar;  ///< left out, found or made at first use
 
+    /// The vehicle straight ahead within reach, which the player would get into.
+    engine::Ref<CarController> CarInReach() const;
     void TryEnterCar();
     void OnExitFromCar(engine::Ref<CarController> car);
 

@@ -89,6 +89,11 @@ TEST_F(RangeTest, ANumberOutsideItsRangeIsRefusedWithItsFileAndLine) {
         {"components: [Text: {Text: A, Size: -28}]", "Size: -28 is not within 0 to 10000"},
         {"components: [Image: {Radius: 1e20}]", "Radius: 1e+20 is not within"},
         {"components: [Light: {Color: [2, 1, 1]}]", "Color: 2 is not within 0 to 1"},
+        // What the field can really do, not a wider range that is cut down in silence where it is used.
+        {"components: [Light: {Kind: Spot, SpotAngle: 180}]", "SpotAngle: 180 is not within 1 to 179"},
+        {"components: [MeshRenderer: {Materials: [{Roughness: 0.05}]}]", "Roughness: 0.05 is not within 0.1 to 1"},
+        {"components: [HingeJoint: {MinAngle: -270}]", "MinAngle: -270 is not within -179 to 179"},
+        {"components: [SixAxisJoint: {AngularYLimit: 90}]", "AngularYLimit: 90 is not within 0 to 85"},
         {R"(components: [ParticleSystem: {ColorOverLife: [[0, "#ffffff"], [2, "#ffffff00"]]}])",
          "ColorOverLife: 2 is not within 0 to 1"},
         {"components: [AudioSource: {Pitch: 100}]", "Pitch: 100 is not within 0 to 10"},
@@ -158,6 +163,11 @@ TEST_F(RangeTest, AQualityLevelTakesWhatTheRendererCanDo) {
         EXPECT_THAT(errors.front(), testing::AllOf(testing::StartsWith("quality.yaml:3: "), testing::HasSubstr(fault)));
         RunFrames();
     }
+    // Nor drawn at a scale that the renderer cuts down to its largest.
+    WriteContent("scaled.yaml", "type: RenderSettings\nRenderScale: 3\n");
+    EXPECT_FALSE(Content::Load<RenderSettings>("scaled"));
+    EXPECT_THAT(TakeErrors(), testing::Contains("scaled.yaml:2: RenderScale: 3 is not within 0.1 to 2"));
+    RunFrames();
     // The level chosen at the start is one of those given, not clamped to the nearest in silence.
     for (const int level : {-3, 2}) {
         WriteContent("picked.yaml", fmt::format("type: RenderSettings\nLevels: [{{Name: Low}}, {{Name: High}}]\n"

@@ -53,6 +53,25 @@ Routine Fail() {
     throw std::runtime_error("broken");
 }
 
+Routine NoteElapsed(std::vector<double>* seen) {
+    while (true) {
+        co_await NextFrame();
+        seen->push_back(Time::ElapsedNow());
+    }
+}
+
+TEST_F(SchedulingTest, TheFirstFrameAfterASleepAlreadyReadsTheNight) {
+    std::vector<double> seen;
+    const RoutineHandle routine = StartRoutine(Owner::Application(), NoteElapsed(&seen));
+    RunFrames();
+    const DateTime before = DateTime::UtcNow();
+    constexpr double Night = 8 * 3600;
+    RunFrameSince(Time::ElapsedNow() + FrameSeconds + Night);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_NEAR(seen.back() - seen.front(), Night + FrameSeconds, 1e-3);
+    EXPECT_NEAR(DateTime::UtcNow().SecondsSince(before), Night + FrameSeconds, 1e-3) << "the device's clock slept on";
+}
+
 TEST_F(SchedulingTest, WaitsEndAtTheirMoments) {
     Lines lines;
     const Task<int> task;

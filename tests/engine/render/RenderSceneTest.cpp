@@ -326,6 +326,25 @@ TEST_F(RenderSceneTest, AShotStepsBackToFrameItsTargetShortOfWhatStandsBehind) {
     }
 }
 
+// From 10 m in front of its target, the picture at a zoom of 1 reaches 5.1 m to each side at 5 m; at 2 half as far,
+// and at 0.05 twenty times as far. A wall there is in the way only where the lens that draws it shows it.
+TEST_F(RenderSceneTest, AShotKeepsClearThePictureThatTheLensDraws) {
+    int scene = 0;
+    for (const auto& [zoom, wall, moves] : {std::tuple{1.0f, "[5.5, 0, -5], scale: [5, 20, 1]", true},
+                                            {2.0f, "[5.5, 0, -5], scale: [5, 20, 1]", false},
+                                            {0.05f, "[80, 0, -5], scale: [50, 100, 1]", true}}) {
+        LoadScene(fmt::format(R"(
+            - {{name: Main, tag: MainCamera, position: [0, 0, -10], components: [Camera: {{Zoom: {}}}, CameraDirector: {{BlendTime: 0}}]}}
+            - {{tag: Player, components: [MeshRenderer: 'primitives#cube']}}
+            - {{layer: Scenery, position: {}, components: [MeshRenderer: 'primitives#cube']}}
+            - {{name: Shot, components: [VirtualCamera: {{TargetTag: Player, Offset: [0, 0, -10], Follows: true, ClearOf: Scenery}}]}})",
+                              zoom, wall),
+                  fmt::format("Zoom{}", ++scene));
+        RunFrames(10);
+        EXPECT_EQ(Distance(Named("Main")->GetTransform().Position(), {0, 0, -10}) > 1, moves) << zoom;
+    }
+}
+
 TEST_F(RenderSceneTest, DebugLinesLastTheirTime) {
     DebugDraw::Box({}, Vector3::One, {}, Color::Red);
     DebugDraw::Line({}, Vector3::Up, Color::Red, 1);

@@ -404,6 +404,8 @@ TEST_F(StorageTest, NothingIsWrittenWhileTheLockedFolderIsNotTheOneAtItsPath) {
         std::filesystem::create_directory(Options.DataFolder);
         Store().SetInt("coins", 40);
         RunFrames(100);
+        // Nor the journal that lies beside the save.
+        EventJournal::Write("launch");
         EXPECT_TRUE(TookError("was moved or replaced while the game ran"));
         EXPECT_TRUE(Store().IsFailing());
         EXPECT_TRUE(std::filesystem::is_empty(Options.DataFolder));

@@ -121,7 +121,7 @@ TEST_F(SmallComponents, ASettingThatCannotWorkIsRefusedWithItsLine) {
         // A step of ten seconds would let bodies pass through each other.
         {"components: [FixedTimeStepSetter: {_fixedTimeStep: 10}]", "_fixedTimeStep: 10 is not within 0.0001 to 0.1"},
         {"components: [DynamicResolutionController: {_minRenderScale: 0}]",
-         "_minRenderScale: 0 is not within 0.1 to 4"},
+         "_minRenderScale: 0 is not within 0.1 to 2"},
         {"components: [EventSequance: {RandomDelay: true, RandomDelayRange: [-5, 1]}]",
          "RandomDelayRange: -5 is not within 0 to 86400"},
         {"components: [GameLightingSetter: {FogColor: [0, 0, 40, 1]}]", "FogColor: 40 is not within 0 to 1"},

@@ -12,8 +12,6 @@ namespace engine {
 namespace {
 
 constexpr int SmoothEdgeSamples = 4;
-constexpr float SmallestRenderScale = 0.1f;
-constexpr float LargestRenderScale = 2;
 
 PixelRect ScreenPixels() {
     return {0, 0, Service<Screen>().Width(), Service<Screen>().Height()};
@@ -55,14 +53,15 @@ void FramePainter::Paint(GpuTarget output, const TriangleList& overlay) {
 
 void FramePainter::PaintScene(GpuTarget output, PixelRect screen) {
     const RenderSettings& settings = RenderSettings::Current();
-    const float scale = Clamp(settings.RenderScale, SmallestRenderScale, LargestRenderScale);
+    const float scale = Clamp(settings.RenderScale, static_cast<float>(RenderSettings::RenderScales.Low),
+                              static_cast<float>(RenderSettings::RenderScales.High));
     const PixelRect area{0, 0, CeilToInt(screen.Width * scale), CeilToInt(screen.Height * scale)};
     const bool smooth = settings.Quality().SmoothEdges;
     const bool multisampled = smooth && !_device.IsSoftware();
     if (area == screen && !smooth) return PaintCameras(output, screen, settings.Quality());
 
     // Sized for the full screen, so that a scale that changes every frame never makes a new picture.
-    const int reserve = scale > 1 ? CeilToInt(LargestRenderScale) : 1;
+    const int reserve = scale > 1 ? CeilToInt(static_cast<float>(RenderSettings::RenderScales.High)) : 1;
     const TargetSettings size{screen.Width * reserve, screen.Height * reserve};
     const GpuTarget scaled = _scaled.With(_device, size);
     const GpuTarget drawn =

@@ -18,7 +18,9 @@ LightConstants ConstantsOf(const Light& light) {
     LightConstants constants{Vector4(light.GetTransform().Position(), 1 / (light.Range * light.Range)),
                              {color.r, color.g, color.b, 1}};
     if (light.Kind == LightKind::Spot) {
-        const float halfAngle = Clamp(light.SpotAngle, 1, 179) * Deg2Rad / 2;
+        const float halfAngle = Clamp(light.SpotAngle, static_cast<float>(Light::SpotAngles.Low),
+                                      static_cast<float>(Light::SpotAngles.High)) *
+                                Deg2Rad / 2;
         const float slope = 1 / (std::cos(halfAngle * FullShareOfCone) - std::cos(halfAngle));
         constants.Axis = Vector4(light.GetTransform().Forward() * -slope, 0);
         constants.Color.w = -std::cos(halfAngle) * slope;

@@ -46,7 +46,8 @@ ViewConstants ConstantsOf(const Camera& camera, const Atmosphere& atmosphere, co
 }
 
 Vector4 FinishOf(const Material& look) {
-    const float roughness = Clamp(look.Roughness, 0.1f, 1);
+    const float roughness = Clamp(look.Roughness, static_cast<float>(Material::Roughnesses.Low),
+                                  static_cast<float>(Material::Roughnesses.High));
     const float gloss = std::sqrt(InverseLerp(Material::MatteRoughness, 0.15f, roughness));
     return {0.8f / (roughness * roughness), gloss, Clamp01(look.Metallic), look.Fog};
 }
