@@ -25,7 +25,11 @@ protected:
                                      "{{template: many/d{1}}}]}}",
                                      depth, depth + 1, depth < 2 ? "WorldText" : ""));
         }
-        WriteContent("many/part.yaml", "{name: Part, components: [EndlessPart], children: [{template: many/d0}]}");
+        for (const int depth : {0, 3, 4}) {
+            WriteContent(
+                fmt::format("many/part{}.yaml", depth),
+                fmt::format("{{name: Part, components: [EndlessPart], children: [{{template: many/d{}}}]}}", depth));
+        }
     }
 };
 
@@ -38,8 +42,11 @@ TEST_F(CopyBudgetTest, CopiesThatACountAsksForAreRefusedWithItsFileAndLineBefore
         {"JumpText: {_textTemplate: many/d0, _poolSize: 2000}", "_poolSize: 2000 copies of 'd0'"},
         {"PoolObjectManager: {PoolTemplate: many/d0, PoolSize: 2000, _createPoolOnStart: true}",
          "PoolSize: 2000 copies of 'd0'"},
-        {"EndlessModManager: {EndlessParts: [many/part], StartPartsCount: 1, MaxActiveParts: 1}",
-         "MaxActiveParts: 2 copies of 'Part'"},
+        {"EndlessModManager: {EndlessParts: [many/part0], StartPartsCount: 1, MaxActiveParts: 1}",
+         "MaxActiveParts: 10 copies of 'Part'"},
+        // Six copies of 2,048 objects would fit, but the pool keeps up to eight more resting in the world.
+        {"EndlessModManager: {EndlessParts: [many/part3], StartPartsCount: 1, MaxActiveParts: 5}",
+         "MaxActiveParts: 14 copies of 'Part'"},
         {"Spawner: {_spawnOnStart: true, _objectsToSpawn: [{AssetReference: many/d13, SpawnCount: 20000, "
          "PositionType: PositionRotation}]}",
          "SpawnCount: 20000 copies of 'd13'"},
@@ -99,6 +106,60 @@ TEST_F(CopyBudgetTest, TheWorldHoldsWhatFitsAndRefusesACopyPastItThatNothingCoun
     EXPECT_EQ(LoadBudget::ObjectsInWorld(), std::size_t(Scenes::ObjectCount()));
     LoadScene("[{name: Fresh, children: [{template: many/d8}]}]");
     EXPECT_EQ(LoadBudget::ObjectsInWorld(), std::size_t(Scenes::ObjectCount()));
+}
+
+TEST_F(CopyBudgetTest, APoolOrARoadThatNoLongerFitsBesideTheWorldIsRefusedBeforeItsFirstCopy) {
+    const struct {
+        std::string_view Component, Refusal;
+    } cases[] = {
+        {"PoolObjectManager: {PoolTemplate: many/d1, PoolSize: 1, _createPoolOnStart: true}",
+         "PoolObjectManager.PoolSize: 1 copies of 'd1'"},
+        // Ten parts of 1,024 objects fit beside none, but not beside what the world holds by now.
+        {"EndlessModManager: {EndlessParts: [many/part4], StartPartsCount: 1, MaxActiveParts: 1}",
+         "EndlessModManager.MaxActiveParts: 10 copies of 'Part'"},
+    };
+    for (const auto& [component, refusal] : cases) {
+        LoadScene("[{name: Fresh}]");
+        Spawn("{name: One, components: [JumpText: {_textTemplate: many/d0, _poolSize: 1}]}");
+        RunFrames();
+        const std::size_t before = LoadBudget::ObjectsInWorld();
+        const Ref<SceneObject> maker = Spawn(fmt::format("{{name: Many, components: [{}]}}", component));
+        RunFrames(3);
+        EXPECT_THAT(TakeErrors(),
+                    Contains(AllOf(HasSubstr(*maker->GetComponents()[0]->DeclaredAt() + ": "), HasSubstr(refusal))))
+            << component;
+        EXPECT_LT(LoadBudget::ObjectsInWorld(), before + 10) << "no copy was made: " << component;
+    }
+}
+
+TEST_F(CopyBudgetTest, LoadedTemplatesTogetherHoldNoMoreThanTheirBudgetAndGiveItBackAsTheyGo) {
+    // Each file holds a copy of 16,384 objects, within what one file may make.
+    const auto write = [this](int index) {
+        const std::string path = fmt::format("many/e{}", index);
+        WriteContent(path + ".yaml", "name: E\nchildren: [{template: many/d0}]");
+        return path;
+    };
+    const std::size_t before = LoadBudget::TemplateObjects.Held();
+    std::vector<std::string> held;
+    std::string refused;
+    for (int index = 0; index < 20 && refused.empty(); ++index) {
+        const std::string path = write(index);
+        if (Content::Acquire(path)) {
+            held.push_back(path);
+        } else {
+            refused = path;
+        }
+    }
+    EXPECT_EQ(held.size(), (LoadBudget::MostTemplateObjects - before - 32'752) / 16'384) << "the chain holds 32,752";
+    EXPECT_THAT(TakeErrors(),
+                Contains(AllOf(HasSubstr(refused + ".yaml:2: "), HasSubstr("the loaded templates hold to"),
+                               HasSubstr(fmt::format("at most {}", LoadBudget::MostTemplateObjects)))));
+    EXPECT_LE(LoadBudget::TemplateObjects.Held(), LoadBudget::MostTemplateObjects);
+
+    for (const std::string& path : held) Content::Release(path);
+    RunFrames();
+    EXPECT_TRUE(Content::Acquire(write(99)));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 }  // namespace
