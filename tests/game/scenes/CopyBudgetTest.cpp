@@ -118,16 +118,17 @@ TEST_F(CopyBudgetTest, APoolOrARoadThatNoLongerFitsBesideTheWorldIsRefusedBefore
         {"EndlessModManager: {EndlessParts: [many/part4], StartPartsCount: 1, MaxActiveParts: 1}",
          "EndlessModManager.MaxActiveParts: 10 copies of 'Part'"},
     };
+    int file = 0;
     for (const auto& [component, refusal] : cases) {
         LoadScene("[{name: Fresh}]");
         Spawn("{name: One, components: [JumpText: {_textTemplate: many/d0, _poolSize: 1}]}");
         RunFrames();
         const std::size_t before = LoadBudget::ObjectsInWorld();
-        const Ref<SceneObject> maker = Spawn(fmt::format("{{name: Many, components: [{}]}}", component));
+        const std::string maker = fmt::format("makers/late{}", ++file);
+        WriteContent(maker + ".yaml", fmt::format("{{name: Many, components: [{}]}}", component));
+        Instantiate(Content::Load<SceneObject>(maker));
         RunFrames(3);
-        EXPECT_THAT(TakeErrors(),
-                    Contains(AllOf(HasSubstr(*maker->GetComponents()[0]->DeclaredAt() + ": "), HasSubstr(refusal))))
-            << component;
+        EXPECT_THAT(TakeErrors(), Contains(AllOf(HasSubstr(maker + ".yaml:1: "), HasSubstr(refusal)))) << component;
         EXPECT_LT(LoadBudget::ObjectsInWorld(), before + 10) << "no copy was made: " << component;
     }
 }
