@@ -111,15 +111,17 @@ TEST_F(CopyBudgetTest, TheWorldHoldsWhatFitsAndRefusesACopyPastItThatNothingCoun
 TEST_F(CopyBudgetTest, APoolOrARoadThatNoLongerFitsBesideTheWorldIsRefusedBeforeItsFirstCopy) {
     const struct {
         std::string_view Component, Refusal;
+        bool EndsTheRun = false;
     } cases[] = {
         {"PoolObjectManager: {PoolTemplate: many/d1, PoolSize: 1, _createPoolOnStart: true}",
          "PoolObjectManager.PoolSize: 1 copies of 'd1'"},
-        // Ten parts of 1,024 objects fit beside none, but not beside what the world holds by now.
+        // Ten parts of 1,024 objects fit beside none, but not beside what the world holds by now; a road that cannot
+        // be laid leaves the run.
         {"EndlessModManager: {EndlessParts: [many/part4], StartPartsCount: 1, MaxActiveParts: 1}",
-         "EndlessModManager.MaxActiveParts: 10 copies of 'Part'"},
+         "EndlessModManager.MaxActiveParts: 10 copies of 'Part'", true},
     };
     int file = 0;
-    for (const auto& [component, refusal] : cases) {
+    for (const auto& [component, refusal, endsTheRun] : cases) {
         LoadScene("[{name: Fresh}]");
         Spawn("{name: One, components: [JumpText: {_textTemplate: many/d0, _poolSize: 1}]}");
         RunFrames();
@@ -130,6 +132,9 @@ TEST_F(CopyBudgetTest, APoolOrARoadThatNoLongerFitsBesideTheWorldIsRefusedBefore
         RunFrames(3);
         EXPECT_THAT(TakeErrors(), Contains(AllOf(HasSubstr(maker + ".yaml:1: "), HasSubstr(refusal)))) << component;
         EXPECT_LT(LoadBudget::ObjectsInWorld(), before + 10) << "no copy was made: " << component;
+        if (endsTheRun) {
+            EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "Menu"; })) << component;
+        }
     }
 }
 
