@@ -138,6 +138,20 @@ TEST_F(CopyBudgetTest, APoolOrARoadThatNoLongerFitsBesideTheWorldIsRefusedBefore
     }
 }
 
+TEST_F(CopyBudgetTest, TheGarageCountsTheModelsThatThePoolKeepsRestingBesideItsStands) {
+    std::string vehicle = *Content::ReadFile("garage/vehicles/muscle.yaml");
+    vehicle.replace(vehicle.find("garage/models/muscle"), 20, "many/car");
+    WriteContent("many/car.yaml", "{template: garage/models/muscle, children: [{template: many/d3}]}");
+    WriteContent("many/heavy.yaml", vehicle);
+    WriteContent("many/cars.yaml", "{type: CarLibrary, Cars: [many/heavy], Motorcycles: [garage/vehicles/superbike]}");
+    // Two stands and eight resting copies of more than 2,000 objects; two alone would fit.
+    WriteContent("many/garage.yaml",
+                 "{components: [CarChanger: {Library: many/cars, CarBuyButton: Buy}], children: [{name: Buy, "
+                 "components: [Buyer]}]}");
+    EXPECT_FALSE(Content::Load<SceneObject>("many/garage"));
+    EXPECT_THAT(TakeErrors(), Contains(AllOf(HasSubstr("many/garage.yaml:1: "), HasSubstr("Library: 10 copies of"))));
+}
+
 TEST_F(CopyBudgetTest, LoadedTemplatesTogetherHoldNoMoreThanTheirBudgetAndGiveItBackAsTheyGo) {
     // Each file holds a copy of 16,384 objects, within what one file may make.
     const auto write = [this](int index) {
