@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/OutOfMemory.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/LoadBudget.h"
 
 namespace engine {
 
@@ -16,7 +17,9 @@ struct ContentFile : Lifeline {
     std::string Path;  ///< with the extension
     Ref<Object> Root;  ///< the asset, the template, or the holder of a scene's objects
     std::map<std::string, std::vector<std::string>, std::less<>> Parameters;  ///< of a template: the fields of each
-    std::size_t Objects = 0;  ///< that a template or scene makes, each copy of a template counted whole
+    /// That a template or scene makes, each copy of a template counted whole: taken from what all loaded files may
+    /// hold, and given back as the file closes.
+    Share Objects{LoadBudget::TemplateObjects};
 
     bool Loading = true;
     bool Faulty = false;

@@ -57,14 +57,20 @@ SceneObject& TemplateBuilder::MakeObject(const Node& node, Transform* parent) {
     const Node* path = node.Find("template");
     const ContentFile* base = path ? &OpenTemplate(*path) : nullptr;
 
-    // Templates that each hold two copies of the next would fill the memory long before the last one was made.
-    const std::size_t made = base ? base->Objects : 1;
-    if (made > LoadBudget::MostObjects - _file.Objects) {
-        (path ? *path : node)
-            .Fail(fmt::format("this would make {} objects in all; a file can make at most {}", _file.Objects + made,
-                              LoadBudget::MostObjects));
+    // Templates that each hold two copies of the next would fill the memory long before the last one was made, and so
+    // would many files that each hold one large copy.
+    const std::size_t made = base ? base->Objects.Count() : 1;
+    const Node& where = path ? *path : node;
+    if (made > LoadBudget::MostObjects - _file.Objects.Count()) {
+        where.Fail(fmt::format("this would make {} objects in all; a file can make at most {}",
+                               _file.Objects.Count() + made, LoadBudget::MostObjects));
     }
-    _file.Objects += made;
+    if (!_file.Objects.TryAdd(made)) {
+        where.Fail(
+            fmt::format("this would bring the objects that the loaded templates hold to {}; together they can "
+                        "hold at most {}",
+                        LoadBudget::TemplateObjects.Held() + made, LoadBudget::MostTemplateObjects));
+    }
 
     Remap remap;
     SceneObject& object = base ? world.Copy(*base->Root.As<SceneObject>(), parent, remap)

@@ -32,6 +32,11 @@ struct LoadBudget {
     /// counted number of times is charged against it before the first copy is made. The largest scene makes about
     /// 520, and a race holds about 1,100 objects.
     static constexpr std::size_t MostObjects = 20'000;
+    /// Objects that all the loaded templates and scenes hold together, each file counted as it makes them. Each file
+    /// is held to `MostObjects` of its own, but files that each hold a large copy could together fill the memory, at
+    /// about 600 bytes an object. Everything the game ships, loaded at once, holds about 15,000, and the endless road
+    /// about 5,400.
+    static constexpr std::size_t MostTemplateObjects = 200'000;
     /// Projectiles that one weapon keeps ready: far more than a scene shows in flight, and few enough to load in a
     /// moment.
     static constexpr int MostProjectiles = 1'000;
@@ -94,6 +99,7 @@ struct LoadBudget {
     /// would otherwise add a voice, and an object to play it, for as long as its clip lasts.
     static constexpr std::size_t MostVoices = 256;
 
+    static inline Tally TemplateObjects{"objects of loaded templates", MostTemplateObjects};
     static inline Tally Particles{"particles", MostParticles};
     static inline Tally MeshVertices{"vertices of meshes", MostMeshVertices};
     static inline Tally MeshTriangles{"triangles of meshes", MostMeshTriangles};

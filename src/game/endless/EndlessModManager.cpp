@@ -1,10 +1,14 @@
 #include "game/endless/EndlessModManager.h"
 
 #include <algorithm>
+#include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "engine/math/Random.h"
 #include "engine/scene/ObjectPool.h"
 #include "foundation/events/EventController.h"
+#include "game/levels/RunFlow.h"
+#include "utils/scene_loading/SceneLoader.h"
 
 namespace Game::Endless {
 
@@ -23,8 +27,13 @@ std::string EndlessModManager::Validate() const {
     if (MaxActiveParts > LoadBudget::MostRoadParts || StartPartsCount > LoadBudget::MostRoadParts)
         return fmt::format("the endless road lays at most {} parts at once", LoadBudget::MostRoadParts);
     const Ref<EndlessPart> largest = LargestPart();
-    return largest ? LoadBudget::FaultOf(largest->GetSceneObject(), std::size_t(MaxActiveParts + 1), "MaxActiveParts")
-                   : std::string();
+    return largest ? LoadBudget::FaultOf(largest->GetSceneObject(), MostCopies(), "MaxActiveParts") : std::string();
+}
+
+std::size_t EndlessModManager::MostCopies() const {
+    // The road holds one part more than it keeps while it lays the next, and the pool keeps the parts given back to it
+    // resting in the world.
+    return std::size_t(MaxActiveParts + 1 + ObjectPool::RestingLimit);
 }
 
 Ref<EndlessPart> EndlessModManager::LargestPart() const {
@@ -40,11 +49,14 @@ void EndlessModManager::Started() {
 }
 
 void EndlessModManager::SpawnInitialParts() {
-    // However the start is laid, the road comes to hold one part more than it keeps, while it lays the next. The
-    // largest part stands for each.
-    if (const Ref<EndlessPart> largest = LargestPart())
-        LoadBudget::Charge(largest->GetSceneObject(), std::size_t(MaxActiveParts + 1), *this, "MaxActiveParts");
-    for (int count = 0; count < StartPartsCount; ++count) SpawnNewPart();
+    try {
+        // However the start is laid, the road and its pool come to hold that many parts; the largest stands for each.
+        if (const Ref<EndlessPart> largest = LargestPart())
+            LoadBudget::Charge(largest->GetSceneObject(), MostCopies(), *this, "MaxActiveParts");
+    } catch (const std::length_error& refusal) {
+        return EndRun(refusal);
+    }
+    for (int count = 0; count < StartPartsCount && !_hasEnded; ++count) SpawnNewPart();
 }
 
 Ref<EndlessPart> EndlessModManager::GetRandomPart() {
@@ -54,7 +66,15 @@ Ref<EndlessPart> EndlessModManager::GetRandomPart() {
 }
 
 void EndlessModManager::SpawnNewPart() {
-    const Ref<EndlessPart> part = GetRandomPart();
+    if (_hasEnded) return;
+    Ref<EndlessPart> part;
+    try {
+        part = GetRandomPart();
+    } catch (const std::length_error& refusal) {
+        // What else the world holds by now may leave no room for the next part, and the road would end under the
+        // vehicle.
+        return EndRun(refusal);
+    }
     if (!_spawnedParts.empty()) {
         part->GetTransform().SetParent(_spawnedParts.back()->GetEndPoint(), Keep::LocalPose);
         part->GetTransform().SetLocalPose(Vector3::Zero, Quaternion::Identity);
@@ -68,6 +88,18 @@ void EndlessModManager::RemoveOldParts() {
     _spawnedParts[1]->GetTransform().SetParent(nullptr);
     Service<ObjectPool>().Despawn(_spawnedParts.front());
     _spawnedParts.erase(_spawnedParts.begin());
+}
+
+void EndlessModManager::EndRun(const std::exception& refusal) {
+    _hasEnded = true;
+    const std::string* declared = DeclaredAt();
+    const std::string what = refusal.what();
+    // A refusal of the count names the line already; one of a single copy does not.
+    if (!declared || what.starts_with(*declared))
+        Log::Error("{}", what);
+    else
+        Log::Error("{}: the endless road has no room for its next part: {}", *declared, what);
+    SceneLoader::Instance()->LoadScene(RunFlow::MenuSceneIndex);
 }
 
 }  // namespace Game::Endless

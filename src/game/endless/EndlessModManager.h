@@ -28,6 +28,12 @@ protected:
 
 private:
     engine::Ref<EndlessPart> LargestPart() const;
+    /// Copies of parts that the road and the pool may hold at once.
+    std::size_t MostCopies() const;
+    /// Tells why the road cannot go on, and leaves the run for the menu.
+    void EndRun(const std::exception& refusal);
+
+    bool _hasEnded = false;
     std::size_t _lastSpawnedPartIndex = 0;
     std::vector<engine::Ref<EndlessPart>> _spawnedParts;  ///< oldest first
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/LoadBudget.h"
 #include "engine/scene/ObjectPool.h"
 #include "foundation/events/EventController.h"
 
@@ -31,6 +32,20 @@ void CarChanger::Describe(Type<CarChanger>& type) {
     type.Operation("RemoveCarPreviewColors", &CarChanger::RemoveCarPreviewColors);
 }
 ENGINE_REGISTER(CarChanger);
+
+std::string CarChanger::Validate() const {
+    if (!Library) return "";
+    const SceneObject* largest = nullptr;
+    for (const VehicleType type : EnumValues<VehicleType>()) {
+        for (const Vehicle& vehicle : Library->Of(type)) {
+            const SceneObject* shown = vehicle ? vehicle->VisualTemplate.Get() : nullptr;
+            if (shown && (!largest || LoadBudget::ObjectsIn(*shown) > LoadBudget::ObjectsIn(*largest))) largest = shown;
+        }
+    }
+    // A stand of each kind, and the models that the pool keeps resting in the world once they were browsed past.
+    const std::size_t copies = EnumValues<VehicleType>().size() + ObjectPool::RestingLimit;
+    return largest ? LoadBudget::FaultOf(*largest, copies, "Library") : "";
+}
 
 void CarChanger::Created() {
     CarBuyButton->OnEnabled.Add({this, &CarChanger::SetBuyer});

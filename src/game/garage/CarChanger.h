@@ -39,6 +39,7 @@ public:
     void RemoveCarPreviewColors();
 
     static void Describe(engine::Type<CarChanger>& type);
+    std::string Validate() const override;
 
 protected:
     void Created() override;

@@ -84,9 +84,7 @@ void Shootable::InitializeProjectiles(int projectilesCount) {
                    LoadBudget::MostProjectiles);
         projectilesCount = LoadBudget::MostProjectiles;
     }
-    if (_basedOnProjectileTemplate && _projectileTemplate) {
-        LoadBudget::Charge(*_projectileTemplate, std::size_t(std::max(projectilesCount, 0)), *this, "projectile pool");
-    }
+    ChargePool(std::size_t(std::max(projectilesCount, 0)));
     _projectiles.resize(std::max(0, projectilesCount));
     _allProjectilesSpawned = _projectiles.empty();
 
@@ -100,6 +98,27 @@ void Shootable::InitializeProjectiles(int projectilesCount) {
     }
     // Hidden rather than destroyed, so that another definition can build its pool from it too.
     if (_basedOnProjectileTemplate) _projectileTemplate->SetActive(false);
+}
+
+void Shootable::ChargePool(std::size_t copies) const {
+    if (copies == 0) return;
+    if (_basedOnProjectileTemplate) {
+        if (_projectileTemplate) LoadBudget::Charge(*_projectileTemplate, copies, *this, "projectile pool");
+        return;
+    }
+    // The copies of the definition's template arrive one by one, each within what the world holds then; read now and
+    // let go again, the template tells how much the whole pool makes before the first is asked for.
+    const AssetReference& reference = Definition().ProjectileInfo()->Template().Reference();
+    if (!reference.IsSet()) return;
+    const AssetOperation load = reference.Load<SceneObject>();
+    try {
+        if (const Ref<SceneObject> original = load.WaitForCompletion().Result<SceneObject>())
+            LoadBudget::Charge(*original, copies, *this, "projectile pool");
+    } catch (...) {
+        load.Release();
+        throw;
+    }
+    load.Release();
 }
 
 void Shootable::OnProjectileCollision(IDamagable& target, float damageMultiplier, Vector3 direction, Vector3 position) {

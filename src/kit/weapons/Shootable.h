@@ -56,6 +56,8 @@ private:
     void GiveFirstRounds();
     void AimWithController();
     int PoolSize() const;
+    /// Refuses, before any is made, a pool of `copies` projectiles that the world cannot hold beside what it holds.
+    void ChargePool(std::size_t copies) const;
     void AddToPool(int index, engine::Ref<engine::SceneObject> instance);
     void DestroyPool();
     engine::Routine IgnoreCollidersRoutine(Colliders colliders);

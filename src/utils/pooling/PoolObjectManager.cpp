@@ -43,26 +43,27 @@ void PoolObjectManager::Destroyed() {
 }
 
 Routine PoolObjectManager::Fill(Ref<PoolObjectManager> pool, Callback<> callback) {
+    if (pool) ChargeWhole(*pool);
     for (int i = 0; pool && i < pool->PoolSize.Value(); ++i) {
-        const auto instantiation =
-            pool->PoolTemplate.InstantiateAsync(pool->PoolParent, {pool.Get(), &PoolObjectManager::Adopt});
-        co_await instantiation;
-        // The first instance tells the template's size, and the whole pool is charged against what the world may
-        // hold before any more is made. Loading the template alone first would keep it past a scene change.
-        const Ref<SceneObject> first = instantiation.Result();
-        if (i == 0 && pool && first) ChargeWhole(*pool, *first);
+        co_await pool->PoolTemplate.InstantiateAsync(pool->PoolParent, {pool.Get(), &PoolObjectManager::Adopt});
     }
     callback();
 }
 
-void PoolObjectManager::ChargeWhole(PoolObjectManager& pool, SceneObject& first) {
+void PoolObjectManager::ChargeWhole(const PoolObjectManager& pool) {
+    // The template is read now and let go again, so that it tells its size before the first copy is asked for, and
+    // goes with the frame unless the copies take it up.
+    const AssetReference& reference = pool.PoolTemplate.Reference();
+    if (!reference.IsSet()) return;
+    const AssetOperation load = reference.Load<SceneObject>();
     try {
-        LoadBudget::Charge(first, std::max(MostOf(pool.PoolSize), std::size_t(1)), pool, "PoolSize", 1);
+        if (const Ref<SceneObject> original = load.WaitForCompletion().Result<SceneObject>())
+            LoadBudget::Charge(*original, std::max(MostOf(pool.PoolSize), std::size_t(1)), pool, "PoolSize");
     } catch (...) {
-        // A pool that is refused holds nothing.
-        HelpersAndExtensions::Release(&first);
+        load.Release();
         throw;
     }
+    load.Release();
 }
 
 void PoolObjectManager::Adopt(Ref<SceneObject> instance) {

@@ -36,7 +36,8 @@ protected:
 
 private:
     static engine::Routine Fill(engine::Ref<PoolObjectManager> pool, engine::Callback<> callback);
-    static void ChargeWhole(PoolObjectManager& pool, engine::SceneObject& first);
+    /// Refuses, before any copy is made, a pool that the world cannot hold beside what it holds.
+    static void ChargeWhole(const PoolObjectManager& pool);
     void CreatePoolUnwatched() { CreatePool(); }
     void Adopt(engine::Ref<engine::SceneObject> instance);
     engine::Ref<PoolObject> Recycle();

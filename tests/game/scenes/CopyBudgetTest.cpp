@@ -25,7 +25,11 @@ protected:
                                      "{{template: many/d{1}}}]}}",
                                      depth, depth + 1, depth < 2 ? "WorldText" : ""));
         }
-        WriteContent("many/part.yaml", "{name: Part, components: [EndlessPart], children: [{template: many/d0}]}");
+        for (const int depth : {0, 3, 4}) {
+            WriteContent(
+                fmt::format("many/part{}.yaml", depth),
+                fmt::format("{{name: Part, components: [EndlessPart], children: [{{template: many/d{}}}]}}", depth));
+        }
     }
 };
 
@@ -42,8 +46,11 @@ TEST_F(CopyBudgetTest, CopiesThatACountAsksForAreRefusedWithItsFileAndLineBefore
          "PoolSize: 2000 copies of 'd0'"},
         // A count drawn at random is counted at the most that it can draw.
         {"PoolObjectManager: {PoolTemplate: many/d0, PoolSize: {random: [1, 3]}}", "PoolSize: 2 copies of 'd0'"},
-        {"EndlessModManager: {EndlessParts: [many/part], StartPartsCount: 1, MaxActiveParts: 1}",
-         "MaxActiveParts: 2 copies of 'Part'"},
+        {"EndlessModManager: {EndlessParts: [many/part0], StartPartsCount: 1, MaxActiveParts: 1}",
+         "MaxActiveParts: 10 copies of 'Part'"},
+        // Six copies of 2,048 objects would fit, but the pool keeps up to eight more resting in the world.
+        {"EndlessModManager: {EndlessParts: [many/part3], StartPartsCount: 1, MaxActiveParts: 5}",
+         "MaxActiveParts: 14 copies of 'Part'"},
         {"Spawner: {_spawnOnStart: true, _objectsToSpawn: [{AssetReference: many/d13, SpawnCount: 20000, "
          "PositionType: PositionRotation}]}",
          "SpawnCount: 20000 copies of 'd13'", false},
@@ -109,6 +116,80 @@ TEST_F(CopyBudgetTest, TheWorldHoldsWhatFitsAndRefusesACopyPastItThatNothingCoun
     EXPECT_EQ(LoadBudget::ObjectsInWorld(), std::size_t(Scenes::ObjectCount()));
     LoadScene("[{name: Fresh, children: [{template: many/d8}]}]");
     EXPECT_EQ(LoadBudget::ObjectsInWorld(), std::size_t(Scenes::ObjectCount()));
+}
+
+TEST_F(CopyBudgetTest, APoolOrARoadThatNoLongerFitsBesideTheWorldIsRefusedBeforeItsFirstCopy) {
+    const struct {
+        std::string_view Component, Refusal;
+        bool EndsTheRun = false;
+    } cases[] = {
+        {"PoolObjectManager: {PoolTemplate: many/d1, PoolSize: 1, _createPoolOnStart: true}",
+         "PoolObjectManager.PoolSize: 1 copies of 'd1'"},
+        // Ten parts of 1,024 objects fit beside none, but not beside what the world holds by now; a road that cannot
+        // be laid leaves the run.
+        {"EndlessModManager: {EndlessParts: [many/part4], StartPartsCount: 1, MaxActiveParts: 1}",
+         "EndlessModManager.MaxActiveParts: 10 copies of 'Part'", true},
+    };
+    int file = 0;
+    for (const auto& [component, refusal, endsTheRun] : cases) {
+        LoadScene("[{name: Fresh}]");
+        Spawn("{name: One, components: [JumpText: {_textTemplate: many/d0, _poolSize: 1}]}");
+        RunFrames();
+        const std::size_t before = LoadBudget::ObjectsInWorld();
+        const std::string maker = fmt::format("makers/late{}", ++file);
+        WriteContent(maker + ".yaml", fmt::format("{{name: Many, components: [{}]}}", component));
+        Instantiate(Content::Load<SceneObject>(maker));
+        RunFrames(3);
+        EXPECT_THAT(TakeErrors(), Contains(AllOf(HasSubstr(maker + ".yaml:1: "), HasSubstr(refusal)))) << component;
+        EXPECT_LT(LoadBudget::ObjectsInWorld(), before + 10) << "no copy was made: " << component;
+        if (endsTheRun) {
+            EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "Menu"; })) << component;
+        }
+    }
+}
+
+TEST_F(CopyBudgetTest, TheGarageCountsTheModelsThatThePoolKeepsRestingBesideItsStands) {
+    std::string vehicle = *Content::ReadFile("garage/vehicles/muscle.yaml");
+    vehicle.replace(vehicle.find("garage/models/muscle"), 20, "many/car");
+    WriteContent("many/car.yaml", "{template: garage/models/muscle, children: [{template: many/d3}]}");
+    WriteContent("many/heavy.yaml", vehicle);
+    WriteContent("many/cars.yaml", "{type: CarLibrary, Cars: [many/heavy], Motorcycles: [garage/vehicles/superbike]}");
+    // Two stands and eight resting copies of more than 2,000 objects; two alone would fit.
+    WriteContent("many/garage.yaml",
+                 "{components: [CarChanger: {Library: many/cars, CarBuyButton: Buy}], children: [{name: Buy, "
+                 "components: [Buyer]}]}");
+    EXPECT_FALSE(Content::Load<SceneObject>("many/garage"));
+    EXPECT_THAT(TakeErrors(), Contains(AllOf(HasSubstr("many/garage.yaml:1: "), HasSubstr("Library: 10 copies of"))));
+}
+
+TEST_F(CopyBudgetTest, LoadedTemplatesTogetherHoldNoMoreThanTheirBudgetAndGiveItBackAsTheyGo) {
+    // Each file holds a copy of 16,384 objects, within what one file may make.
+    const auto write = [this](int index) {
+        const std::string path = fmt::format("many/e{}", index);
+        WriteContent(path + ".yaml", "name: E\nchildren: [{template: many/d0}]");
+        return path;
+    };
+    const std::size_t before = LoadBudget::TemplateObjects.Held();
+    std::vector<std::string> held;
+    std::string refused;
+    for (int index = 0; index < 20 && refused.empty(); ++index) {
+        const std::string path = write(index);
+        if (Content::Acquire(path)) {
+            held.push_back(path);
+        } else {
+            refused = path;
+        }
+    }
+    EXPECT_EQ(held.size(), (LoadBudget::MostTemplateObjects - before - 32'752) / 16'384) << "the chain holds 32,752";
+    EXPECT_THAT(TakeErrors(),
+                Contains(AllOf(HasSubstr(refused + ".yaml:2: "), HasSubstr("the loaded templates hold to"),
+                               HasSubstr(fmt::format("at most {}", LoadBudget::MostTemplateObjects)))));
+    EXPECT_LE(LoadBudget::TemplateObjects.Held(), LoadBudget::MostTemplateObjects);
+
+    for (const std::string& path : held) Content::Release(path);
+    RunFrames();
+    EXPECT_TRUE(Content::Acquire(write(99)));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 }  // namespace

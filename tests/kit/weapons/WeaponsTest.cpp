@@ -240,6 +240,25 @@ TEST_F(WeaponsTest, APoolKeepsAtMostAThousandAndSaysSoOnlyWhenItsDefinitionAsked
     }
 }
 
+TEST_F(WeaponsTest, APoolThatTheWorldCannotHoldIsRefusedWithTheWeaponsLineBeforeAnyProjectileIsMade) {
+    // Projectiles of 2,048 objects each: twenty would take the world past what it holds.
+    WriteContent("heavy/c10.yaml", "name: c10");
+    for (int depth = 9; depth >= 0; --depth) {
+        WriteContent(fmt::format("heavy/c{}.yaml", depth),
+                     fmt::format("children: [{{template: heavy/c{0}}}, {{template: heavy/c{0}}}]", depth + 1));
+    }
+    WriteContent("heavy/bolt.yaml", "{template: bolt, children: [{template: heavy/c0}]}");
+    const std::size_t before = LoadBudget::ObjectsInWorld();
+    const auto gun = Gun(R"(_infinityAmmo: true, _damageRegisterType: Projectile, _shotPauseTime: 0,
+            _precacheProjectilesCount: 20, _projectileInfo: {_template: heavy/bolt, _lifeTime: 1})");
+    RunFrames(3);
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::AllOf(
+                                  testing::HasSubstr(*gun->DeclaredAt() + ": Shootable.projectile pool: 20 copies"),
+                                  testing::HasSubstr("would take the world past"))));
+    EXPECT_LT(LoadBudget::ObjectsInWorld(), before + 100);
+    EXPECT_TRUE(std::ranges::none_of(gun->Projectiles(), [](const auto& own) { return bool(own); }));
+}
+
 TEST_F(WeaponsTest, AShotBeforeThePoolHasLoadedFiresNothing) {
     const auto gun = Gun(R"(_infinityAmmo: true, _damageRegisterType: Projectile, _precacheProjectilesCount: 3,
             _projectileInfo: {_template: bolt, _lifeTime: 1})");
