@@ -62,8 +62,8 @@ TEST_F(CopyBudgetTest, CopiesThatACountAsksForAreRefusedWithItsFileAndLineBefore
          "_objectsToSpawn[0].PoolSize: 2000 copies of 'd0'"},
         // The world holds more than none of what the spawner makes only once it plays: 20,000 copies of one object
         // fit beside none. A template that spawns itself is not whole as its own file reads its count, and is charged
-        // as the pass begins.
-        {"Spawner: {_spawnOnStart: true, _objectsToSpawn: [{AssetReference: makers/7, SpawnCount: 20000, "
+        // as the pass begins. SELF names the case's own file.
+        {"Spawner: {_spawnOnStart: true, _objectsToSpawn: [{AssetReference: SELF, SpawnCount: 20000, "
          "PositionType: PositionRotation}]}",
          "Spawner._objectsToSpawn[0].SpawnCount: 20000 copies of 'Many'", false},
     };
@@ -71,7 +71,10 @@ TEST_F(CopyBudgetTest, CopiesThatACountAsksForAreRefusedWithItsFileAndLineBefore
         const auto& [component, refusal, atLoad] = cases[index];
         const std::size_t before = LoadBudget::ObjectsInWorld();
         const std::string file = fmt::format("makers/{}.yaml", index);
-        WriteContent(file, fmt::format("{{name: Many, components: [{}]}}", component));
+        std::string components(component);
+        if (const std::size_t self = components.find("SELF"); self != std::string::npos)
+            components.replace(self, 4, file.substr(0, file.size() - 5));
+        WriteContent(file, fmt::format("{{name: Many, components: [{}]}}", components));
         const Ref<SceneObject> original = Content::Load<SceneObject>(file.substr(0, file.size() - 5));
         EXPECT_EQ(!original, atLoad) << component;
         const Ref<SceneObject> maker = original ? Instantiate(original) : nullptr;
