@@ -217,7 +217,9 @@ std::optional<ClearPlace> FindClearPlace(const ViewOfTarget& view, Vector3 eye, 
     // are what keeps the deck out of the top of the picture.
     for (const float share : {1.0f, 1.3f, 0.75f}) {
         if (distance * share < fitting) continue;
-        for (const float pitch : {0.0f, 15.0f, 30.0f, 45.0f, 60.0f, -10.0f, -25.0f, -45.0f}) {
+        // The last looks as low as it may from however high the camera stood: against a bank or a road face that
+        // rises beside the target, only a low look from the open side leaves it behind the target's depth.
+        for (const float pitch : {0.0f, 15.0f, 30.0f, 45.0f, 60.0f, -10.0f, -25.0f, -45.0f, -HighestLook}) {
             for (const float yaw : {0.0f, 20.0f, -20.0f, 40.0f, -40.0f, 65.0f, -65.0f, 90.0f, -90.0f, 120.0f, -120.0f,
                                     150.0f, -150.0f, 180.0f}) {
                 places.push_back({Around(view, eye, yaw, pitch, distance * share),
