@@ -145,9 +145,12 @@ bool FitsStrip(const ViewOfTarget& view, Vector3 eye) {
     const LensFraming& framing = *view.Framing;
     const LensFraming::Lens lens = framing.For(span->Least, span->Most, span->Lowest, span->Highest);
     const auto shown = [&](float share) { return 0.5f + lens.Zoom * (share - 0.5f); };
-    return shown(span->Least) + lens.Shift >= framing.Strip.x - SameLens &&
-           shown(span->Most) + lens.Shift <= framing.Strip.Max().x + SameLens && shown(span->Lowest) >= -SameLens &&
-           shown(span->Highest) <= 1 + SameLens;
+    // It takes no more of the strip than the lens lets it: the vehicle moves on, and the chase view with it, before
+    // the picture is drawn, and one that filled the strip to its edges would be cut off there.
+    if ((span->Most - span->Least) * lens.Zoom > framing.Fill * framing.Strip.width + 1e-4f) return false;
+    return shown(span->Least) + lens.Shift >= framing.Strip.x &&
+           shown(span->Most) + lens.Shift <= framing.Strip.Max().x && shown(span->Lowest) >= 0 &&
+           shown(span->Highest) <= 1;
 }
 
 /// The view from `eye` once the lens has settled there, or none where it settles as it is.
