@@ -110,32 +110,58 @@ void TakeInStrip(Bounds& region, const ViewOfTarget& view, Vector3 eye) {
         region.Encapsulate(StripEnd(view, eye, corner));
 }
 
-/// The view from `eye` once the lens has settled there, or none where it settles as it is.
-std::optional<ViewOfTarget> Settled(const ViewOfTarget& view, Vector3 eye) {
-    if (!view.Framing) return std::nullopt;
+/// Where the target's box spans from `eye`, across the viewport and up it, in shares of it with the lens as it was
+/// made.
+struct Span {
+    float Least = Infinity;
+    float Most = -Infinity;
+    float Lowest = Infinity;
+    float Highest = -Infinity;
+};
+
+/// As above, or none where a corner of the box comes too near the lens, or behind it.
+std::optional<Span> SpanFrom(const ViewOfTarget& view, Vector3 eye) {
     const Axes axes = AxesFrom(view, eye);
-    const float ownHalf = std::tan(view.FieldOfView * Deg2Rad / 2) * view.Zoom;  // of the lens as it was made
-    float least = Infinity;
-    float most = -Infinity;
-    float lowest = Infinity;
-    float highest = -Infinity;
-    LensFraming::Lens lens;
+    const float ownHalf = std::tan(view.FieldOfView * Deg2Rad / 2) * view.Zoom;
+    Span span;
     for (int corner = 0; corner < 8; ++corner) {
         const Vector3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
         const Vector3 away = view.Box.Center + Scale(view.Box.Extents, sign) - eye;
         const float depth = Dot(away, axes.Ahead);
-        if (depth <= NearestCorner) {
-            least = most = 0;  // the lens sets no shift for a target that it cannot see whole
-            break;
-        }
+        if (depth <= NearestCorner) return std::nullopt;
         const float x = 0.5f + 0.5f * Dot(away, axes.Right) / (depth * ownHalf * view.Aspect);
         const float y = 0.5f + 0.5f * Dot(away, axes.Up) / (depth * ownHalf);
-        least = std::min(least, x);
-        most = std::max(most, x);
-        lowest = std::min(lowest, y);
-        highest = std::max(highest, y);
+        span = {std::min(span.Least, x), std::max(span.Most, x), std::min(span.Lowest, y), std::max(span.Highest, y)};
     }
-    if (most > least) lens = view.Framing->For(least, most, lowest, highest);
+    return span;
+}
+
+/// Whether the lens, once settled at `eye`, shows the whole target inside the strip, off the panel beside it, and
+/// inside the top and the bottom of the picture: too near, the target is wider or taller than the strip even at the
+/// smallest zoom, and is cut off at an edge or goes behind the panel.
+bool FitsStrip(const ViewOfTarget& view, Vector3 eye) {
+    if (!view.Framing || view.Seen.width <= 0) return true;
+    const std::optional<Span> span = SpanFrom(view, eye);
+    if (!span || span->Most <= span->Least) return false;
+    const LensFraming& framing = *view.Framing;
+    const LensFraming::Lens lens = framing.For(span->Least, span->Most, span->Lowest, span->Highest);
+    const auto shown = [&](float share) { return 0.5f + lens.Zoom * (share - 0.5f); };
+    // It takes no more of the strip than the lens lets it: the vehicle moves on, and the chase view with it, before
+    // the picture is drawn, and one that filled the strip to its edges would be cut off there.
+    if ((span->Most - span->Least) * lens.Zoom > framing.Fill * framing.Strip.width + 1e-4f) return false;
+    return shown(span->Least) + lens.Shift >= framing.Strip.x &&
+           shown(span->Most) + lens.Shift <= framing.Strip.Max().x && shown(span->Lowest) >= 0 &&
+           shown(span->Highest) <= 1;
+}
+
+/// The view from `eye` once the lens has settled there, or none where it settles as it is.
+std::optional<ViewOfTarget> Settled(const ViewOfTarget& view, Vector3 eye) {
+    if (!view.Framing) return std::nullopt;
+    const float ownHalf = std::tan(view.FieldOfView * Deg2Rad / 2) * view.Zoom;  // of the lens as it was made
+    LensFraming::Lens lens;
+    // The lens sets no shift for a target that it cannot see whole.
+    if (const std::optional<Span> span = SpanFrom(view, eye); span && span->Most > span->Least)
+        lens = view.Framing->For(span->Least, span->Most, span->Lowest, span->Highest);
     if (std::abs(lens.Shift - view.LensShift.x) < SameLens && std::abs(lens.Zoom - view.Zoom) < SameLens)
         return std::nullopt;
     ViewOfTarget settled = view;
@@ -172,6 +198,7 @@ bool IsClear(const ViewOfTarget& view, Vector3 eye) {
         if (point < 4 && Meets(drawn, middle, seen)) continue;
         if (Meets(drawn, eye, seen)) return false;
     }
+    if (!FitsStrip(view, eye)) return false;
     // The picture shows what the lens has now, and eases to what it settles on there: both stay clear.
     return IsStripClear(view, eye, drawn) && (!settled || IsStripClear(*settled, eye, drawn));
 }
@@ -183,10 +210,20 @@ std::optional<ClearPlace> FindClearPlace(const ViewOfTarget& view, Vector3 eye, 
         float Change = 0;  ///< how far it is from where the camera would stand, in degrees' worth
     };
     std::vector<Place> places;
+    // Never so near that the lens, at the most that it takes in, cannot show the whole target beside a panel: after a
+    // crash the chase view may have come in close to the vehicle.
+    const float fitting =
+        view.Framing ? view.Framing->FittingDistance(view.Box.Extents.Length(),
+                                                     std::tan(view.FieldOfView * Deg2Rad / 2) * view.Zoom, view.Aspect)
+                     : 0;
+    distance = std::max(distance, fitting);
     // Nearer and lower only after all else: the target grows in the room beside a panel. Under a bridge's deck they
     // are what keeps the deck out of the top of the picture.
     for (const float share : {1.0f, 1.3f, 0.75f}) {
-        for (const float pitch : {0.0f, 15.0f, 30.0f, 45.0f, 60.0f, -10.0f, -25.0f, -45.0f}) {
+        if (distance * share < fitting) continue;
+        // The last looks as low as it may from however high the camera stood: against a bank or a road face that
+        // rises beside the target, only a low look from the open side leaves it behind the target's depth.
+        for (const float pitch : {0.0f, 15.0f, 30.0f, 45.0f, 60.0f, -10.0f, -25.0f, -45.0f, -HighestLook}) {
             for (const float yaw : {0.0f, 20.0f, -20.0f, 40.0f, -40.0f, 65.0f, -65.0f, 90.0f, -90.0f, 120.0f, -120.0f,
                                     150.0f, -150.0f, 180.0f}) {
                 places.push_back({Around(view, eye, yaw, pitch, distance * share),

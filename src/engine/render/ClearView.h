@@ -38,7 +38,8 @@ struct ViewOfTarget {
     ViewOfTarget Shifted(Vector3 shift) const;
 };
 
-/// Whether nothing drawn stands in the view from `eye`.
+/// Whether nothing drawn stands in the view from `eye`, and, where a lens frames the target, whether the lens can show
+/// the whole target in the strip from there.
 bool IsClear(const ViewOfTarget& view, Vector3 eye);
 
 struct ClearPlace {
@@ -46,7 +47,8 @@ struct ClearPlace {
     bool Cut = false;  ///< the way there from where the camera is goes through something
 };
 
-/// The place nearest `eye`, round the aim of `view` at `distance` or a little further, that `isClear` accepts;
+/// The place nearest `eye`, round the aim of `view` at `distance` or a little further, that `isClear` accepts; never
+/// nearer than the lens, where one frames the target, can show the whole target from;
 /// preferably one that the camera reaches from `from` without going through anything. None where none tried is.
 std::optional<ClearPlace> FindClearPlace(const ViewOfTarget& view, Vector3 eye, float distance, Vector3 from,
                                          const std::function<bool(Vector3)>& isClear);

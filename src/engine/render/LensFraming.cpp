@@ -29,4 +29,12 @@ LensFraming::Lens LensFraming::For(float least, float most, float lowest, float 
     return lens;
 }
 
+float LensFraming::FittingDistance(float radius, float halfSlope, float aspect) const {
+    if (Strip.width <= 0 || radius <= 0) return 0;
+    // The ball's half-width seen from its middle's distance, as a slope, that takes up the room left at that zoom.
+    const float room = std::min(Fill * Strip.width * aspect, 1 - 2 * EdgeRoom);
+    const float slope = halfSlope / SmallestZoom * room;
+    return radius * std::sqrt(1 + 1 / (slope * slope));
+}
+
 }  // namespace engine

@@ -24,6 +24,11 @@ struct LensFraming {
     /// shares with the lens as it was made, in its place. Where the target reaches past the top or the bottom, the
     /// picture takes in more, which brings it in towards the middle.
     Lens For(float least, float most, float lowest, float highest) const;
+
+    /// The least distance from a target's middle at which a ball of `radius` round it shows whole in the strip at
+    /// `SmallestZoom`, across it and up it, however the target lies. `halfSlope` is the tangent of half the vertical
+    /// field of view of the lens as it was made, and `aspect` the picture's. None, as 0, where the strip is empty.
+    float FittingDistance(float radius, float halfSlope, float aspect) const;
 };
 
 }  // namespace engine

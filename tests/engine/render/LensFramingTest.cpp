@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/render/LensFraming.h"
 
 namespace engine {
@@ -28,6 +30,42 @@ TEST(LensFramingTest, TheTargetShowsWithinTheStripAndClearOfTheTopAndBottom) {
         if (lens.Zoom > framing.SmallestZoom) {
             EXPECT_GE(shown(each.lowest), 0) << each.what;
             EXPECT_LE(shown(each.highest), 1) << each.what;
+        }
+    }
+}
+
+// A ball seen from its middle's fitting distance shows whole in the strip, across it and up it, once the lens has set
+// its zoom and its shift, at the smallest zoom, so no further than it needs; from nearer, it does not. Narrow strips
+// limit it across, wide ones up.
+TEST(LensFramingTest, FromTheFittingDistanceABallShowsWholeInTheStripAndFromNearerItDoesNot) {
+    const float halfSlope = std::tan(0.5f);  // a field of view of 57 degrees
+    struct Case {
+        const char* what;
+        Rect strip;
+        float aspect;
+    };
+    const Case cases[] = {{"a quarter, on the right", {0.75f, 0, 0.25f, 1}, 16.0f / 9},
+                          {"a narrow one, on the left", {0, 0, 0.15f, 1}, 4.0f / 3},
+                          {"most of a wide screen", {0.3f, 0, 0.7f, 1}, 21.0f / 9}};
+    for (const Case& each : cases) {
+        const LensFraming framing{each.strip, 0.85f, 0.45f, 0.5f};
+        const float radius = 2.5f;
+        const float fitting = framing.FittingDistance(radius, halfSlope, each.aspect);
+        for (const float share : {1.0f, 0.8f}) {
+            // The ball's edges, square on from the distance, in shares of the viewport as it was made.
+            const float distance = fitting * share;
+            const float slope = radius / std::sqrt(distance * distance - radius * radius);
+            const float across = 0.5f * slope / (halfSlope * each.aspect);
+            const float up = 0.5f * slope / halfSlope;
+            const LensFraming::Lens lens = framing.For(0.5f - across, 0.5f + across, 0.5f - up, 0.5f + up);
+            const float left = 0.5f + lens.Shift - lens.Zoom * across;
+            const float right = 0.5f + lens.Shift + lens.Zoom * across;
+            const bool whole =
+                left >= each.strip.x - 1e-4f && right <= each.strip.Max().x + 1e-4f && lens.Zoom * up <= 0.5f + 1e-4f;
+            EXPECT_EQ(whole, share == 1) << each.what << " at " << share << " of the distance";
+            if (share == 1) {
+                EXPECT_NEAR(lens.Zoom, framing.SmallestZoom, 1e-3f) << each.what;
+            }
         }
     }
 }

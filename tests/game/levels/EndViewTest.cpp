@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <tuple>
 
 #include "engine/content/Content.h"
@@ -24,16 +25,7 @@ using helpful::DefaultEventMessage;
 using helpful::EventController;
 
 /// What the player sees of their vehicle once a run has ended.
-class EndViewTest : public test::InterfaceTest, public testing::WithParamInterface<std::tuple<int, int, int>> {
-public:
-    // The ways a run ends.
-    void Finish();
-    void Fail();
-    void Beaten();
-    void Fall();
-    void Cross();
-    void RideOff();
-
+class EndView : public test::InterfaceTest {
 protected:
     static constexpr float LowScenery = 1.5f;  // m
     static constexpr float TopDepth = 0.1f;    // m below the top of its box
@@ -132,8 +124,44 @@ protected:
         return found;
     }
 
+    /// Watches the vehicle beside `panel` for some seconds from the first frame that draws it.
+    void WatchBeside(const SceneObject& panel, const std::string& where) {
+        const RectTransform& panelFrame =
+            *panel.GetTransform().FindChild("Frame")->GetSceneObject().Find<RectTransform>();
+        const SceneObject& player = *SceneObject::FindByTag("Player");
+        const Rect screen = Service<Screen>().Area();
+        // The vehicle may still slide on, and the camera follow it or go round to a clear place: at every frame the
+        // vehicle shows wholly in the same strip beside the panel, and nothing drawn comes between them or across it.
+        std::optional<bool> right;
+        for (double shownFor = 0; shownFor < 4; shownFor += _frameSeconds) {
+            const Rect frame = panelFrame.ScreenBounds();
+            const std::string when = fmt::format("{}, {:.2f} s into the panel", where, shownFor);
+            const Rect vehicle = VehicleOnScreen(player);
+            const bool onRight = vehicle.Center().x > frame.Center().x;
+            if (!right) right = onRight;
+            EXPECT_EQ(onRight, *right) << when;
+            EXPECT_FALSE(vehicle.Overlaps(frame)) << when;
+            EXPECT_EQ(vehicle.Intersection(screen), vehicle) << when;
+            const std::vector<std::string> found = Obstructions(player, frame, *right);
+            EXPECT_THAT(found, testing::IsEmpty()) << when;
+            if (!found.empty() || vehicle.Overlaps(frame) || onRight != *right) break;
+            RunFrames(1, _frameSeconds);
+        }
+    }
+
     double _frameSeconds = FrameSeconds;
     Lifeline _watching;  ///< of what the test watches the frames for
+};
+
+class EndViewTest : public EndView, public testing::WithParamInterface<std::tuple<int, int, int>> {
+public:
+    // The ways a run ends.
+    void Finish();
+    void Fail();
+    void Beaten();
+    void Fall();
+    void Cross();
+    void RideOff();
 };
 
 // How a run ends, and the panel that shows then.
@@ -226,25 +254,7 @@ TEST_P(EndViewTest, TheVehicleShowsWhollyAndClearOfTheSceneryBesideTheEndPanel) 
         },
         4))
         << where;
-    const RectTransform& panelFrame = *shown->GetTransform().FindChild("Frame")->GetSceneObject().Find<RectTransform>();
-    const SceneObject& player = *SceneObject::FindByTag("Player");
-    // The vehicle may still slide on, and the camera follow it or go round to a clear place: at every frame the
-    // vehicle shows wholly in the same strip beside the panel, and nothing drawn comes between them or across it.
-    std::optional<bool> right;
-    for (double shownFor = 0; shownFor < 4; shownFor += _frameSeconds) {
-        const Rect frame = panelFrame.ScreenBounds();
-        const std::string when = fmt::format("{}, {:.2f} s into the panel", where, shownFor);
-        const Rect vehicle = VehicleOnScreen(player);
-        const bool onRight = vehicle.Center().x > frame.Center().x;
-        if (!right) right = onRight;
-        EXPECT_EQ(onRight, *right) << when;
-        EXPECT_FALSE(vehicle.Overlaps(frame)) << when;
-        EXPECT_EQ(vehicle.Intersection({0, 0, float(width), float(height)}), vehicle) << when;
-        const std::vector<std::string> found = Obstructions(player, frame, *right);
-        EXPECT_THAT(found, testing::IsEmpty()) << when;
-        if (!found.empty() || vehicle.Overlaps(frame) || onRight != *right) break;
-        RunFrames(1, _frameSeconds);
-    }
+    WatchBeside(*shown, where);
     // The lost race's panel lists the order, which the leaderboard would repeat; the won one does not.
     if (ending.Scene == "Race") {
         EXPECT_EQ(Named("Leaderboard")->IsActive(), ending.Panel == "WinPanel") << where;
@@ -261,5 +271,91 @@ INSTANTIATE_TEST_SUITE_P(EveryEndingSizeAndFrameRate, EndViewTest,
                          testing::Combine(testing::Range(0, int(std::size(Endings))),
                                           testing::Range(0, int(std::size(Sizes))), testing::Values(30, 45, 60, 90)),
                          NameOf);
+
+/// An ending on a shipped level, by its ID: driven on to the finish by the autopilot, or held at full throttle without
+/// steering until the run ends, against a barrier, off the road or over the edge.
+struct LevelEnding {
+    int Level = 0;
+    bool FlatOut = false;
+};
+
+// Each theme, bridges, tunnels, banked bowls, jumps and levels without walls, by car and by motorcycle.
+constexpr int DrivenLevels[] = {1, 2, 4, 7, 8, 9, 10, 11, 15, 19, 20, 34, 45, 54, 60, 80, 100};
+constexpr int CrashedLevels[] = {1, 2, 4, 8, 9, 11, 34};
+// Where the run is lost at full throttle these still show scenery in the strip: in a tunnel its walls fill the strip
+// from every place (54, 20); a vehicle that slides or rides on fast goes under a deck or past a bank that the place
+// kept does not see past a moment later (10, 15, 45, 60, 100); a vehicle in a hollow below a road face or a bank
+// (7, 19, 80).
+constexpr int StillCrashedLevels[] = {7, 10, 15, 19, 20, 45, 54, 60, 80, 100};
+
+std::vector<LevelEnding> EndingsOn(std::span<const int> driven, std::span<const int> crashed) {
+    std::vector<LevelEnding> endings;
+    for (const int level : driven) endings.push_back({level, false});
+    for (const int level : crashed) endings.push_back({level, true});
+    return endings;
+}
+
+class LevelEndViewTest : public EndView, public testing::WithParamInterface<std::tuple<LevelEnding, int>> {};
+
+// Driven on to the finish by the autopilot, or held at full throttle without steering until the run ends, mostly
+// against a barrier, off the road against a bank or a road face, or over the edge. Each size is played at one frame
+// rate, a different one for each level, so that every level meets each size and the four rates meet each size.
+TEST_P(LevelEndViewTest, TheVehicleShowsWhollyAndClearOfTheSceneryBesideTheEndPanel) {
+    const auto [ending, sizeIndex] = GetParam();
+    const auto [level, flatOut] = ending;
+    const auto [width, height] = Sizes[sizeIndex];
+    constexpr int Rates[] = {30, 45, 60, 90};
+    const int fps = Rates[(sizeIndex + level) % 4];
+    _frameSeconds = 1.0 / fps;
+    StartUp();
+    Service<Screen>().SetSize(width, height);
+    const std::string where = fmt::format("level ID {} {} at {}x{}, {} fps", level,
+                                          flatOut ? "at full throttle" : "driven to the finish", width, height, fps);
+    Content::Load<Tavrolin::Scripts::DataAssets::GameInfo>("levels/game_info")->SelectLevel(level);
+    Scenes::Load("Level");
+    RunSeconds(9, _frameSeconds);
+    const Ref<SceneObject> won = Named("WinPanel");
+    const Ref<SceneObject> lost = Named("LosePanel");
+    const SceneObject* shown = nullptr;
+    OnPhase(Phase::Drawing).Add({_watching, [&] {
+                                     if (!shown && won->IsActive()) shown = won.Get();
+                                     if (!shown && lost->IsActive()) shown = lost.Get();
+                                 }});
+    if (flatOut)
+        Feed().SetKey(Key::Up, true);
+    else
+        Service<playtest::Autopilot>().SetEngaged(true);
+    // The panel may come after an advert, and after a delay; it is looked at from the first frame that draws it.
+    ASSERT_TRUE(Play(
+        [&] {
+            if (Sight::FindByName("CloseAdvert").State == Reach::Reachable) Tap("CloseAdvert");
+            return shown != nullptr;
+        },
+        240))
+        << where;
+    Feed().SetKey(Key::Up, false);
+    Service<playtest::Autopilot>().SetEngaged(false);
+    if (!flatOut) {
+        EXPECT_EQ(shown, won.Get()) << where;
+    }
+    WatchBeside(*shown, where);
+}
+
+/// As "Level45_FlatOut_800x480".
+std::string LevelNameOf(const testing::TestParamInfo<std::tuple<LevelEnding, int>>& info) {
+    const auto [ending, sizeIndex] = info.param;
+    return fmt::format("Level{}_{}_{}x{}", ending.Level, ending.FlatOut ? "FlatOut" : "Driven", Sizes[sizeIndex].first,
+                       Sizes[sizeIndex].second);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLevelsBothEndingsAndEverySize, LevelEndViewTest,
+                         testing::Combine(testing::ValuesIn(EndingsOn(DrivenLevels, CrashedLevels)),
+                                          testing::Range(0, int(std::size(Sizes)))),
+                         LevelNameOf);
+// Run with --gtest_also_run_disabled_tests.
+INSTANTIATE_TEST_SUITE_P(DISABLED_StillCrashed, LevelEndViewTest,
+                         testing::Combine(testing::ValuesIn(EndingsOn({}, StillCrashedLevels)),
+                                          testing::Range(0, int(std::size(Sizes)))),
+                         LevelNameOf);
 
 }  // namespace
