@@ -71,7 +71,8 @@ struct LoadBudget {
     // Settings, which the data folder may give as well as the content.
     /// How deep the names of settings.yaml nest; they are seldom more than two deep.
     static constexpr int DeepestSettings = 8;
-    /// Time servers that the daily reward asks in turn, each for up to a second, while the menu waits for the date.
+    /// Time servers that the daily reward asks in turn, each for up to a second, while the menu waits for the date;
+    /// of a longer list, as many are drawn at random.
     static constexpr std::size_t MostTimeServers = 9;
 
     // What the objects of the world make, all together. Each object is held to its own limits above, but a world of

@@ -148,17 +148,6 @@ std::vector<std::string> Settings::List(std::string_view name) const {
     return {};
 }
 
-std::vector<std::string> Settings::List(std::string_view name, std::size_t most) const {
-    const auto found = _values.find(name);
-    std::vector<std::string> texts = List(name);
-    if (texts.size() <= most) return texts;
-    const auto given = std::ranges::find_if(found->second.rbegin(), found->second.rend(),
-                                            [](const Value& value) { return !value.IsSection; });
-    Log::Warning("{}: {} lists {}, of which only the first {} are used", given->Origin, name, texts.size(), most);
-    texts.resize(most);
-    return texts;
-}
-
 std::map<std::string, std::string> Settings::Section(std::string_view name) const {
     const std::string prefix = std::string(name) + ".";
     std::map<std::string, std::string> section;

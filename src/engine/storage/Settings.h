@@ -35,8 +35,6 @@ public:
     bool Flag(std::string_view name, bool fallback = false) const;
     /// A single value is a list of one.
     std::vector<std::string> List(std::string_view name) const;
-    /// At most the first `most` of the list; a longer one is logged with its file and line.
-    std::vector<std::string> List(std::string_view name, std::size_t most) const;
     /// The texts under a name, by the rest of their own names.
     std::map<std::string, std::string> Section(std::string_view name) const;
 

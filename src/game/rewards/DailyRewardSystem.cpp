@@ -73,8 +73,10 @@ std::optional<DateTime> AskServers() {
     constexpr std::size_t LongestReply = 256;
 
     const Settings& settings = Service<Settings>();
-    std::vector<std::string> servers = settings.List("daily_rewards.servers", LoadBudget::MostTimeServers);
+    // Nine of the list, drawn at random, are asked: the frame is held up for each one's wait.
+    std::vector<std::string> servers = settings.List("daily_rewards.servers");
     std::ranges::shuffle(servers, std::minstd_rand(std::random_device()()));
+    servers.resize(std::min(servers.size(), LoadBudget::MostTimeServers));
 
     // The menu waits for the answer, so a longer wait would look like a hang.
     const float deadline =

@@ -1,8 +1,4 @@
-#include <fmt/ranges.h>
-
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Settings.h"
@@ -75,16 +71,6 @@ TEST_F(DailyRewardsTest, AServersDateHoldsOverTheDevices) {
         RunFrames();
         EXPECT_THAT(Sight::Texts(), Contains(testing::MatchesRegex("Next reward in: (1m 0s|5[0-9]s)")));
     }
-}
-
-TEST_F(DailyRewardsTest, ServersBeyondThoseThatAreAskedAreNamedWithTheirLine) {
-    const std::string closed = "127.0.0.1:" + std::to_string(LoopbackServer::ClosedPort());
-    std::filesystem::create_directories(Options.DataFolder);
-    std::ofstream(Options.DataFolder + "/settings.yaml")
-        << fmt::format("daily_rewards:\n  servers: [{}]\n", fmt::join(std::vector(12, closed), ", "));
-    Relaunch();
-    OpenPanel();
-    EXPECT_TRUE(Logged("settings.yaml:2: daily_rewards.servers lists 12, of which only the first 9 are used"));
 }
 
 TEST_F(DailyRewardsTest, ABadReplyLeavesTheDevicesClock) {
