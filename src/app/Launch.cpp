@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "game/startup/SceneRoles.h"
 #include "game/startup/StartupScene.h"
 
 namespace app {
@@ -18,7 +19,7 @@ namespace {
 constexpr int LongestSide = 8192;
 constexpr int StartupSceneIndex = 0;
 
-/// Follows start-up until it reaches a scene past the first.
+/// Follows start-up until it reaches a scene past the first, and refuses any scene loaded that cannot do its job.
 struct StartUp : engine::Lifeline {
     bool IsOver = false;
     std::string Failure;
@@ -65,10 +66,13 @@ void Launch::Begin() const {
     StartUp& startUp = Service<StartUp>();
     Scenes::Loaded().Add({startUp, [&startUp] {
                               startUp.IsOver |= Scenes::ActiveIndex() != StartupSceneIndex;
-                              if (startUp.IsOver || !startUp.Failure.empty()) return;
-                              // A title that leads nowhere would stay on screen for ever.
-                              startUp.Failure = Game::StartupScene::FaultOf(
-                                  Scenes::Roots(), fmt::format("scenes/{}.yaml", Scenes::ActiveName()));
+                              if (!startUp.Failure.empty()) return;
+                              const std::string file = fmt::format("scenes/{}.yaml", Scenes::ActiveName());
+                              // A title that leads nowhere, or a mode with nothing to start it, would stay on screen
+                              // for ever.
+                              startUp.Failure = startUp.IsOver ? Game::SceneRoles::FaultOf(Scenes::ActiveName(),
+                                                                                           Scenes::Roots(), file)
+                                                               : Game::StartupScene::FaultOf(Scenes::Roots(), file);
                               if (startUp.Failure.empty()) return;
                               Log::Error("{}", startUp.Failure);
                               Engine::RequestQuit();

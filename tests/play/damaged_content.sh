@@ -135,6 +135,33 @@ while IFS='|' read -r named damage where; do
     fi
 done <<< "$cases"
 
+# A scene of the game without what drives it: the check names it, and the game, sent there after start-up, says so
+# and ends with status 1 instead of waiting for ever.
+# the scene | what is done to it
+bare="Menu|echo '[]' > scenes/Menu.yaml
+Menu|echo '[{name: X}]' > scenes/Menu.yaml
+Level|echo '[{name: Spawner, components: [VehicleSpawner: {Library: garage/cars}]}]' > scenes/Level.yaml
+Endless|echo '[]' > scenes/Endless.yaml
+Race|echo '[]' > scenes/Race.yaml
+DemoMenu|echo '[]' > scenes/DemoMenu.yaml
+Demo|echo '[]' > scenes/Demo.yaml
+Range|echo '[]' > scenes/Range.yaml"
+while IFS='|' read -r scene damage; do
+    echo "$damage"
+    rm -rf "$work/content" && cp -r "$build/content" "$work/content"
+    (cd "$work/content" && eval "$damage")
+    named="scenes/$scene.yaml:1: the scene $scene cannot do its job"
+    status=0
+    "$build/playtest" content --content "$work/content" 2> "$work/faults" || status=$?
+    [[ $status == 1 ]] && grep -qF "error: $named" "$work/faults" ||
+        { echo "the check ended with $status and did not name $named:" && cat "$work/faults" && false; }
+    status=0
+    "$build/playtest" run --content "$work/content" --scene "$scene" - <<< 'wait 30' > /dev/null 2> "$work/log" ||
+        status=$?
+    [[ $status == 1 ]] && grep -qF "error: $named" "$work/log" ||
+        { echo "the game ended with $status, and its log should name $named:" && tail -5 "$work/log" && false; }
+done <<< "$bare"
+
 # Objects each within their own limits, whose number multiplies what they make: level 1 holds 8,192 copies of a leaf.
 # The world refuses what would take it past its budget, naming the line that asked, and play goes on in bounded memory.
 long_text=$(printf 'x%.0s' {1..9000})

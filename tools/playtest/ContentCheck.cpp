@@ -5,25 +5,27 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Settings.h"
 #include "game/levels/GameInfo.h"
+#include "game/startup/SceneRoles.h"
 #include "game/startup/StartupScene.h"
 
 namespace playtest {
 
 namespace {
 
-/// What only shows once the files are loaded together: that the first scene leads on, and that each level's template
-/// makes a level. The game refuses the same when it meets them.
+/// What only shows once the files are loaded together: that the first scene leads on, that each other scene holds what
+/// drives it, and that each level's template makes a level. The game refuses the same when it meets them.
 void CheckRoles(const std::vector<engine::Ref<Tavrolin::Scripts::DataAssets::GameInfo>>& games) {
     using namespace engine;
     const std::vector<std::string>& scenes = Scenes::BuildList();
-    if (!scenes.empty()) {
-        const std::string file = "scenes/" + scenes.front() + ".yaml";
+    for (std::size_t index = 0; index < scenes.size(); ++index) {
+        const std::string file = "scenes/" + scenes[index] + ".yaml";
         ContentFile* loaded = Service<ContentStore>().FindLoaded(file);
         const Ref<SceneObject> holder = loaded && !loaded->Faulty ? loaded->Root.As<SceneObject>() : nullptr;
-        if (holder) {
-            const std::string fault = Game::StartupScene::FaultOf({&holder->GetTransform()}, file);
-            if (!fault.empty()) Log::Error("{}", fault);
-        }
+        if (!holder) continue;
+        const std::string fault = index == 0
+                                      ? Game::StartupScene::FaultOf({&holder->GetTransform()}, file)
+                                      : Game::SceneRoles::FaultOf(scenes[index], {&holder->GetTransform()}, file);
+        if (!fault.empty()) Log::Error("{}", fault);
     }
     for (const auto& game : games) {
         for (int level = 0; level < game->LevelCount(); ++level) {

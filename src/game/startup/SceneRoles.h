@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Core.h"
+
+namespace Game::SceneRoles {
+
+/// Why a scene of the project cannot do its part of the game, as "file:1: what", or empty. Each mode is driven by one
+/// component, and without it the scene would sit for ever behind its title or the loader's curtain; a scene that no
+/// mode names needs nothing. `roots` are the scene's top-level objects, or the holder of the loaded file.
+std::string FaultOf(const std::string& scene, const std::vector<engine::Ref<engine::Transform>>& roots,
+                    const std::string& file);
+
+}  // namespace Game::SceneRoles
