@@ -113,8 +113,14 @@ TEST_F(CopyBudgetTest, ASpawnersLimitCountsItsLargestTemplatesUpToIt) {
     LoadScene("[{name: Fresh}]");
     WriteContent("spawns.yaml", fmt::format(fmt::runtime(spawner), 2));
     EXPECT_FALSE(Content::Load<SceneObject>("spawns"));
-    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("spawns.yaml:1: _objectsToSpawn[0].SpawnCount: 1 copies of 'd1'")));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("spawns.yaml:1: _objectsToSpawn[0]: 1 copies of 'd1'")));
     EXPECT_LT(LoadBudget::ObjectsInWorld(), 100u);
+    // A limit that cuts a count down is what asks for the copies.
+    WriteContent("cut.yaml",
+                 "{components: [Spawner: {LimitSpawnCount: true, MaxSpawnCount: 2, _objectsToSpawn: [{AssetReference: "
+                 "many/d0, SpawnCount: 5, PositionType: PositionRotation}]}]}");
+    EXPECT_FALSE(Content::Load<SceneObject>("cut"));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("cut.yaml:1: MaxSpawnCount: 2 copies of 'd0'")));
 }
 
 TEST_F(CopyBudgetTest, TheWorldHoldsWhatFitsAndRefusesACopyPastItThatNothingCounted) {
