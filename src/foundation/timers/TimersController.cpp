@@ -116,7 +116,9 @@ void TimersController::Expire(int timerTag) {
         RemoveTimer(timerTag, true);
     } catch (const std::exception& failure) {
         EndIfOutOfMemory("a timer");
-        Log::Warning("[TimersController]: Timer Tag = {} | Invocation error = {}", timerTag, failure.what());
+        // What a timer calls can fail for a fault of the content, such as a spawner asking for more than the world
+        // holds: that is an error of the run, not a notice.
+        Log::Error("[TimersController]: Timer Tag = {} | Invocation error = {}", timerTag, failure.what());
     }
 }
 

@@ -58,6 +58,10 @@ DataContainer& CarColorLibrary::GetColorData(CarColorType colorType) {
     return *container;
 }
 
+const DataContainer& CarColorLibrary::GetColorData(CarColorType colorType) const {
+    return const_cast<CarColorLibrary&>(*this).GetColorData(colorType);
+}
+
 MaterialContainer& CarColorLibrary::MaterialsOf(CarColorType type) {
     if (type == CarColorType::Neon) throw std::invalid_argument("Neon color is not material");
     return static_cast<MaterialContainer&>(GetColorData(type));

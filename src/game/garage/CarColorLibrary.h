@@ -28,6 +28,7 @@ public:
     void AddDefaultColors(const CarData& carData);
 
     DataContainer& GetColorData(CarColorType colorType);
+    const DataContainer& GetColorData(CarColorType colorType) const;
     /// Throws for neon.
     MaterialContainer& MaterialsOf(CarColorType type);
 

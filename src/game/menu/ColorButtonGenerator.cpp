@@ -14,6 +14,12 @@ void ColorButtonGenerator::Describe(Type<ColorButtonGenerator>& type) {
 }
 ENGINE_REGISTER(ColorButtonGenerator);
 
+std::string ColorButtonGenerator::Validate() const {
+    if (!ButtonTemplate || !ColorData) return {};
+    const int choices = ColorData->GetColorData(ColorType).GetItemCount();
+    return LoadBudget::FaultOf(ButtonTemplate->GetSceneObject(), std::size_t(std::max(choices, 0)), "ColorData");
+}
+
 void ColorButtonGenerator::Started() {
     _buttons = InstantiateCopies(ButtonTemplate, ColorData->GetColorData(ColorType).GetItemCount(), Parent, *this,
                                  "ColorData");

@@ -15,6 +15,7 @@ public:
     engine::Ref<Data::ColorManagement::CarColorLibrary> ColorData;
     engine::Ref<engine::Transform> Parent;
 
+    std::string Validate() const override;
     static void Describe(engine::Type<ColorButtonGenerator>& type);
 
 protected:

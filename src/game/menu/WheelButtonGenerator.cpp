@@ -13,6 +13,11 @@ void WheelButtonGenerator::Describe(Type<WheelButtonGenerator>& type) {
 }
 ENGINE_REGISTER(WheelButtonGenerator);
 
+std::string WheelButtonGenerator::Validate() const {
+    if (!ButtonTemplate || !Library) return {};
+    return LoadBudget::FaultOf(ButtonTemplate->GetSceneObject(), Library->CarWheels.size(), "Library");
+}
+
 void WheelButtonGenerator::Started() {
     const int missing = static_cast<int>(Library->CarWheels.size()) - static_cast<int>(_buttons.size());
     for (const Ref<WheelButton>& button : InstantiateCopies(ButtonTemplate, missing, Parent, *this, "Library")) {

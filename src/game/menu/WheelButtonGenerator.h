@@ -15,6 +15,7 @@ public:
     engine::Ref<Data::WheelLibrary> Library;
     engine::Ref<engine::Transform> Parent;
 
+    std::string Validate() const override;
     static void Describe(engine::Type<WheelButtonGenerator>& type);
 
 protected:

@@ -16,9 +16,10 @@ public:
     engine::Ref<helpful::ItemInfoList> ItemInfoList() const { return _itemInfoList; }
 
 protected:
-    const Items& Collection() const {
-        return _collectionType == CollectionTypes::InfoList ? _itemInfoList->Objects() : _itemInfos;
-    }
+    bool CollectsFromList() const { return _collectionType == CollectionTypes::InfoList; }
+    const Items& Collection() const { return CollectsFromList() ? _itemInfoList->Objects() : _itemInfos; }
+    /// The field that holds the items, to name in a fault of their number.
+    std::string_view CountField() const { return CollectsFromList() ? "_itemInfoList" : "_itemInfos"; }
 
     template <class User>
     static void DescribeCollection(engine::Type<User>& type) {

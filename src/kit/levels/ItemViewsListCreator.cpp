@@ -14,6 +14,11 @@ void ItemViewsListCreator::Describe(Type<ItemViewsListCreator>& type) {
 }
 ENGINE_REGISTER(ItemViewsListCreator);
 
+std::string ItemViewsListCreator::Validate() const {
+    if (!_itemTemplate || (CollectsFromList() && !ItemInfoList())) return {};
+    return LoadBudget::FaultOf(_itemTemplate->GetSceneObject(), Collection().size(), CountField());
+}
+
 void ItemViewsListCreator::Started() {
     if (_createOnStart) CreateItemViews({});
 }
@@ -22,7 +27,7 @@ void ItemViewsListCreator::CreateItemViews(Callback<> callback) {
     if (std::exchange(_itemsCreated, true)) return;
     const auto& items = Collection();
     _stillLoading = static_cast<int>(items.size());
-    _itemViews = InstantiateCopies(_itemTemplate, static_cast<int>(items.size()), _parent, *this, "its items");
+    _itemViews = InstantiateCopies(_itemTemplate, static_cast<int>(items.size()), _parent, *this, CountField());
     for (std::size_t index = 0; index < items.size(); ++index)
         _itemViews[index]->SetData(items[index], {this, [this] { --_stillLoading; }});
     if (!callback) return;

@@ -16,6 +16,7 @@ public:
     void CreateItemViews(engine::Callback<> callback);
     void DestroyItemViews();
 
+    std::string Validate() const override;
     static void Describe(engine::Type<ItemViewsListCreator>& type);
 
 protected:

@@ -150,6 +150,7 @@ std::string Spawner::PoolsFault(std::size_t held, const TemplateOf& templateOf, 
 std::string Spawner::PassFault(std::size_t held, const TemplateOf& templateOf, std::string_view prefix) const {
     struct Counted {
         std::size_t Index;
+        std::size_t Asked;
         std::size_t Copies;
         const SceneObject* Original;
         std::size_t Objects;
@@ -161,7 +162,7 @@ std::string Spawner::PassFault(std::size_t held, const TemplateOf& templateOf, s
         const std::size_t copies = PoolObjectManager::MostOf(entry.SpawnCount);
         if (copies == 0) continue;
         const SceneObject* original = templateOf(index);
-        counted.push_back({index, copies, original, original ? LoadBudget::ObjectsIn(*original) : 0});
+        counted.push_back({index, copies, copies, original, original ? LoadBudget::ObjectsIn(*original) : 0});
     }
     // A pass that places no more than its limit makes the most when the largest templates take all of it.
     if (LimitSpawnCount) {
@@ -171,7 +172,11 @@ std::string Spawner::PassFault(std::size_t held, const TemplateOf& templateOf, s
     }
     for (const Counted& each : counted) {
         if (!each.Original || each.Copies == 0) continue;
-        const std::string count = fmt::format("{}_objectsToSpawn[{}].SpawnCount", prefix, each.Index);
+        // The refusal names what was written: the limit that cut the count down, or a count of more than the one copy
+        // that an entry makes when it gives none.
+        const std::string count = each.Copies < each.Asked ? fmt::format("{}MaxSpawnCount", prefix)
+                                  : each.Asked > 1 ? fmt::format("{}_objectsToSpawn[{}].SpawnCount", prefix, each.Index)
+                                                   : fmt::format("{}_objectsToSpawn[{}]", prefix, each.Index);
         if (std::string fault = LoadBudget::FaultOf(*each.Original, each.Copies, count, held); !fault.empty())
             return fault;
         held += each.Copies * each.Objects;

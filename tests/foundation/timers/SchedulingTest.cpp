@@ -166,7 +166,8 @@ TEST_F(Timers, RestartingRemovingAndFailing) {
     Controller.AddOnTimerEndAction(7, Note('c'));
     RunFrames(3);
     EXPECT_EQ(Trace, "b");
-    EXPECT_TRUE(Logged("[TimersController]: Timer Tag = 7 | Invocation error = broken"));
+    // A failure of what the timer calls is an error of the run, as a fault of the content would be.
+    EXPECT_THAT(TakeErrors(), ElementsAre("[TimersController]: Timer Tag = 7 | Invocation error = broken"));
 
     const int tag = Controller.StartTimer(0, 0, Clock::Frame, Note('d'), true);
     RunFrames(4);

@@ -66,7 +66,19 @@ TEST_F(CopyBudgetTest, CopiesThatACountAsksForAreRefusedWithItsFileAndLineBefore
         {"Spawner: {_spawnOnStart: true, _objectsToSpawn: [{AssetReference: SELF, SpawnCount: 20000, "
          "PositionType: PositionRotation}]}",
          "Spawner._objectsToSpawn[0].SpawnCount: 20000 copies of 'Many'", false},
+        // Buttons and views are made one for each choice, wheel or item that the data lists.
+        {"ColorButtonGenerator: {ButtonTemplate: many/paint, ColorData: garage/colors}",
+         "ColorData: 12 copies of 'Choice'"},
+        {"WheelButtonGenerator: {ButtonTemplate: many/wheel, Library: garage/wheels}", "Library: 6 copies of 'Choice'"},
+        {"ItemViewsListCreator: {_itemTemplate: many/card, _itemInfos: [\"range/shop_items#Coins\", "
+         "\"range/shop_items#Gems\"]}",
+         "_itemInfos: 2 copies of 'd0'"},
+        {"ItemViewsListCreator: {_itemTemplate: many/card, _collectionType: InfoList, _itemInfoList: levels/index}",
+         "_itemInfoList: 101 copies of 'd0'"},
     };
+    WriteContent("many/paint.yaml", "{template: menu/color_button, children: [{template: many/d3}]}");
+    WriteContent("many/wheel.yaml", "{template: menu/wheel_button, children: [{template: many/d2}]}");
+    WriteContent("many/card.yaml", "{template: many/d0, components: [ItemView]}");
     for (std::size_t index = 0; index < std::size(cases); ++index) {
         const auto& [component, refusal, atLoad] = cases[index];
         const std::size_t before = LoadBudget::ObjectsInWorld();
@@ -101,8 +113,14 @@ TEST_F(CopyBudgetTest, ASpawnersLimitCountsItsLargestTemplatesUpToIt) {
     LoadScene("[{name: Fresh}]");
     WriteContent("spawns.yaml", fmt::format(fmt::runtime(spawner), 2));
     EXPECT_FALSE(Content::Load<SceneObject>("spawns"));
-    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("spawns.yaml:1: _objectsToSpawn[0].SpawnCount: 1 copies of 'd1'")));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("spawns.yaml:1: _objectsToSpawn[0]: 1 copies of 'd1'")));
     EXPECT_LT(LoadBudget::ObjectsInWorld(), 100u);
+    // A limit that cuts a count down is what asks for the copies.
+    WriteContent("cut.yaml",
+                 "{components: [Spawner: {LimitSpawnCount: true, MaxSpawnCount: 2, _objectsToSpawn: [{AssetReference: "
+                 "many/d0, SpawnCount: 5, PositionType: PositionRotation}]}]}");
+    EXPECT_FALSE(Content::Load<SceneObject>("cut"));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("cut.yaml:1: MaxSpawnCount: 2 copies of 'd0'")));
 }
 
 TEST_F(CopyBudgetTest, TheWorldHoldsWhatFitsAndRefusesACopyPastItThatNothingCounted) {
