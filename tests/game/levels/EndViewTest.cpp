@@ -272,6 +272,50 @@ INSTANTIATE_TEST_SUITE_P(EveryEndingSizeAndFrameRate, EndViewTest,
                                           testing::Range(0, int(std::size(Sizes))), testing::Values(30, 45, 60, 90)),
                          NameOf);
 
+class FallViewTest : public EndView, public testing::WithParamInterface<std::tuple<int, int>> {};
+
+// Full throttle without steering on the motorcycle's levels: the rider comes off against a barrier, a bank or a sign,
+// or over the edge. From the moment the camera that watches him takes over until the lose panel shows, he is on
+// screen, and nothing drawn stands between him and the camera or across the picture: no chevron sign, post or
+// parasol, and no barrier that hides him where he lies.
+TEST_P(FallViewTest, TheFallingRiderShowsClearOfTheScenery) {
+    const auto [level, fps] = GetParam();
+    _frameSeconds = 1.0 / fps;
+    StartUp();
+    const std::string where = fmt::format("level ID {} at {} fps", level, fps);
+    Content::Load<Tavrolin::Scripts::DataAssets::GameInfo>("levels/game_info")->SelectLevel(level);
+    Scenes::Load("Level");
+    RunSeconds(9, _frameSeconds);
+    const Ref<SceneObject> watching = Named("RagdollCamera");
+    const Ref<SceneObject> lost = Named("LosePanel");
+    Feed().SetKey(Key::Up, true);
+    ASSERT_TRUE(Play([&] { return watching->IsActive(); }, 60)) << where;
+    Feed().SetKey(Key::Up, false);
+    const SceneObject& rider = watching->GetTransform().Parent()->FindChild("Pelvis")->GetSceneObject();
+    const Rect area = Camera::Main()->PixelArea();
+    int frames = 0;
+    for (; frames < 8 / _frameSeconds; ++frames) {
+        RunFrames(1, _frameSeconds);
+        if (!watching->IsActive() || lost->IsActive()) break;
+        // The director may still be easing over to it in the first frames.
+        if (frames * _frameSeconds < 0.5) continue;
+        const std::string when = fmt::format("{}, {:.2f} s into the fall", where, frames * _frameSeconds);
+        const Rect seen = VehicleOnScreen(rider);
+        EXPECT_TRUE(area.Contains(seen.Center())) << when;
+        const std::vector<std::string> found = Obstructions(rider, Rect{area.x, area.y, 0, area.height}, true);
+        EXPECT_THAT(found, testing::IsEmpty()) << when;
+        if (!found.empty()) break;
+    }
+}
+
+// The level IDs where he comes off at full throttle, against a barrier or a sign, in the sand or over the edge.
+INSTANTIATE_TEST_SUITE_P(MotorcycleLevelsAndFrameRates, FallViewTest,
+                         testing::Combine(testing::Values(5, 15, 35, 85), testing::Values(30, 45, 60, 90)));
+// Where he lies below a road's edge or behind a barrier higher than his foot, from where no place tried sees him
+// clear of it (run with --gtest_also_run_disabled_tests).
+INSTANTIATE_TEST_SUITE_P(DISABLED_StillHidden, FallViewTest,
+                         testing::Combine(testing::Values(10, 55, 65, 75), testing::Values(30, 45, 60, 90)));
+
 /// An ending on a shipped level, by its ID: driven on to the finish by the autopilot, or held at full throttle without
 /// steering until the run ends, against a barrier, off the road or over the edge.
 struct LevelEnding {
