@@ -6,6 +6,7 @@
 #include "foundation/events/LossReport.h"
 #include "vehicle/adaptations/BikeController.h"
 #include "vehicle/ai/BaseAIControl.h"
+#include "vehicle/core/helpers/OtherExtentions.h"
 
 namespace Tavrolin::Scripts::Game {
 
@@ -77,7 +78,10 @@ void BikeCharacter::StartFalling() {
     GetTransform().SetParent(nullptr);
     _ragdoll->GetTransform().SetParent(nullptr);
     _ragdoll->SetMode(Ragdoll::Mode::Active);
-    for (const Ref<SceneObject>& muscle : _ragdoll->MuscleObjects()) muscle->SetLayer(_layerOnFall);
+    // All of him, what draws him as well as the muscles: cameras that keep clear of what stands in the way look past
+    // a rider who comes off as past any wreckage, and no longer below the motorcycle, his drawn limbs would count as
+    // scenery to them.
+    OtherExtentions::SetLayerRecursively(GetSceneObject(), _layerOnFall);
     StartRoutine(WatchGround());
     if (!_isAI) EndThePlayersRun();
     OnFalling.Invoke();

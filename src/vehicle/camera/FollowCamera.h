@@ -119,7 +119,7 @@ private:
     float _shortfall = 0;  ///< m that the camera stands nearer the pivot than its preset puts it
     std::optional<engine::Vector3> _clearFromCar;  ///< m from the car's middle to the clear place that it keeps
     float _clearDistance = 0;                      ///< m from the car's middle, as the chase view stood
-    float _clearSearchPause = 0;                   ///< s of unscaled time until it looks again, after it found none
+    float _clearSearchPause = 0;  ///< s of unscaled time until it looks again, after it found none that stays clear
     engine::Vector3 CurrentShakeCameraPos;
     engine::Vector3 TargetShakeCameraPos;
     /// The shake draws a new offset on the frames on which it reaches the last, as many as the frame rate gives: from

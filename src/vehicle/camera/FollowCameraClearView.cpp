@@ -56,8 +56,12 @@ void FollowCamera::KeepUncoveredViewClear() {
     const Vector3 shift = Car()->RB() ? Car()->RB()->Velocity() * Foresight : Vector3::Zero;
     const Vector3 step = shift / AheadSteps;
     const bool still = step.Length() < StillStep;
-    const bool keeps = IsClear(seen, place) && (still || IsClear(seen.Shifted(step), place + step));
-    if (!keeps && _clearSearchPause <= 0) {
+    const bool clear = IsClear(seen, place);
+    const bool keeps = clear && (still || IsClear(seen.Shifted(step), place + step));
+    // A place that is clear now is left only for one that stays clear ahead; one that is not is left at once, for
+    // the best found. Taking the nearest place that is clear only for now would move the camera on every frame that
+    // the car runs past a row of pillars or along a bank, and never to a place that it keeps.
+    if (!keeps && (!clear || _clearSearchPause <= 0)) {
         // A place is taken with some room round the picture, which widens as the lens beside the panel settles.
         ViewOfTarget roomy = view;
         roomy.FieldOfView = std::min(view.FieldOfView * SearchMargin, static_cast<float>(Camera::FieldsOfView.High));
@@ -76,14 +80,15 @@ void FollowCamera::KeepUncoveredViewClear() {
             }
             return true;
         };
-        std::optional<ClearPlace> found = FindClearPlace(view, place, _clearDistance, place, clearAhead);
-        if (!found) found = FindClearPlace(view, place, _clearDistance, place, clearNow);
-        if (!found)
+        std::optional<ClearPlace> found;
+        if (_clearSearchPause <= 0) found = FindClearPlace(view, place, _clearDistance, place, clearAhead);
+        // Until one that stays clear is found, it is not looked for again at once: each search tries some hundred
+        // places.
+        if (!found) _clearSearchPause = SearchPause;
+        if (!found && !clear) found = FindClearPlace(view, place, _clearDistance, place, clearNow);
+        if (!found && !clear)
             found = FindClearPlace(view, place, _clearDistance, place, [&](Vector3 at) { return IsClear(view, at); });
-        if (found)
-            _clearFromCar = found->Position - box->Center;
-        else
-            _clearSearchPause = SearchPause;
+        if (found) _clearFromCar = found->Position - box->Center;
     }
     if (!_clearFromCar) return;
 

@@ -325,12 +325,12 @@ struct LevelEnding {
 
 // Each theme, bridges, tunnels, banked bowls, jumps and levels without walls, by car and by motorcycle.
 constexpr int DrivenLevels[] = {1, 2, 4, 7, 8, 9, 10, 11, 15, 19, 20, 34, 45, 54, 60, 80, 100};
-constexpr int CrashedLevels[] = {1, 2, 4, 8, 9, 11, 34};
+constexpr int CrashedLevels[] = {1, 2, 4, 8, 9, 10, 11, 34};
 // Where the run is lost at full throttle these still show scenery in the strip: in a tunnel its walls fill the strip
-// from every place (54, 20); a vehicle that slides or rides on fast goes under a deck or past a bank that the place
-// kept does not see past a moment later (10, 15, 45, 60, 100); a vehicle in a hollow below a road face or a bank
-// (7, 19, 80).
-constexpr int StillCrashedLevels[] = {7, 10, 15, 19, 20, 45, 54, 60, 80, 100};
+// from every place (54); a vehicle that slides or rides on fast goes under a deck, past pillars, cacti or a bank that
+// the place kept does not see past a moment later (15, 20, 45, 60, 100); a vehicle in a hollow below a road face or a
+// bank (19, 80). Held at full throttle on level 7, the car shows no end panel within four minutes.
+constexpr int StillCrashedLevels[] = {7, 15, 19, 20, 45, 54, 60, 80, 100};
 
 std::vector<LevelEnding> EndingsOn(std::span<const int> driven, std::span<const int> crashed) {
     std::vector<LevelEnding> endings;

@@ -1,3 +1,4 @@
+#include "engine/render/MeshRenderer.h"
 #include "foundation/events/EventController.h"
 #include "vehicle/VehicleFixture.h"
 #include "vehicle/adaptations/BikeCharacter.h"
@@ -67,6 +68,9 @@ TEST_F(MotorcycleTest, ACrashThrowsTheRiderInSlowMotionAndLosesTheRunOnce) {
     EXPECT_TRUE(rider->IsFalling());
     EXPECT_NEAR(Time::Scale(), 0.1f, 0.02f);
     EXPECT_EQ(Losses, 0);
+    // Off the motorcycle, what draws him is wreckage too, which the cameras that keep clear of scenery look past.
+    for (const Ref<MeshRenderer>& limb : rider->FindAllInChildren<MeshRenderer>())
+        EXPECT_EQ(limb->GetSceneObject().Layer(), *Layers::Find("Wreckage")) << limb->GetSceneObject().Name();
 
     RunSeconds(8);
     EXPECT_EQ(Losses, 1);
