@@ -310,11 +310,11 @@ TEST_P(FallViewTest, TheFallingRiderShowsClearOfTheScenery) {
 
 // The level IDs where he comes off at full throttle, against a barrier or a sign, in the sand or over the edge.
 INSTANTIATE_TEST_SUITE_P(MotorcycleLevelsAndFrameRates, FallViewTest,
-                         testing::Combine(testing::Values(5, 15, 35, 85), testing::Values(30, 45, 60, 90)));
-// Where he lies below a road's edge or behind a barrier higher than his foot, from where no place tried sees him
-// clear of it (run with --gtest_also_run_disabled_tests).
+                         testing::Combine(testing::Values(5, 15, 35, 65, 75, 85), testing::Values(30, 45, 60, 90)));
+// Where he lies in a hollow whose rim, higher than he lies, stands across the picture from every place tried, and
+// where the camera loses him as he tumbles down a slope (run with --gtest_also_run_disabled_tests).
 INSTANTIATE_TEST_SUITE_P(DISABLED_StillHidden, FallViewTest,
-                         testing::Combine(testing::Values(10, 55, 65, 75), testing::Values(30, 45, 60, 90)));
+                         testing::Combine(testing::Values(10, 55), testing::Values(30, 45, 60, 90)));
 
 /// An ending on a shipped level, by its ID: driven on to the finish by the autopilot, or held at full throttle without
 /// steering until the run ends, against a barrier, off the road or over the edge.
