@@ -18,15 +18,21 @@ doubling_chain() {
     done
 }
 
-# what the game's log must name | what is done in the content folder | where the check must point. Settings are read by
-# name when they are used, so only the game can tell a setting of the wrong kind. A reference that a component needs is
+# what the game's log must name | what is done in the content folder | where the check must point. Every setting that
+# the game reads is declared, and settings.yaml is checked whole against them. A reference that a component needs is
 # declared so, and its absence is a fault of the file.
 cases="levels/parts/finish.yaml|cut_in_half levels/parts/finish.yaml|levels/parts/finish.yaml:[0-9]+:
 garage/wheels.yaml|cut_in_half garage/wheels.yaml|garage/wheels.yaml:[0-9]+:
 vehicles/player/hatchback.yaml|printf %s \"\$rubbish\" > vehicles/player/hatchback.yaml|vehicles/player/hatchback.yaml:1:
 garage/colors.yaml|printf %s \"\$rubbish\" > garage/colors.yaml|garage/colors.yaml:1:
 settings.yaml|printf %s \"\$rubbish\" > settings.yaml|settings.yaml:1:
-settings.yaml:8|sed -i 's/time_timeout: 10/time_timeout: ten/' settings.yaml|
+settings.yaml:8: network.time_timeout|sed -i 's/time_timeout: 10/time_timeout: ten/' settings.yaml|settings.yaml:8: network.time_timeout must be a number from 0.1 to 60
+settings.yaml:18: adverts.rewarded_seconds|sed -i 's/rewarded_seconds: 3 /rewarded_seconds: .inf /' settings.yaml|settings.yaml:18: adverts.rewarded_seconds must be a number from 0 to 60
+settings.yaml:16: adverts.card|sed -i 's#card: services/advert_card#card: [services/advert_card]#' settings.yaml|settings.yaml:16: adverts.card must be a single text
+settings.yaml:16: adverts.card|sed -i 's#card: services/advert_card#card: services/nothing#' settings.yaml|settings.yaml:16: adverts.card must name a file of the content
+settings.yaml:3: language|sed -i 's/^language: en /language: xx /' settings.yaml|settings.yaml:3: language must be a language of the game
+settings.yaml:21: remote_config.inter_cd|sed -i 's/inter_cd: 180 /inter_cd: 1e9 /' settings.yaml|settings.yaml:21: remote_config.inter_cd must be a whole number from 0 to 86400
+settings.yaml:14: no part of the game reads the setting adverts.enable|sed -i 's/^  enabled: true/  enable: true/' settings.yaml|settings.yaml:14: adverts.enable: no part of the game reads this setting
 vehicles/base/car.yaml|sed -i 's/Mass: [0-9]*/Mass: heavy/' vehicles/base/car.yaml|vehicles/base/car.yaml:[0-9]+:
 scenes/Level.yaml|sed -i 's/_losesCountToSuggestLevelSkip: 3/_losesCountToSuggestLevelSkip: [3]/' scenes/Level.yaml|scenes/Level.yaml:[0-9]+:
 garage/vehicles/hatchback.yaml|sed -i 's/^GameTemplate: .*/GameTemplate: ~/' garage/vehicles/hatchback.yaml|garage/vehicles/hatchback.yaml:1:

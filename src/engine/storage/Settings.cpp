@@ -125,7 +125,7 @@ void Settings::Overlay(const std::string& file) {
             else if (node.IsMap())
                 values[name].push_back({{}, node.Where(), true});
             else
-                values[name].push_back({ReadTexts(node), node.Where()});
+                values[name].push_back({ReadTexts(node), node.Where(), false, node.IsList()});
         });
         _values = std::move(values);
     } catch (const ContentError& error) {
@@ -136,12 +136,12 @@ void Settings::Overlay(const std::string& file) {
 std::string Settings::FaultOf(const AnySetting& setting, const Value& value, bool whole) {
     const std::vector<std::string>& texts = value.Texts;
     const auto single = [&]() -> const std::string* {
-        return !value.IsSection && texts.size() == 1 ? &texts.front() : nullptr;
+        return !value.IsSection && !value.IsList && texts.size() == 1 ? &texts.front() : nullptr;
     };
     const auto visit = [&]<class Declared>(const Declared& declared) -> std::string {
         if constexpr (std::is_same_v<Declared, TextSetting>) {
             // A null is an empty text.
-            if (value.IsSection || texts.size() > 1) return "must be a single text";
+            if (value.IsSection || value.IsList || texts.size() > 1) return "must be a single text";
             return whole && declared.Fault ? declared.Fault(texts.empty() ? "" : texts.front()) : "";
         } else if constexpr (std::is_same_v<Declared, NumberSetting>) {
             const std::string* text = single();
@@ -246,7 +246,8 @@ std::map<std::string, std::string> Settings::Section(std::string_view name) cons
     const std::string prefix = std::string(name) + ".";
     std::map<std::string, std::string> section;
     for (const auto& [key, value] : _values)
-        if (key.starts_with(prefix) && !value.back().IsSection) section[key.substr(prefix.size())] = Text(key);
+        if (key.starts_with(prefix) && !value.back().IsSection && !value.back().IsList)
+            section[key.substr(prefix.size())] = Text(key);
     return section;
 }
 

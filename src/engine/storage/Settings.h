@@ -76,7 +76,7 @@ public:
     bool Flag(std::string_view name, bool fallback = false) const;
     /// A single value is a list of one.
     std::vector<std::string> List(std::string_view name) const;
-    /// The texts under a name, by the rest of their own names.
+    /// The texts under a name, by the rest of their own names; lists are left out.
     std::map<std::string, std::string> Section(std::string_view name) const;
 
     /// For this run only.
@@ -88,6 +88,7 @@ private:
         std::vector<std::string> Texts;
         std::string Origin;      ///< file:line
         bool IsSection = false;  ///< names with values stood here, which are no value of this name
+        bool IsList = false;     ///< a list stood here, even of one text, which is no single value
     };
     /// What each file gave a name, the latest last.
     using Values = std::map<std::string, std::vector<Value>, std::less<>>;
