@@ -151,7 +151,10 @@ Endless|echo '[]' > scenes/Endless.yaml
 Race|echo '[]' > scenes/Race.yaml
 DemoMenu|echo '[]' > scenes/DemoMenu.yaml
 Demo|echo '[]' > scenes/Demo.yaml
-Range|echo '[]' > scenes/Range.yaml"
+Range|echo '[]' > scenes/Range.yaml
+Range|sed -i 's/message: HideSceneLoader, _invokeOnStart: true/message: HideSceneLoader/' scenes/Range.yaml
+DemoMenu|sed -i 's/message: HideSceneLoader/message: ReloadScene/' scenes/DemoMenu.yaml
+Demo|sed -i '/HideSceneLoader/d' scenes/Demo.yaml"
 while IFS='|' read -r scene damage; do
     echo "$damage"
     rm -rf "$work/content" && cp -r "$build/content" "$work/content"
@@ -167,6 +170,31 @@ while IFS='|' read -r scene damage; do
     [[ $status == 1 ]] && grep -qF "error: $named" "$work/log" ||
         { echo "the game ended with $status, and its log should name $named:" && tail -5 "$work/log" && false; }
 done <<< "$bare"
+
+# A mode chosen from the menu whose scene cannot do its job, or cannot be read: the player stays on the menu, which says
+# so, and can play on.
+# the button | the scene | what is done to it | a button that still works
+chosen="#PlayRace|Race|echo '[]' > scenes/Race.yaml|#PlayLevels
+#PlayEndless|Endless|echo '[{name: X}]' > scenes/Endless.yaml|#PlayRace
+#PlayLevels|Level|cut_in_half scenes/Level.yaml|#PlayEndless"
+while IFS='|' read -r button scene damage next; do
+    echo "$damage"
+    rm -rf "$work/content" && cp -r "$build/content" "$work/content"
+    (cd "$work/content" && eval "$damage")
+    status=0
+    "$build/playtest" run --content "$work/content" - > "$work/state" 2> "$work/log" <<< "until $button 10
+tap $button
+wait 2
+state
+tap $next
+until #Pause 10
+state" || status=$?
+    [[ $status == 1 ]] && grep -qE "^error: scenes/$scene.yaml:[0-9]+:" "$work/log" &&
+        head -1 "$work/state" | grep -q '"scene": "Menu".*That cannot be opened' &&
+        tail -1 "$work/state" | grep -vq '"scene": "Menu"' ||
+        { echo "the game ended with $status; it should have stayed on the menu and said so:" && cat "$work/state" &&
+            tail -5 "$work/log" && false; }
+done <<< "$chosen"
 
 # Objects each within their own limits, whose number multiplies what they make: level 1 holds 8,192 copies of a leaf.
 # The world refuses what would take it past its budget, naming the line that asked, and play goes on in bounded memory.
