@@ -76,6 +76,7 @@ popups/index.yaml:3|sed -i 's#_popupAsset: popups/unfocus#_popupAsset: ui/button
 levels/001.yaml:8|sed -i '8s/radius: 130/radius: 0/' levels/001.yaml|levels/001.yaml:8: road segment 2 needs a length
 levels/001.yaml:8|sed -i '8s/radius: 130/radius: 3/' levels/001.yaml|levels/001.yaml:8: road segment 2 turns too tightly for its width
 levels/001.yaml:8|sed -i '8s/bank: 5}/bank: 5, width: 0}/' levels/001.yaml|levels/001.yaml:8: width: 0 is not within 1 to 200
+scenes/Level.yaml:6: GameManager needs a WinPanel|sed -i '/^        WinPanel: WinPanel$/d' scenes/Level.yaml|scenes/Level.yaml:6: GameManager needs a WinPanel
 scenes/Startup.yaml|echo '[]' > scenes/Startup.yaml|scenes/Startup.yaml:1: start-up leads to no other scene
 scenes/Startup.yaml:11|sed -i 's/TargetSceneIndex: 1/TargetSceneIndex: 0/' scenes/Startup.yaml|scenes/Startup.yaml:11: start-up leads to scene 0
 scenes/Startup.yaml:11|sed -i 's/TargetSceneIndex: 1/TargetSceneIndex: 40/' scenes/Startup.yaml|scenes/Startup.yaml:11: start-up leads to scene 40
@@ -170,6 +171,27 @@ while IFS='|' read -r scene damage; do
     [[ $status == 1 ]] && grep -qF "error: $named" "$work/log" ||
         { echo "the game ended with $status, and its log should name $named:" && tail -5 "$work/log" && false; }
 done <<< "$bare"
+
+# What drives a scene without a reference that it cannot run without: the check names the line, and the game, sent
+# there after start-up, ends with status 1 and the same words.
+# the scene | what is done to it | what the check and the game's log must name
+unwired="Demo|sed -i 's/, Input: CharacterInput//' demo/character.yaml|demo/character.yaml:6: SimpleCharacterController needs a Input
+Range|sed -i '/_shopItemInfoList: range/d' range/shop_interface.yaml|range/shop_interface.yaml:48: ShopItemInfoSpawnerFiller needs a _shopItemInfoList
+DemoMenu|sed -i 's/{Btn: OnFoot, Scene: Demo}/{Scene: Demo}/' demo/menu.yaml|demo/menu.yaml:6: Menu.ButtonScenes[0] needs a Btn"
+while IFS='|' read -r scene damage named; do
+    echo "$damage"
+    rm -rf "$work/content" && cp -r "$build/content" "$work/content"
+    (cd "$work/content" && eval "$damage")
+    status=0
+    "$build/playtest" content --content "$work/content" 2> "$work/faults" || status=$?
+    [[ $status == 1 ]] && grep -qF "error: $named" "$work/faults" ||
+        { echo "the check ended with $status and did not name $named:" && cat "$work/faults" && false; }
+    status=0
+    "$build/playtest" run --content "$work/content" --scene "$scene" - <<< 'wait 30' > /dev/null 2> "$work/log" ||
+        status=$?
+    [[ $status == 1 ]] && grep -qF "error: $named" "$work/log" ||
+        { echo "the game ended with $status, and its log should name $named:" && tail -5 "$work/log" && false; }
+done <<< "$unwired"
 
 # A mode chosen from the menu whose scene cannot do its job, or cannot be read: the player stays on the menu, which says
 # so, and can play on.

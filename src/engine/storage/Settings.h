@@ -64,11 +64,14 @@ public:
     /// Whether a file gives the name a value or a section.
     bool Has(std::string_view name) const { return _values.contains(name); }
 
+    /// The value of a declared setting, or its fallback. A value of the wrong form that no check has dropped, as one
+    /// that `Set` gave, is logged and passed over like a bad value of a file.
     std::string Read(const TextSetting& setting) const;
     float Read(const NumberSetting& setting) const;
     bool Read(const FlagSetting& setting) const;
     std::vector<std::string> Read(const ListSetting& setting) const;
 
+    /// By name alone, for a name that is made as the game runs, such as one of the remote configuration.
     std::string Text(std::string_view name, std::string_view fallback = {}) const;
     /// A value that is not a finite number in the range is logged, and the value of an earlier file is used in its
     /// place, or else the fallback.
