@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Settings.h"
 #include "game/startup/SceneRoles.h"
 #include "game/startup/StartupScene.h"
 
@@ -19,7 +20,7 @@ namespace {
 constexpr int LongestSide = 8192;
 constexpr int StartupSceneIndex = 0;
 
-/// Follows start-up until it reaches a scene past the first, and refuses any scene loaded that cannot do its job.
+/// Follows start-up until it reaches a scene past the first.
 struct StartUp : engine::Lifeline {
     bool IsOver = false;
     std::string Failure;
@@ -58,25 +59,23 @@ void Launch::Begin() const {
     using namespace engine;
     Service<Screen>().SetSize(Width, Height);
     Service<Input>().SetTouchDevice(Touch);
+    // Checked whole now, so that a bad value is told at launch and not when it is first used, if ever.
+    Service<Settings>();
     const bool isScene = Scene.find('#') == std::string::npos && Content::Exists("scenes/" + Scene);
     if (!Scene.empty() && !isScene) throw std::runtime_error("there is no scene " + Scene);
     if (Scene.empty() && Scenes::BuildList().empty()) throw std::runtime_error("there is no game in " + ContentFolder);
 
-    // Later, a scene that fails to load leaves the player where they were; before that there is nowhere to be.
+    // A title that leads nowhere, or a mode with nothing to start it, would stay on screen for ever. Each is refused
+    // before the scene it would replace goes.
+    Scenes::SetCheck([](const std::string& scene, SceneObject& holder) {
+        const std::string file = fmt::format("scenes/{}.yaml", scene);
+        const std::vector<Ref<Transform>> roots{&holder.GetTransform()};
+        return Scenes::IndexOf(scene) == StartupSceneIndex ? Game::StartupScene::FaultOf(roots, file)
+                                                           : Game::SceneRoles::FaultOf(scene, roots, file);
+    });
+    // Later, a scene that is refused leaves the player where they were; before that there is nowhere to be.
     StartUp& startUp = Service<StartUp>();
-    Scenes::Loaded().Add({startUp, [&startUp] {
-                              startUp.IsOver |= Scenes::ActiveIndex() != StartupSceneIndex;
-                              if (!startUp.Failure.empty()) return;
-                              const std::string file = fmt::format("scenes/{}.yaml", Scenes::ActiveName());
-                              // A title that leads nowhere, or a mode with nothing to start it, would stay on screen
-                              // for ever.
-                              startUp.Failure = startUp.IsOver ? Game::SceneRoles::FaultOf(Scenes::ActiveName(),
-                                                                                           Scenes::Roots(), file)
-                                                               : Game::StartupScene::FaultOf(Scenes::Roots(), file);
-                              if (startUp.Failure.empty()) return;
-                              Log::Error("{}", startUp.Failure);
-                              Engine::RequestQuit();
-                          }});
+    Scenes::Loaded().Add({startUp, [&startUp] { startUp.IsOver |= Scenes::ActiveIndex() != StartupSceneIndex; }});
     Scenes::Refused().Add({startUp, [&startUp](const std::string& scene) {
                                if (startUp.IsOver || !startUp.Failure.empty()) return;
                                startUp.Failure = fmt::format("the game cannot go on without the scene '{}'", scene);

@@ -18,15 +18,21 @@ doubling_chain() {
     done
 }
 
-# what the game's log must name | what is done in the content folder | where the check must point. Settings are read by
-# name when they are used, so only the game can tell a setting of the wrong kind. A reference that a component needs is
+# what the game's log must name | what is done in the content folder | where the check must point. Every setting that
+# the game reads is declared, and settings.yaml is checked whole against them. A reference that a component needs is
 # declared so, and its absence is a fault of the file.
 cases="levels/parts/finish.yaml|cut_in_half levels/parts/finish.yaml|levels/parts/finish.yaml:[0-9]+:
 garage/wheels.yaml|cut_in_half garage/wheels.yaml|garage/wheels.yaml:[0-9]+:
 vehicles/player/hatchback.yaml|printf %s \"\$rubbish\" > vehicles/player/hatchback.yaml|vehicles/player/hatchback.yaml:1:
 garage/colors.yaml|printf %s \"\$rubbish\" > garage/colors.yaml|garage/colors.yaml:1:
 settings.yaml|printf %s \"\$rubbish\" > settings.yaml|settings.yaml:1:
-settings.yaml:8|sed -i 's/time_timeout: 10/time_timeout: ten/' settings.yaml|
+settings.yaml:8: network.time_timeout|sed -i 's/time_timeout: 10/time_timeout: ten/' settings.yaml|settings.yaml:8: network.time_timeout must be a number from 0.1 to 60
+settings.yaml:18: adverts.rewarded_seconds|sed -i 's/rewarded_seconds: 3 /rewarded_seconds: .inf /' settings.yaml|settings.yaml:18: adverts.rewarded_seconds must be a number from 0 to 60
+settings.yaml:16: adverts.card|sed -i 's#card: services/advert_card#card: [services/advert_card]#' settings.yaml|settings.yaml:16: adverts.card must be a single text
+settings.yaml:16: adverts.card|sed -i 's#card: services/advert_card#card: services/nothing#' settings.yaml|settings.yaml:16: adverts.card must name a file of the content
+settings.yaml:3: language|sed -i 's/^language: en /language: xx /' settings.yaml|settings.yaml:3: language must be a language of the game
+settings.yaml:21: remote_config.inter_cd|sed -i 's/inter_cd: 180 /inter_cd: 1e9 /' settings.yaml|settings.yaml:21: remote_config.inter_cd must be a whole number from 0 to 86400
+settings.yaml:14: no part of the game reads the setting adverts.enable|sed -i 's/^  enabled: true/  enable: true/' settings.yaml|settings.yaml:14: adverts.enable: no part of the game reads this setting
 vehicles/base/car.yaml|sed -i 's/Mass: [0-9]*/Mass: heavy/' vehicles/base/car.yaml|vehicles/base/car.yaml:[0-9]+:
 scenes/Level.yaml|sed -i 's/_losesCountToSuggestLevelSkip: 3/_losesCountToSuggestLevelSkip: [3]/' scenes/Level.yaml|scenes/Level.yaml:[0-9]+:
 garage/vehicles/hatchback.yaml|sed -i 's/^GameTemplate: .*/GameTemplate: ~/' garage/vehicles/hatchback.yaml|garage/vehicles/hatchback.yaml:1:
@@ -70,6 +76,7 @@ popups/index.yaml:3|sed -i 's#_popupAsset: popups/unfocus#_popupAsset: ui/button
 levels/001.yaml:8|sed -i '8s/radius: 130/radius: 0/' levels/001.yaml|levels/001.yaml:8: road segment 2 needs a length
 levels/001.yaml:8|sed -i '8s/radius: 130/radius: 3/' levels/001.yaml|levels/001.yaml:8: road segment 2 turns too tightly for its width
 levels/001.yaml:8|sed -i '8s/bank: 5}/bank: 5, width: 0}/' levels/001.yaml|levels/001.yaml:8: width: 0 is not within 1 to 200
+scenes/Level.yaml:6: GameManager needs a WinPanel|sed -i '/^        WinPanel: WinPanel$/d' scenes/Level.yaml|scenes/Level.yaml:6: GameManager needs a WinPanel
 scenes/Startup.yaml|echo '[]' > scenes/Startup.yaml|scenes/Startup.yaml:1: start-up leads to no other scene
 scenes/Startup.yaml:11|sed -i 's/TargetSceneIndex: 1/TargetSceneIndex: 0/' scenes/Startup.yaml|scenes/Startup.yaml:11: start-up leads to scene 0
 scenes/Startup.yaml:11|sed -i 's/TargetSceneIndex: 1/TargetSceneIndex: 40/' scenes/Startup.yaml|scenes/Startup.yaml:11: start-up leads to scene 40
@@ -145,7 +152,10 @@ Endless|echo '[]' > scenes/Endless.yaml
 Race|echo '[]' > scenes/Race.yaml
 DemoMenu|echo '[]' > scenes/DemoMenu.yaml
 Demo|echo '[]' > scenes/Demo.yaml
-Range|echo '[]' > scenes/Range.yaml"
+Range|echo '[]' > scenes/Range.yaml
+Range|sed -i 's/message: HideSceneLoader, _invokeOnStart: true/message: HideSceneLoader/' scenes/Range.yaml
+DemoMenu|sed -i 's/message: HideSceneLoader/message: ReloadScene/' scenes/DemoMenu.yaml
+Demo|sed -i '/HideSceneLoader/d' scenes/Demo.yaml"
 while IFS='|' read -r scene damage; do
     echo "$damage"
     rm -rf "$work/content" && cp -r "$build/content" "$work/content"
@@ -161,6 +171,52 @@ while IFS='|' read -r scene damage; do
     [[ $status == 1 ]] && grep -qF "error: $named" "$work/log" ||
         { echo "the game ended with $status, and its log should name $named:" && tail -5 "$work/log" && false; }
 done <<< "$bare"
+
+# What drives a scene without a reference that it cannot run without: the check names the line, and the game, sent
+# there after start-up, ends with status 1 and the same words.
+# the scene | what is done to it | what the check and the game's log must name
+unwired="Demo|sed -i 's/, Input: CharacterInput//' demo/character.yaml|demo/character.yaml:6: SimpleCharacterController needs a Input
+Range|sed -i '/_shopItemInfoList: range/d' range/shop_interface.yaml|range/shop_interface.yaml:48: ShopItemInfoSpawnerFiller needs a _shopItemInfoList
+DemoMenu|sed -i 's/{Btn: OnFoot, Scene: Demo}/{Scene: Demo}/' demo/menu.yaml|demo/menu.yaml:6: Menu.ButtonScenes[0] needs a Btn"
+while IFS='|' read -r scene damage named; do
+    echo "$damage"
+    rm -rf "$work/content" && cp -r "$build/content" "$work/content"
+    (cd "$work/content" && eval "$damage")
+    status=0
+    "$build/playtest" content --content "$work/content" 2> "$work/faults" || status=$?
+    [[ $status == 1 ]] && grep -qF "error: $named" "$work/faults" ||
+        { echo "the check ended with $status and did not name $named:" && cat "$work/faults" && false; }
+    status=0
+    "$build/playtest" run --content "$work/content" --scene "$scene" - <<< 'wait 30' > /dev/null 2> "$work/log" ||
+        status=$?
+    [[ $status == 1 ]] && grep -qF "error: $named" "$work/log" ||
+        { echo "the game ended with $status, and its log should name $named:" && tail -5 "$work/log" && false; }
+done <<< "$unwired"
+
+# A mode chosen from the menu whose scene cannot do its job, or cannot be read: the player stays on the menu, which says
+# so, and can play on.
+# the button | the scene | what is done to it | a button that still works
+chosen="#PlayRace|Race|echo '[]' > scenes/Race.yaml|#PlayLevels
+#PlayEndless|Endless|echo '[{name: X}]' > scenes/Endless.yaml|#PlayRace
+#PlayLevels|Level|cut_in_half scenes/Level.yaml|#PlayEndless"
+while IFS='|' read -r button scene damage next; do
+    echo "$damage"
+    rm -rf "$work/content" && cp -r "$build/content" "$work/content"
+    (cd "$work/content" && eval "$damage")
+    status=0
+    "$build/playtest" run --content "$work/content" - > "$work/state" 2> "$work/log" <<< "until $button 10
+tap $button
+wait 2
+state
+tap $next
+until #Pause 10
+state" || status=$?
+    [[ $status == 1 ]] && grep -qE "^error: scenes/$scene.yaml:[0-9]+:" "$work/log" &&
+        head -1 "$work/state" | grep -q '"scene": "Menu".*That cannot be opened' &&
+        tail -1 "$work/state" | grep -vq '"scene": "Menu"' ||
+        { echo "the game ended with $status; it should have stayed on the menu and said so:" && cat "$work/state" &&
+            tail -5 "$work/log" && false; }
+done <<< "$chosen"
 
 # Objects each within their own limits, whose number multiplies what they make: level 1 holds 8,192 copies of a leaf.
 # The world refuses what would take it past its budget, naming the line that asked, and play goes on in bounded memory.

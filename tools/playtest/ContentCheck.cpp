@@ -40,8 +40,10 @@ bool CheckContent(const RunOptions& options) {
     using namespace engine;
     Run run(options);
 
-    // These two have forms of their own, and are checked by those who read them.
-    Service<Settings>();
+    // These two have forms of their own. The settings are checked against the table of those that the game reads, and
+    // a name that nothing reads is a fault of the content, since its value would be dropped in silence.
+    for (const std::string& unread : Service<Settings>().Undeclared())
+        Log::Error("{}: no part of the game reads this setting", unread);
     Scenes::BuildList();
     std::vector<Ref<Tavrolin::Scripts::DataAssets::GameInfo>> games;
     for (const std::string& file : Content::List("")) {

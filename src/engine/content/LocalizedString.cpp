@@ -2,7 +2,7 @@
 
 #include "engine/content/Content.h"
 #include "engine/core/Service.h"
-#include "engine/storage/Settings.h"
+#include "engine/storage/SettingKeys.h"
 
 namespace engine {
 namespace {
@@ -26,7 +26,7 @@ ENGINE_REGISTER(StringTable);
 
 void LocalizedString::LookUp(const Callback<const std::string&>& callback) const {
     if (IsEmpty()) return callback("");
-    const std::string* text = FindText(*this, Service<Settings>().Text("language", BaseLanguage));
+    const std::string* text = FindText(*this, Service<Settings>().Read(settings::Language));
     if (!text) text = FindText(*this, BaseLanguage);
     if (!text) Log::Error("there is no string '{}/{}'", Table, Key);
     callback(text ? *text : Key);

@@ -11,7 +11,10 @@ void SceneSwitch::Apply() {
     const Request request = *std::exchange(Pending, std::nullopt);
 
     const Ref<SceneObject> scene = Content::Load<SceneObject>("scenes/" + request.Name);
-    if (!scene) {
+    // Before the old scene goes, so that a scene that loads but cannot do its job leaves the player where they were.
+    const std::string fault = scene && Check ? Check(request.Name, *scene) : "";
+    if (!fault.empty()) Log::Error("{}", fault);
+    if (!scene || !fault.empty()) {
         Refused.Invoke(request.Name);
         return request.Outcome.Complete(false);
     }

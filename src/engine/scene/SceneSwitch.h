@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "engine/core/Task.h"
 
 namespace engine {
+
+class SceneObject;
 
 /// The state behind `Scenes`: which scene is loaded, and which comes next.
 struct SceneSwitch {
@@ -22,6 +25,7 @@ struct SceneSwitch {
     std::optional<std::string> Redirection;
     CallbackList<> Loaded;
     CallbackList<const std::string&> Refused;
+    std::function<std::string(const std::string&, SceneObject&)> Check;
 };
 
 }  // namespace engine

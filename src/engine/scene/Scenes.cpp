@@ -60,6 +60,10 @@ CallbackList<const std::string&>& Scenes::Refused() {
     return Service<SceneSwitch>().Refused;
 }
 
+void Scenes::SetCheck(Check check) {
+    Service<SceneSwitch>().Check = std::move(check);
+}
+
 std::vector<Ref<Transform>> Scenes::Roots() {
     const std::vector<Transform*>& roots = Service<World>().Roots();
     return {roots.begin(), roots.end()};

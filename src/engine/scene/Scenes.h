@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 
 namespace engine {
 
+class SceneObject;
 class Transform;
 
 /// The one loaded scene. A scene is the file scenes/NAME.yaml; project.yaml gives the build indexes.
@@ -35,6 +37,10 @@ public:
     static CallbackList<>& Loaded();
     /// Raised with the name of a scene that was due to load and could not be, having logged why.
     static CallbackList<const std::string&>& Refused();
+    /// Asked of each scene once its file has loaded and before the old scene goes, with the scene's name and the holder
+    /// of its top-level objects. A fault, "file:line: what", is logged and refuses the scene as a faulty file is.
+    using Check = std::function<std::string(const std::string& scene, SceneObject& holder)>;
+    static void SetCheck(Check check);
 
     /// The top-level objects, those kept across loads included.
     static std::vector<Ref<Transform>> Roots();

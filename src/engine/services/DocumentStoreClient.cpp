@@ -5,7 +5,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Service.h"
 #include "engine/net/Network.h"
-#include "engine/storage/Settings.h"
+#include "engine/storage/SettingKeys.h"
 
 namespace engine {
 namespace {
@@ -48,7 +48,7 @@ int DocumentStoreClient::Send(const std::vector<std::pair<std::string, std::stri
     const int id = ++_lastRequestId;
     const Settings& settings = Service<Settings>();
     WebRequest request;
-    request.Url = settings.Text("document_store.address");
+    request.Url = settings.Read(settings::DocumentStoreAddress);
     if (request.Url.empty()) {
         CallAfter(NextFrame(), {this, [this, id] { Responded.Invoke({.Error = "no address is set"}, id); }});
         return id;
@@ -59,10 +59,10 @@ int DocumentStoreClient::Send(const std::vector<std::pair<std::string, std::stri
     request.Method = "POST";
     request.Body = body.dump(-1, ' ', false, Json::error_handler_t::replace);
     request.Headers = {"Content-Type: application/json"};
-    if (const std::string credential = settings.Text("document_store.credential"); !credential.empty()) {
+    if (const std::string credential = settings.Read(settings::DocumentStoreCredential); !credential.empty()) {
         request.Headers.push_back("Authorization: Bearer " + credential);
     }
-    request.Timeout = settings.Number("document_store.timeout", request.Timeout, {.Least = 0.1f, .Most = 300});
+    request.Timeout = settings.Read(settings::DocumentStoreTimeout);
     Service<Network>().Send(std::move(request),
                             {this, [this, id](const NetResponse& reply) { Responded.Invoke(Interpret(reply), id); }});
     return id;

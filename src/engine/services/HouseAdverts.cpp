@@ -3,7 +3,7 @@
 #include "engine/content/Content.h"
 #include "engine/runtime/Engine.h"
 #include "engine/services/AdvertCard.h"
-#include "engine/storage/Settings.h"
+#include "engine/storage/SettingKeys.h"
 
 namespace engine {
 
@@ -33,7 +33,7 @@ Routine HouseAdverts::Fetch(AdvertKind kind) {
     co_await NextFrame();
     if (!_initialized) {
         Report(kind, AdvertHappening::LoadFailed, "not initialized");
-    } else if (!Service<Settings>().Flag("adverts.enabled")) {
+    } else if (!Service<Settings>().Read(settings::AdvertsEnabled)) {
         Report(kind, AdvertHappening::LoadFailed, "adverts are turned off");
     } else {
         _loaded.insert(kind);
@@ -83,7 +83,7 @@ Routine HouseAdverts::Present(AdvertKind kind) {
 }
 
 Routine HouseAdverts::WatchForReward(Ref<AdvertCard> card) {
-    double left = Service<Settings>().Number("adverts.rewarded_seconds", 0, {.Least = 0, .Most = 60});
+    double left = Service<Settings>().Read(settings::RewardedSeconds);
     while (card && left > 0) {
         card->ShowTimeLeft(left);
         const double before = Time::RealNow();
@@ -109,7 +109,8 @@ Routine HouseAdverts::PresentBanner() {
 }
 
 Ref<AdvertCard> HouseAdverts::MakeCard(AdvertKind kind) {
-    const std::string path = Service<Settings>().Text(kind == AdvertKind::Banner ? "adverts.banner" : "adverts.card");
+    const std::string path =
+        Service<Settings>().Read(kind == AdvertKind::Banner ? settings::AdvertBanner : settings::AdvertCard);
     const Ref<AdvertCard> original = Content::Load<AdvertCard>(path);
     if (!original) return nullptr;
     const Ref<AdvertCard> card = Instantiate(original);

@@ -35,16 +35,16 @@ int Incremented(int count) {
 }  // namespace
 
 void GameManager::Describe(Type<GameManager>& type) {
-    type.Field("_gameInfo", &GameManager::_gameInfo);
+    type.Field("_gameInfo", &GameManager::_gameInfo).Needed();
     type.Field("_losesCountToSuggestLevelSkip", &GameManager::_losesCountToSuggestLevelSkip, ranges::Counts);
     type.Field("_test", &GameManager::_test);
-    type.Field("WinPanel", &GameManager::WinPanel);
-    type.Field("LosePanel", &GameManager::LosePanel);
+    type.Field("WinPanel", &GameManager::WinPanel).Needed();
+    type.Field("LosePanel", &GameManager::LosePanel).Needed();
     type.Field("RewardSystem", &GameManager::RewardSystem);
-    type.Field("RewardText", &GameManager::RewardText);
-    type.Field("ContinueButton", &GameManager::ContinueButton);
-    type.Field("SkipButton", &GameManager::SkipButton);
-    type.Field("ReviveButton", &GameManager::ReviveButton);
+    type.Field("RewardText", &GameManager::RewardText).Needed();
+    type.Field("ContinueButton", &GameManager::ContinueButton).Needed();
+    type.Field("SkipButton", &GameManager::SkipButton).Needed();
+    type.Field("ReviveButton", &GameManager::ReviveButton).Needed();
     type.Field("LoseCauseText", &GameManager::LoseCauseText);
     type.Operation("TriggerRevive", &GameManager::TriggerRevive);
 }

@@ -18,13 +18,13 @@ namespace RunFlow = Game::RunFlow;
 
 void MultiplayerLevelSpawner::Describe(Type<MultiplayerLevelSpawner>& type) {
     type.Field("LevelLibrary", &MultiplayerLevelSpawner::LevelLibrary).Needed();
-    type.Field("WinPanel", &MultiplayerLevelSpawner::WinPanel);
-    type.Field("LosePanel", &MultiplayerLevelSpawner::LosePanel);
+    type.Field("WinPanel", &MultiplayerLevelSpawner::WinPanel).Needed();
+    type.Field("LosePanel", &MultiplayerLevelSpawner::LosePanel).Needed();
     type.Field("LosePlaceText", &MultiplayerLevelSpawner::LosePlaceText);
     type.Field("LoseOrderText", &MultiplayerLevelSpawner::LoseOrderText);
     type.Field("LoseCauseText", &MultiplayerLevelSpawner::LoseCauseText);
     type.Field("RewardSystem", &MultiplayerLevelSpawner::RewardSystem);
-    type.Field("RewardText", &MultiplayerLevelSpawner::RewardText);
+    type.Field("RewardText", &MultiplayerLevelSpawner::RewardText).Needed();
     type.Field("WinRewardText", &MultiplayerLevelSpawner::WinRewardText);
     type.Operation("ForceWin", &MultiplayerLevelSpawner::ForceWin);
 }

@@ -9,7 +9,7 @@
 #include "engine/net/Network.h"
 #include "engine/scene/LoadBudget.h"
 #include "engine/services/AnalyticsService.h"
-#include "engine/storage/Settings.h"
+#include "engine/storage/SettingKeys.h"
 #include "foundation/saving/SaveController.h"
 #include "utils/network/CarriedTime.h"
 
@@ -66,27 +66,21 @@ struct ServerClock {
 std::optional<DateTime> AskServers() {
     using Clock = std::chrono::steady_clock;
     constexpr int DaytimePort = 13;
-    constexpr float ConnectSeconds = 1;
-    constexpr float DefaultDeadline = 2;
-    constexpr float LongestDeadline =
-        LoadBudget::MostTimeServers * ConnectSeconds;  // seconds: the frame is held up for all of it
     constexpr std::size_t LongestReply = 256;
 
     const Settings& settings = Service<Settings>();
     // Nine of the list, drawn at random, are asked: the frame is held up for each one's wait.
-    std::vector<std::string> servers = settings.List("daily_rewards.servers");
+    std::vector<std::string> servers = settings.Read(settings::DailyServers);
     std::ranges::shuffle(servers, std::minstd_rand(std::random_device()()));
     servers.resize(std::min(servers.size(), LoadBudget::MostTimeServers));
 
-    // The menu waits for the answer, so a longer wait would look like a hang.
-    const float deadline =
-        settings.Number("daily_rewards.deadline", DefaultDeadline, {.Least = 0.1f, .Most = LongestDeadline});
+    const float deadline = settings.Read(settings::DailyDeadline);
     const Clock::time_point start = Clock::now();
     for (const std::string& server : servers) {
         const float left = deadline - std::chrono::duration<float>(Clock::now() - start).count();
         if (left <= 0) break;
-        const NetResponse reply =
-            Service<Network>().SendBlocking({server, DaytimePort, std::min(ConnectSeconds, left), left, LongestReply});
+        const NetResponse reply = Service<Network>().SendBlocking(
+            {server, DaytimePort, std::min(settings::TimeServerConnectSeconds, left), left, LongestReply});
         if (const std::optional<DateTime> utc = ParseDaytime(reply.Body)) return utc;
     }
     return std::nullopt;

@@ -1,6 +1,8 @@
 #include "game/startup/SceneRoles.h"
 
+#include "foundation/events/EventInvokerBase.h"
 #include "game/endless/EndlessModStarter.h"
+#include "game/garage/CarChanger.h"
 #include "game/levels/GameManager.h"
 #include "game/menu/MainMenuController.h"
 #include "game/race/MultiplayerLevelSpawner.h"
@@ -12,41 +14,74 @@ namespace Game::SceneRoles {
 
 namespace {
 
-template <class Driver>
-bool Holds(const std::vector<engine::Ref<engine::Transform>>& roots) {
+using Roots = std::vector<engine::Ref<engine::Transform>>;
+
+template <class Component>
+bool Holds(const Roots& roots) {
     return std::ranges::any_of(roots, [](const engine::Ref<engine::Transform>& root) {
-        return root && root->FindInChildren<Driver>(engine::Inactive::Include);
+        return root && root->FindInChildren<Component>(engine::Inactive::Include);
     });
 }
 
-struct Role {
-    std::string_view Scene;
-    std::string_view Driver;
-    std::string_view Job;
-    bool (*Holds)(const std::vector<engine::Ref<engine::Transform>>&);
+/// A scene that the loader's curtain covers must take it down itself once it has started; the modes' own drivers do.
+bool HidesTheLoader(const Roots& roots) {
+    using namespace Tavrolin::Scripts::HelpfulScripts::EventSystem;
+    return std::ranges::any_of(roots, [](const engine::Ref<engine::Transform>& root) {
+        return root && std::ranges::any_of(
+                           root->FindAllInChildren<Invokers::EventInvokerBase>(engine::Inactive::Include),
+                           [](const engine::Ref<Invokers::EventInvokerBase>& invoker) {
+                               return invoker->_invokeOnStart &&
+                                      invoker->_eventMessageType == EventMessageType::Default &&
+                                      invoker->_defaultEventMessage == helpful::DefaultEventMessage::HideSceneLoader;
+                           });
+    });
+}
+
+struct Need {
+    std::string_view What;  ///< "a Thing, which does this"
+    bool (*Holds)(const Roots&) = nullptr;
 };
 
-// The scenes that the game goes to by name, and what starts each of them once it is loaded.
+struct Role {
+    std::string_view Scene;
+    std::array<Need, 2> Needs;
+};
+
+constexpr Need LoaderHider{
+    "an EventInvokerBase that raises HideSceneLoader as it starts, which takes the loader's "
+    "curtain down",
+    &HidesTheLoader};
+
+// The scenes that the game goes to by name, and what each needs to start once it is loaded.
 constexpr Role Roles[] = {
-    {"Menu", "MainMenuController", "shows the menu", &Holds<MainMenu::MainMenuController>},
-    {"Level", "GameManager", "plays the chosen level", &Holds<::Tavrolin::Scripts::Game::GameManager>},
-    {"Endless", "EndlessModStarter", "starts the endless road", &Holds<::Game::Endless::EndlessModStarter>},
-    {"Race", "MultiplayerLevelSpawner", "starts the race", &Holds<Multiplayer::MultiplayerLevelSpawner>},
-    {"DemoMenu", "Menu", "offers the demo's scenes", &Holds<Rudvane::Menu>},
-    {"Demo", "SimpleCharacterController", "gives the player someone to walk",
-     &Holds<Rudvane::SimpleCharacterController>},
-    {"Range", "ShopItemInfoSpawnerFiller", "lays out the range's shop",
-     &Holds<Tavrolin::Scripts::HelpfulScripts::Inventory::Others::ShopItemInfoSpawnerFiller>},
+    {"Menu",
+     {{{"a MainMenuController, which shows the menu", &Holds<MainMenu::MainMenuController>},
+       {"a CarChanger, which puts the player's vehicle in the garage", &Holds<Manager::CarChanger>}}}},
+    {"Level", {{{"a GameManager, which plays the chosen level", &Holds<::Tavrolin::Scripts::Game::GameManager>}}}},
+    {"Endless",
+     {{{"an EndlessModStarter, which starts the endless road", &Holds<::Game::Endless::EndlessModStarter>}}}},
+    {"Race", {{{"a MultiplayerLevelSpawner, which starts the race", &Holds<Multiplayer::MultiplayerLevelSpawner>}}}},
+    {"DemoMenu", {{{"a Menu, which offers the demo's scenes", &Holds<Rudvane::Menu>}, LoaderHider}}},
+    {"Demo",
+     {{{"a SimpleCharacterController, which gives the player someone to walk",
+        &Holds<Rudvane::SimpleCharacterController>},
+       LoaderHider}}},
+    {"Range",
+     {{{"a ShopItemInfoSpawnerFiller, which lays out the range's shop",
+        &Holds<Tavrolin::Scripts::HelpfulScripts::Inventory::Others::ShopItemInfoSpawnerFiller>},
+       LoaderHider}}},
 };
 
 }  // namespace
 
-std::string FaultOf(const std::string& scene, const std::vector<engine::Ref<engine::Transform>>& roots,
-                    const std::string& file) {
+std::string FaultOf(const std::string& scene, const Roots& roots, const std::string& file) {
     const auto role = std::ranges::find(Roles, scene, &Role::Scene);
-    if (role == std::end(Roles) || role->Holds(roots)) return "";
-    return fmt::format("{}:1: the scene {} cannot do its job: it needs a {}, which {}", file, scene, role->Driver,
-                       role->Job);
+    if (role == std::end(Roles)) return "";
+    for (const Need& need : role->Needs) {
+        if (need.Holds && !need.Holds(roots))
+            return fmt::format("{}:1: the scene {} cannot do its job: it needs {}", file, scene, need.What);
+    }
+    return "";
 }
 
 }  // namespace Game::SceneRoles

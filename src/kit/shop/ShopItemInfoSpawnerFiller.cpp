@@ -7,13 +7,13 @@ namespace Tavrolin::Scripts::HelpfulScripts::Inventory::Others {
 using namespace engine;
 
 void ShopItemInfoSpawnerFiller::Describe(Type<ShopItemInfoSpawnerFiller>& type) {
-    type.Field("_spawner", &ShopItemInfoSpawnerFiller::_spawner);
+    type.Field("_spawner", &ShopItemInfoSpawnerFiller::_spawner).Needed();
     type.Field("_fillOnAwake", &ShopItemInfoSpawnerFiller::_fillOnAwake);
     type.Field("_spawnAfterFill", &ShopItemInfoSpawnerFiller::_spawnAfterFill);
     type.Field("_objectToSpawnIndexAsTemplate", &ShopItemInfoSpawnerFiller::_objectToSpawnIndexAsTemplate,
                engine::ranges::Indices);
     type.Field("_lastObjectMustSpawn", &ShopItemInfoSpawnerFiller::_lastObjectMustSpawn);
-    type.Field("_shopItemInfoList", &ShopItemInfoSpawnerFiller::_shopItemInfoList);
+    type.Field("_shopItemInfoList", &ShopItemInfoSpawnerFiller::_shopItemInfoList).Needed();
     type.Field("_shopItemStateToSpawn", &ShopItemInfoSpawnerFiller::_shopItemStateToSpawn);
     type.Operation("FillItemsInSpawner", &ShopItemInfoSpawnerFiller::FillItemsInSpawner);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/services/AdvertService.h"
 #include "engine/services/AnalyticsService.h"
+#include "engine/storage/SettingKeys.h"
 
 using namespace engine;
 
@@ -58,13 +59,14 @@ void AdManager::InitRemoteConfig() {
     if (!analytics.IsRemoteConfigReady()) return;
 
     const std::string text = analytics.RemoteConfigValue("inter_cd", fmt::format("{}", interCooldown));
-    constexpr int LongestCooldown = 24 * 3600;  // s
+    // The remote value need not come from the settings, which are checked at launch.
+    const SettingRange range = settings::InterstitialCooldown.Range;
     if (const std::optional<int> seconds = ParseWholeNumber(text);
-        seconds && *seconds >= 0 && *seconds <= LongestCooldown) {
+        seconds && *seconds >= range.Least && *seconds <= range.Most) {
         interCooldown = static_cast<float>(*seconds);
     } else {
-        Log::Warning("inter_cd '{}' is not a whole number from 0 to {}; the cooldown stays {}", text, LongestCooldown,
-                     interCooldown);
+        Log::Warning("inter_cd '{}' is not a whole number from {} to {}; the cooldown stays {}", text, range.Least,
+                     range.Most, interCooldown);
     }
     remoteConfigRead = true;
     Log::Info("Remote config processed");

@@ -2,7 +2,7 @@
 
 #include "engine/services/AdvertService.h"
 #include "engine/services/AttributionService.h"
-#include "engine/storage/Settings.h"
+#include "engine/storage/SettingKeys.h"
 #include "services/ads/AdManager.h"
 
 using namespace engine;
@@ -61,7 +61,7 @@ void AdNetworkIntegration::Initialize() {
     Log::Info("[Adverts]: provider {} {}", adverts.Name(), adverts.Version());
     adverts.SetConsent(true);
     Log::Info("[Adverts]: initializing");
-    adverts.Initialize(Service<Settings>().Text("adverts.app_key"));
+    adverts.Initialize(Service<Settings>().Read(settings::AdvertsAppKey));
 }
 
 void AdNetworkIntegration::PauseChanged(bool paused) {

@@ -1,7 +1,7 @@
 #include "services/ads/HouseAdvertisementModule.h"
 
 #include "engine/services/AdvertService.h"
-#include "engine/storage/Settings.h"
+#include "engine/storage/SettingKeys.h"
 
 namespace Tavrolin::Scripts::HelpfulScripts::Utils::Advertisement::Modules {
 
@@ -17,7 +17,7 @@ void HouseAdvertisementModule::Initialize(bool, Callback<> callback) {
 
     _onInitialized = std::move(callback);
     adverts.Initialized.Add({this, &HouseAdvertisementModule::OnInitialized});
-    adverts.Initialize(Service<Settings>().Text("adverts.app_key"));
+    adverts.Initialize(Service<Settings>().Read(settings::AdvertsAppKey));
 }
 
 void HouseAdvertisementModule::OnInitialized() {

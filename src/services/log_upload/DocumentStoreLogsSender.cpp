@@ -5,7 +5,7 @@
 
 #include "engine/core/Background.h"
 #include "engine/runtime/Engine.h"
-#include "engine/storage/Settings.h"
+#include "engine/storage/SettingKeys.h"
 #include "services/log_upload/DocumentStoreHelper.h"
 #include "services/log_upload/InGameLogViewer.h"
 #include "utils/asset_references/DisposablesController.h"
@@ -30,7 +30,7 @@ struct Uploads {
 
 void DocumentStoreLogsSender::Init() {
     Uploads& uploads = Service<Uploads>();
-    uploads._folderId = Service<Settings>().Text("document_store.logs_folder_id");
+    uploads._folderId = Service<Settings>().Read(settings::LogsFolderId);
     uploads._isInitialized = true;
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/runtime/Engine.h"
 #include "engine/storage/DataFile.h"
-#include "engine/storage/Settings.h"
+#include "engine/storage/SettingKeys.h"
 #include "engine/ui/Text.h"
 #include "services/log_upload/DocumentStoreLogsSender.h"
 
@@ -78,7 +78,8 @@ void InGameLogViewer::Clear() {
 }
 
 void InGameLogViewer::SaveLogsToDevice() {
-    const std::string note = fmt::format("User ID = {} InGameLogViewer", Service<Settings>().Text("application_id"));
+    const std::string note =
+        fmt::format("User ID = {} InGameLogViewer", Service<Settings>().Read(settings::ApplicationId));
     Tavrolin::Scripts::HelpfulScripts::Utils::DocumentStoreLogsSender::SendLogs(note, "", false);
     if (Engine::PlatformName() == "iOS") return;
 

@@ -1,7 +1,7 @@
 #include "utils/network/InternetChecker.h"
 
 #include "engine/net/Network.h"
-#include "engine/storage/Settings.h"
+#include "engine/storage/SettingKeys.h"
 
 namespace Tavrolin::Scripts::HelpfulScripts::Utils {
 
@@ -17,7 +17,7 @@ ENGINE_REGISTER(InternetChecker);
 
 void InternetChecker::Created() {
     Singleton::Created();
-    if (_websitesToPing.empty()) _websitesToPing = Service<Settings>().List("network.probe_sites");
+    if (_websitesToPing.empty()) _websitesToPing = Service<Settings>().Read(settings::ProbeSites);
     StartRoutine(InternetCheckingRoutine());
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Service.h"
 #include "engine/net/Network.h"
-#include "engine/storage/Settings.h"
+#include "engine/storage/SettingKeys.h"
 #include "utils/network/CarriedTime.h"
 
 namespace Tavrolin::Scripts::HelpfulScripts::Utils {
@@ -35,8 +35,8 @@ Task<> GetUtcTimeAsync() {
         query.Complete();
     };
     const Settings& settings = Service<Settings>();
-    TcpRequest request{.Host = settings.Text("network.time_server"), .Port = DaytimePort};
-    request.Timeout = settings.Number("network.time_timeout", request.Timeout, {.Least = 0.1f, .Most = 60});
+    TcpRequest request{.Host = settings.Read(settings::TimeServer), .Port = DaytimePort};
+    request.Timeout = settings.Read(settings::TimeTimeout);
     Service<Network>().Send(request, {Owner::Application(), adopt});
     return query;
 }

@@ -18,12 +18,18 @@ void Menu::ButtonScene::Describe(Type<ButtonScene>& type) {
 void Menu::Describe(Type<Menu>& type) {
     type.Field("ButtonScenes", &Menu::ButtonScenes);
     type.Field("CanHideMainMenu", &Menu::CanHideMainMenu);
-    type.Field("MainParent", &Menu::MainParent);
+    type.Field("MainParent", &Menu::MainParent).Needed();
     type.Field("SplitScreenParent", &Menu::SplitScreenParent);
     type.Field("HelpTextGO", &Menu::HelpTextGO);
     type.Field("CursorMode", &Menu::CursorMode);
 }
 ENGINE_REGISTER(Menu);
+
+std::string Menu::Validate() const {
+    const auto bare = std::ranges::find(ButtonScenes, nullptr, &ButtonScene::Btn);
+    if (bare == ButtonScenes.end()) return {};
+    return fmt::format("Menu.ButtonScenes[{}] needs a Btn", bare - ButtonScenes.begin());
+}
 
 void Menu::Created() {
     Show(!CanHideMainMenu);

@@ -29,6 +29,8 @@ public:
     engine::CursorLock CursorMode = engine::CursorLock::None;  ///< while the menu is hidden
 
     static void Describe(engine::Type<Menu>& type);
+    /// Each entry must have a button to wire.
+    std::string Validate() const override;
 
 protected:
     void Created() override;

@@ -35,7 +35,7 @@ void SimpleCharacterController::Describe(Type<SimpleCharacterController>& type) 
     type.Field("Camera", &SimpleCharacterController::Camera);
     type.Field("CameraParent", &SimpleCharacterController::CameraParent);
     type.Field("CameraParentInCar", &SimpleCharacterController::CameraParentInCar);
-    type.Field("Input", &SimpleCharacterController::Input);
+    type.Field("Input", &SimpleCharacterController::Input).Needed();
     type.Field("MaxSpeed", &SimpleCharacterController::MaxSpeed, ValueRange{0, ranges::Speeds.High});
     type.Field("PlayerControllerForCar", &SimpleCharacterController::PlayerControllerForCar);
     type.Operation("TryEnterCar", &SimpleCharacterController::TryEnterCar);

@@ -147,6 +147,35 @@ TEST_F(LifecycleTest, ALoadDestroysTheOldSceneFirstAndQuitEndsWhatWasKept) {
     EXPECT_FALSE(kept) << "a handle from an earlier run stays none";
 }
 
+TEST_F(LifecycleTest, ASceneThatTheCheckRefusesIsToldBeforeTheOldSceneGoes) {
+    LoadScene("[{name: Old, components: [HookTracer]}]", "First");
+    std::vector<std::string> asked;
+    Scenes::SetCheck([&asked](const std::string& scene, SceneObject& holder) -> std::string {
+        asked.push_back(scene);
+        if (holder.GetTransform().FindInChildren<HookTracer>(Inactive::Include)) return "";
+        return fmt::format("scenes/{}.yaml:1: holds no tracer", scene);
+    });
+    std::vector<std::string> refused;
+    Lifeline listening;
+    Scenes::Refused().Add({listening, [&refused](const std::string& scene) { refused.push_back(scene); }});
+    Take();
+
+    WriteContent("scenes/Bare.yaml", "[{name: Inert, active: false}]");
+    const Task<bool> bare = Scenes::Load("Bare");
+    RunFrames();
+    EXPECT_FALSE(bare.Result());
+    EXPECT_TRUE(TookError("scenes/Bare.yaml:1: holds no tracer"));
+    EXPECT_THAT(refused, ElementsAre("Bare"));
+    EXPECT_THAT(Take(), IsEmpty()) << "the old scene is left as it was";
+    EXPECT_EQ(Scenes::ActiveName(), "First");
+
+    // A tracer that is switched off still counts, since the check looks at the file rather than at what is running.
+    LoadScene("[{name: New, active: false, components: [HookTracer]}]", "Second");
+    EXPECT_EQ(Scenes::ActiveName(), "Second");
+    EXPECT_THAT(asked, ElementsAre("Bare", "Second"));
+    EXPECT_THAT(refused, ElementsAre("Bare"));
+}
+
 TEST_F(LifecycleTest, AnExceptionEndsOnlyItsOwnHookAndIsLoggedOnce) {
     Spawn("{name: Bad, components: [HookTracer: {Throws: true}]}");
     Spawn("{name: Good, components: [HookTracer: {Steps: true}]}");

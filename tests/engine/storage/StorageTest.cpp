@@ -18,13 +18,15 @@
 #include "engine/services/EventJournal.h"
 #include "engine/storage/DataFolderLock.h"
 #include "engine/storage/KeyValueStore.h"
-#include "engine/storage/Settings.h"
+#include "engine/storage/SettingKeys.h"
 #include "support/EngineTest.h"
 
 namespace engine {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
+using ::testing::IsEmpty;
 
 class StorageTest : public test::EngineTest {
 protected:
@@ -430,6 +432,64 @@ TEST_F(StorageTest, SettingsOfTheDataFolderLieOverThoseOfTheContent) {
     EXPECT_EQ(settings.Text("probe.absent", "fallback"), "fallback");
     EXPECT_EQ(settings.Number("probe.late", 3), 3);
     EXPECT_TRUE(TookError("settings.yaml:5: probe.late must be a number"));
+}
+
+TEST_F(StorageTest, EachBadValueOfTheGamesSettingsIsToldWhenTheFilesAreReadAndTheValueBeneathStands) {
+    using namespace engine::settings;
+    const std::string content =
+        "language: en\nnetwork: {time_timeout: 10, probe_sites: [a]}\n"
+        "adverts: {enabled: true, card: services/advert_card, rewarded_seconds: 3}\n"
+        "remote_config: {inter_cd: 180}\n";
+    struct Case {
+        std::string Content;  ///< the content's file, when not the sound one; the shipped one lies beneath it
+        std::string Data;     ///< the data folder's
+        std::string Error;
+        std::function<bool(const Settings&)> Stands;
+    };
+    const auto rewarded = [](float seconds) {
+        return [seconds](const Settings& settings) { return settings.Read(RewardedSeconds) == seconds; };
+    };
+    const auto card = [](const Settings& settings) { return settings.Read(AdvertCard) == "services/advert_card"; };
+    const auto english = [](const Settings& settings) { return settings.Read(Language) == "en"; };
+    const Case cases[] = {
+        {"", "adverts: {rewarded_seconds: .inf}",
+         "settings.yaml:1: adverts.rewarded_seconds must be a number from 0 to 60; the value of", rewarded(3)},
+        {"", "adverts: {rewarded_seconds: 61}", "adverts.rewarded_seconds must be a number from 0 to 60", rewarded(3)},
+        {"adverts: {rewarded_seconds: .nan}", "",
+         "content/settings.yaml:1: adverts.rewarded_seconds must be a number from 0 to 60; the value of", rewarded(3)},
+        {"", "adverts:\n  card: [services/advert_card]", "settings.yaml:2: adverts.card must be a single text", card},
+        {"", "adverts: {card: {a: b}}", "settings.yaml:1: adverts.card must be a single text", card},
+        {"", "adverts: {card: nowhere/card}", "adverts.card must name a file of the content", card},
+        {"", "language: xx", "settings.yaml:1: language must be a language of the game", english},
+        {"", "language: ../strings/en", "language must be a language of the game", english},
+        {"language: [en, de]", "", "language must be a single text", english},
+        {"", "adverts: {enabled: maybe}", "adverts.enabled must be true or false",
+         [](const Settings& settings) { return settings.Read(AdvertsEnabled); }},
+        {"", "remote_config: {inter_cd: 1.5}", "remote_config.inter_cd must be a whole number from 0 to 86400",
+         [](const Settings& settings) { return settings.Text("remote_config.inter_cd") == "180"; }},
+        {"", "network: {probe_sites: {a: b}}", "network.probe_sites must be a list of texts",
+         [](const Settings& settings) { return settings.Read(ProbeSites) == std::vector<std::string>{"a"}; }},
+        {"", "network: {time_timeout: 0}", "network.time_timeout must be a number from 0.1 to 60",
+         [](const Settings& settings) { return settings.Read(TimeTimeout) == 10; }},
+    };
+    for (const auto& [ownContent, data, error, stands] : cases) {
+        WriteContent("settings.yaml", ownContent.empty() ? content : ownContent);
+        WriteData("settings.yaml", data);
+        const Settings settings;
+        EXPECT_TRUE(TookError(error)) << ownContent << data;
+        // The check has dropped what is bad, so nothing is left for a reader to find.
+        EXPECT_TRUE(stands(settings)) << ownContent << data;
+        EXPECT_THAT(TakeErrors(), IsEmpty()) << ownContent << data;
+    }
+
+    // A name that nothing reads is told of once, at its outermost, and kept for the content check.
+    WriteContent("settings.yaml", content);
+    WriteData("settings.yaml", "adverts: {rewarded_secs: 4}\nnetwrok: {time_timeout: 1}\nlanguage: en");
+    const Settings settings;
+    EXPECT_THAT(settings.Undeclared(),
+                ElementsAre(EndsWith("settings.yaml:1: adverts.rewarded_secs"), EndsWith("settings.yaml:2: netwrok")));
+    EXPECT_TRUE(Logged("settings.yaml:1: no part of the game reads the setting adverts.rewarded_secs"));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(StorageTest, AMalformedSettingsFileIsReportedAndLeftOutWhole) {
