@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/content/Content.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/services/AdvertCard.h"
 
 namespace engine::settings {
 
@@ -18,6 +20,18 @@ std::string LanguageFault(const std::string& text) {
 std::string ContentFault(const std::string& text) {
     if (!text.empty() && Content::Exists(text)) return "";
     return fmt::format("must name a file of the content, and there is no '{}'", text);
+}
+
+std::string CardFault(const std::string& text) {
+    if (std::string fault = ContentFault(text); !fault.empty()) return fault;
+    // Built for the look and let go: the adverts build their own copy when one shows.
+    const Ref<Object> loaded = Content::Acquire(text);
+    const Ref<SceneObject> root = loaded ? loaded.As<SceneObject>() : nullptr;
+    const bool isCard = root && root->Find<engine::AdvertCard>();
+    if (loaded) Content::Release(text);
+    if (isCard) return "";
+    return fmt::format("must name an advert card, a template whose root holds an AdvertCard, and '{}' is not one",
+                       text);
 }
 
 }  // namespace engine::settings

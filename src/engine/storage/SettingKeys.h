@@ -11,6 +11,8 @@ namespace engine::settings {
 std::string LanguageFault(const std::string& text);
 /// Why a text is not the path of a content file, or nothing.
 std::string ContentFault(const std::string& text);
+/// Why a text is not the path of an advert card's template, or nothing.
+std::string CardFault(const std::string& text);
 
 /// Each time server is given a second to connect.
 inline constexpr float TimeServerConnectSeconds = 1;
@@ -24,8 +26,8 @@ inline constexpr NumberSetting TimeTimeout{"network.time_timeout", 10, {.Least =
 
 inline constexpr FlagSetting AdvertsEnabled{"adverts.enabled"};
 inline constexpr TextSetting AdvertsAppKey{"adverts.app_key"};
-inline constexpr TextSetting AdvertCard{"adverts.card", "", &ContentFault};
-inline constexpr TextSetting AdvertBanner{"adverts.banner", "", &ContentFault};
+inline constexpr TextSetting AdvertCard{"adverts.card", "", &CardFault};
+inline constexpr TextSetting AdvertBanner{"adverts.banner", "", &CardFault};
 inline constexpr NumberSetting RewardedSeconds{"adverts.rewarded_seconds", 0, {.Least = 0, .Most = 60}};
 /// Least seconds of play between two interstitial adverts, up to a day.
 inline constexpr NumberSetting InterstitialCooldown{"remote_config.inter_cd", 0, {.Least = 0, .Most = 24 * 3600}, true};

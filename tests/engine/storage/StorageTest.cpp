@@ -460,6 +460,8 @@ TEST_F(StorageTest, EachBadValueOfTheGamesSettingsIsToldWhenTheFilesAreReadAndTh
         {"", "adverts:\n  card: [services/advert_card]", "settings.yaml:2: adverts.card must be a single text", card},
         {"", "adverts: {card: {a: b}}", "settings.yaml:1: adverts.card must be a single text", card},
         {"", "adverts: {card: nowhere/card}", "adverts.card must name a file of the content", card},
+        {"", "adverts: {card: plain}", "adverts.card must name an advert card", card},
+        {"", "adverts: {banner: plain}", "adverts.banner must name an advert card", card},
         {"", "language: xx", "settings.yaml:1: language must be a language of the game", english},
         {"", "language: ../strings/en", "language must be a language of the game", english},
         {"language: [en, de]", "", "language must be a single text", english},
@@ -472,6 +474,7 @@ TEST_F(StorageTest, EachBadValueOfTheGamesSettingsIsToldWhenTheFilesAreReadAndTh
         {"", "network: {time_timeout: 0}", "network.time_timeout must be a number from 0.1 to 60",
          [](const Settings& settings) { return settings.Read(TimeTimeout) == 10; }},
     };
+    WriteContent("plain.yaml", "name: Plain");
     for (const auto& [ownContent, data, error, stands] : cases) {
         WriteContent("settings.yaml", ownContent.empty() ? content : ownContent);
         WriteData("settings.yaml", data);
