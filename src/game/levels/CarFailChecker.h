@@ -24,7 +24,7 @@ public:
     static constexpr float HELD_UP_TIME = 2;      ///< s
     static constexpr float HELD_UP_DISTANCE = 2;  ///< m
     /// One that has gained less than this along its road for this long, beside scenery, is held up as well: it
-    /// crawls along a barrier, or grinds up a climb on a worn engine, further than a spot but not on the race.
+    /// crawls along a barrier, or grinds up a climb on a worn engine: off its spot, and still out of the race.
     static constexpr float CRAWL_TIME = 3;   ///< s
     static constexpr float CRAWL_SPEED = 3;  ///< m/s along the road
 
