@@ -74,7 +74,7 @@ bool CarFailChecker::IsHeldUp() const {
 bool CarFailChecker::IsCrawling(const Road& road) const {
     const auto samples = Since(CRAWL_TIME);
     if (samples.empty()) return false;
-    constexpr float Reach = 200;  // m, further than any vehicle goes in the watch, and short of where the road crosses
+    constexpr float Reach = 200;  // m, further than any vehicle goes in the watch
     const float from = road.DistanceAt(samples.front().Position);
     float headway = road.DistanceAt(_carTransform->Position(), from, Reach) - from;
     if (road.Closed) headway = std::remainder(headway, road.Length());  // once round the start line
