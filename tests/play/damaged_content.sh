@@ -56,6 +56,9 @@ levels/game_info.yaml|sed -i '/^  - {type: LevelItemInfo/d; s/^_objects:$/_objec
 levels/001.yaml|sed -i 's#^template: .*#template: themes/nowhere#' levels/001.yaml|levels/001.yaml:[0-9]+:
 vehicles/base/window.yaml|sed -i 's/WindowMaterialIndex: 0/WindowMaterialIndex: -5/' vehicles/base/window.yaml|vehicles/base/window.yaml:4: a material index
 menu/play_buttons.yaml|sed -i 's#{_gameInfo: levels/game_info, #{#' menu/play_buttons.yaml|menu/play_buttons.yaml:52: CurrentLevelDrawer needs a _gameInfo
+menu/play_buttons.yaml:4: LastLevelSelector needs a _itemInfoList|sed -i '4s#, _itemInfoList: levels/index##' menu/play_buttons.yaml|menu/play_buttons.yaml:4: LastLevelSelector needs a _itemInfoList
+popups/levels.yaml:5: LevelsPopup needs a _itemInfoList|sed -i '7d' popups/levels.yaml|popups/levels.yaml:5: LevelsPopup needs a _itemInfoList
+popups/levels.yaml:13: ItemViewsListCreator needs a _itemInfoList|sed -i '16d' popups/levels.yaml|popups/levels.yaml:13: ItemViewsListCreator needs a _itemInfoList
 levels/001.yaml|echo '  - {template: play/kill_zone, with: {size: [1e38, 1, 1]}}' >> levels/001.yaml|levels/001.yaml:[0-9]+: Size: 1e\\+38 is not within
 levels/001.yaml|sed -i 's/^road:/scale: 1e37\nroad:/' levels/001.yaml|levels/001.yaml:[0-9]+: scale: 1e\\+37 is not within
 vehicles/base/car.yaml|sed -i 's/Mass: [0-9]*/Mass: -5/' vehicles/base/car.yaml|vehicles/base/car.yaml:[0-9]+: Mass: -5 is not within

@@ -102,7 +102,7 @@ echo "the touch switches slide out, and are out again next time"
 "$playtest" run --touch --scene DemoDrive --data-dir "$data" - <<SCRIPT
 until #GetOut
 tap #Open
-until #Hitch 1
+until #Lights 1
 tap #Lights
 SCRIPT
-"$playtest" run --touch --scene DemoDrive --data-dir "$data" - <<<$'until #GetOut\nuntil #Hitch 0.1'
+"$playtest" run --touch --scene DemoDrive --data-dir "$data" - <<<$'until #GetOut\nuntil #Lights 0.1'

@@ -1,8 +1,10 @@
 #include "game/levels/CarFailChecker.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/Physics.h"
+#include "engine/road/Road.h"
 #include "foundation/events/EventController.h"
 #include "foundation/events/LossReport.h"
 
@@ -50,14 +52,33 @@ void CarFailChecker::Track() {
     _watchedTime += Time::Delta();
     if (_track.empty() || _watchedTime - _track.back().Time >= Step)
         _track.push_back({_watchedTime, _carTransform->Position()});
-    while (_track.size() > 1 && _watchedTime - _track[1].Time >= HELD_UP_TIME) _track.pop_front();
+    constexpr float Watch = std::max(HELD_UP_TIME, CRAWL_TIME);
+    while (_track.size() > 1 && _watchedTime - _track[1].Time >= Watch) _track.pop_front();
+}
+
+std::ranges::subrange<std::deque<CarFailChecker::Sample>::const_iterator> CarFailChecker::Since(float seconds) const {
+    const auto last = std::find_if(_track.rbegin(), _track.rend(),
+                                   [&](const Sample& sample) { return _watchedTime - sample.Time >= seconds; });
+    if (last == _track.rend()) return {_track.end(), _track.end()};
+    return {std::prev(last.base()), _track.end()};
 }
 
 bool CarFailChecker::IsHeldUp() const {
-    if (_track.empty() || _watchedTime - _track.front().Time < HELD_UP_TIME) return false;
+    const auto samples = Since(HELD_UP_TIME);
+    if (samples.empty()) return false;
     const Vector3 position = _carTransform->Position();
     return std::ranges::all_of(
-        _track, [&](const Sample& sample) { return Distance(sample.Position, position) < HELD_UP_DISTANCE; });
+        samples, [&](const Sample& sample) { return Distance(sample.Position, position) < HELD_UP_DISTANCE; });
+}
+
+bool CarFailChecker::IsCrawling(const Road& road) const {
+    const auto samples = Since(CRAWL_TIME);
+    if (samples.empty()) return false;
+    constexpr float Reach = 200;  // m, further than any vehicle goes in the watch
+    const float from = road.DistanceAt(samples.front().Position);
+    float headway = road.DistanceAt(_carTransform->Position(), from, Reach) - from;
+    if (road.Closed) headway = std::remainder(headway, road.Length());  // once round the start line
+    return headway < CRAWL_SPEED * (_watchedTime - samples.front().Time) && IsBesideScenery();
 }
 
 void CarFailChecker::CheckUpsideDown() {
@@ -78,10 +99,10 @@ void CarFailChecker::CheckStuck() {
     if (_elapseStuckTime >= STUCK_TIME && IsBesideScenery()) Lose("Stuck", helpful::LossCause::Stuck);
 }
 
-std::optional<helpful::LossCause> CarFailChecker::Failure() const {
+std::optional<helpful::LossCause> CarFailChecker::Failure(const Road* road) const {
     if (_riderFell) return helpful::LossCause::RiderFell;
     if (_elapseUpsideDownTime > 0) return helpful::LossCause::UpsideDown;
-    if (IsHeldUp()) return helpful::LossCause::Stuck;
+    if (IsHeldUp() || (road && IsCrawling(*road))) return helpful::LossCause::Stuck;
     return std::nullopt;
 }
 

@@ -2,9 +2,14 @@
 
 #include <deque>
 #include <optional>
+#include <ranges>
 
 #include "engine/Core.h"
 #include "foundation/events/LossReport.h"
+
+namespace engine {
+class Road;
+}
 
 namespace Game {
 
@@ -18,6 +23,10 @@ public:
     /// slides back down a bank: less than a metre a second, where a rival counts itself stuck too.
     static constexpr float HELD_UP_TIME = 2;      ///< s
     static constexpr float HELD_UP_DISTANCE = 2;  ///< m
+    /// One that has gained less than this along its road for this long, beside scenery, is held up as well: it
+    /// crawls along a barrier, or grinds up a climb on a worn engine: off its spot, and still out of the race.
+    static constexpr float CRAWL_TIME = 3;   ///< s
+    static constexpr float CRAWL_SPEED = 3;  ///< m/s along the road
 
     engine::LayerMask StaticLayerMask;  ///< what a vehicle can be stuck against
 
@@ -25,9 +34,10 @@ public:
     void Deactivate() { _isActive = false; }
     /// What was wrong with its vehicle when the run ended otherwise, as when a rival came in: its rider had fallen
     /// off, it lay on its roof, or it had been held up (against a barrier, on its side, or away from any scenery, where
-    /// the stuck check loses no run) however short of the time that loses a run. None for a vehicle that goes, and for
-    /// one that was never driven.
-    std::optional<Tavrolin::Scripts::DataAssets::Constants::LossCause> Failure() const;
+    /// the stuck check loses no run) however short of the time that loses a run; given the road it races on, also when
+    /// it made no headway along it beside scenery. None for a vehicle that goes, and for one that was never driven.
+    std::optional<Tavrolin::Scripts::DataAssets::Constants::LossCause> Failure(
+        const engine::Road* road = nullptr) const;
 
     static void Describe(engine::Type<CarFailChecker>& type);
 
@@ -44,6 +54,7 @@ private:
     bool IsBesideScenery() const;
     void Track();
     bool IsHeldUp() const;
+    bool IsCrawling(const engine::Road& road) const;
 
     engine::Ref<engine::Transform> _carTransform;
     bool _isActive = false;
@@ -56,8 +67,11 @@ private:
         float Time;  ///< s watched
         engine::Vector3 Position;
     };
+    /// The samples from the last one taken at least `seconds` ago; none while the watch is younger than that.
+    std::ranges::subrange<std::deque<Sample>::const_iterator> Since(float seconds) const;
+
     float _watchedTime = 0;
-    std::deque<Sample> _track;  ///< oldest first, reaching just past `HELD_UP_TIME` back
+    std::deque<Sample> _track;  ///< oldest first, reaching just past the longer of the two watches back
 };
 
 }  // namespace Game

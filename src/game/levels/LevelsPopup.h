@@ -26,6 +26,8 @@ public:
     /// Scrolls to the current level's row.
     void ScrollToLatest();
 
+    /// It scrolls by the levels of the list, whatever the collection says.
+    std::string Validate() const override { return MissingList("LevelsPopup", true); }
     static void Describe(engine::Type<LevelsPopup>& type);
 
 protected:

@@ -11,6 +11,8 @@ class LastLevelSelector : public engine::Component, public helpful::ItemCollecti
 public:
     engine::Ref<Tavrolin::Scripts::DataAssets::GameInfo> GameInfo;
 
+    /// The levels are read from the list whatever the collection says.
+    std::string Validate() const override { return MissingList("LastLevelSelector", true); }
     static void Describe(engine::Type<LastLevelSelector>& type);
 
 protected:

@@ -1,5 +1,6 @@
 #include "game/race/MultiplayerLevelSpawner.h"
 
+#include "engine/road/Road.h"
 #include "engine/ui/Text.h"
 #include "foundation/events/EventController.h"
 #include "foundation/saving/SaveController.h"
@@ -75,10 +76,11 @@ bool MultiplayerLevelSpawner::EndRace() {
 void MultiplayerLevelSpawner::OnPlayerLose(bool) {
     if (!EndRace()) return;
     ShowStandings();
-    // A rival may come in while the player is held up short of the time that loses a run, or where no scenery is near.
+    // A rival may come in while the player is held up short of the time that loses a run, or where no scenery is near,
+    // or crawls along a barrier of the track.
     helpful::LossCause failure = helpful::LossCause::Unknown;
     if (const Ref<Game::CarFailChecker> checker = FindInScene<Game::CarFailChecker>())
-        failure = checker->Failure().value_or(helpful::LossCause::Unknown);
+        failure = checker->Failure(FindInScene<Road>().Get()).value_or(helpful::LossCause::Unknown);
     RunFlow::ShowLossLine(LoseCauseText, failure);
     LosePanel->SetActive(true);
     Report(ProgressionStatus::Fail);

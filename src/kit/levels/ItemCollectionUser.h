@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "kit/items/ItemInfoList.h"
@@ -20,6 +22,12 @@ protected:
     const Items& Collection() const { return CollectsFromList() ? _itemInfoList->Objects() : _itemInfos; }
     /// The field that holds the items, to name in a fault of their number.
     std::string_view CountField() const { return CollectsFromList() ? "_itemInfoList" : "_itemInfos"; }
+    /// The refusal of `user` that takes its items from a list, or reads the list whatever it collects from, and has
+    /// none; empty otherwise.
+    std::string MissingList(std::string_view user, bool readsTheList = false) const {
+        if (_itemInfoList || !(readsTheList || CollectsFromList())) return {};
+        return std::string(user) + " needs a _itemInfoList";
+    }
 
     template <class User>
     static void DescribeCollection(engine::Type<User>& type) {

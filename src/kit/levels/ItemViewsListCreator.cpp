@@ -15,7 +15,8 @@ void ItemViewsListCreator::Describe(Type<ItemViewsListCreator>& type) {
 ENGINE_REGISTER(ItemViewsListCreator);
 
 std::string ItemViewsListCreator::Validate() const {
-    if (!_itemTemplate || (CollectsFromList() && !ItemInfoList())) return {};
+    if (std::string missing = MissingList("ItemViewsListCreator"); !missing.empty()) return missing;
+    if (!_itemTemplate) return {};
     return LoadBudget::FaultOf(_itemTemplate->GetSceneObject(), Collection().size(), CountField());
 }
 

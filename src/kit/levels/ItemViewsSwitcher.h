@@ -21,6 +21,7 @@ public:
     void NextItemInfo() { SetItemInfo(_currentItemViewIndex + 1 < Count() ? _currentItemViewIndex + 1 : 0); }
     void PreviousItemInfo() { SetItemInfo((_currentItemViewIndex > 0 ? _currentItemViewIndex : Count()) - 1); }
 
+    std::string Validate() const override { return MissingList("ItemViewsSwitcher"); }
     static void Describe(engine::Type<ItemViewsSwitcher>& type);
 
 protected:

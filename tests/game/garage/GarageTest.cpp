@@ -243,6 +243,33 @@ TEST_F(GarageTest, BrowsingOffersWhatIsNotOwnedAndTheTabsFollowTheVehicle) {
     EXPECT_TRUE(Record("superbike")->IsSelected);
 }
 
+// Each kind has a button for each of its own wheels, however long the other kind's list.
+TEST_F(GarageTest, TheWheelButtonsAreThoseOfTheShownKind) {
+    WriteContent("garage/wheels.yaml", R"(type: WheelLibrary
+CarWheels:
+  - {Name: Car0, VehicleType: Car, IndexOfWheel: 0, CarIcon: icons/wheels/car_0, UnlockByDefault: true}
+  - {Name: Car1, VehicleType: Car, IndexOfWheel: 1, CarIcon: icons/wheels/car_1, Price: 1000}
+MotorWheels:
+  - {Name: Motorcycle0, VehicleType: Motorcycle, IndexOfWheel: 0, CarIcon: icons/wheels/bike_0, UnlockByDefault: true}
+  - {Name: Motorcycle1, VehicleType: Motorcycle, IndexOfWheel: 1, CarIcon: icons/wheels/bike_1, Price: 1000}
+  - {Name: Motorcycle2, VehicleType: Motorcycle, IndexOfWheel: 2, CarIcon: icons/wheels/bike_2, Price: 2250}
+)");
+    OpenMenuWith(0);
+    Press("WheelsTab");
+    const auto shown = [] {
+        int count = 0;
+        while (InSight(fmt::format("Wheel{}", count))) ++count;
+        return count;
+    };
+    EXPECT_EQ(shown(), 2);
+    Record("street")->OnBought();
+    Garage()->ForceSelectCar(Record("street"));
+    Press("ShowMotorcycles");
+    EXPECT_EQ(shown(), 3);
+    Press("ShowCars");
+    EXPECT_EQ(shown(), 2);
+}
+
 TEST_F(GarageTest, AGrantedVehicleOfTheOtherKindDoesNotSelectTheOneOnOffer) {
     OpenMenuWith(0);
     Press("NextVehicle");

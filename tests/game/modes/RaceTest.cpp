@@ -183,6 +183,67 @@ TEST_F(RaceTest, TheLosePanelSaysWhatEndedARaceOnlyWhenThePlayerFailed) {
     }
 }
 
+// A player crawling along a barrier when a rival comes in, as one up a climb on an engine worn by damage, was held up
+// there, though never for long on one spot; one scraping along it at a pace was racing, and one crawling in the middle
+// of the road, away from any scenery, was only slow. On the bend of each track that climbs the most, by its outside
+// barrier.
+TEST_F(RaceTest, APlayerCrawlingAlongABarrierWhenARivalComesInGotStuck) {
+    StartUp();
+    const int tracks = std::ssize(Content::Load<MultiplayerLevelLibrary>("race/tracks")->Levels);
+    for (int track = 0; track < tracks; ++track) {
+        for (const double fps : {30, 45, 60, 90}) {
+            const struct {
+                float Speed;  ///< m/s
+                bool ByTheBarrier;
+                bool Stuck;
+            } runs[] = {{1.5f, true, true}, {8, true, false}, {1.5f, false, false}};
+            for (const auto& [speed, byTheBarrier, stuck] : runs) {
+                SCOPED_TRACE(testing::Message() << "track " << track << " at " << fps << " fps, " << speed << " m/s"
+                                                << (byTheBarrier ? " by the barrier" : " in the middle"));
+                const double frame = 1 / fps;
+                EnterRace(track);
+                RunSeconds(8, frame);
+                Type(Key::Up);
+
+                const Ref<Road> road = FindInScene<Road>();
+                std::optional<size_t> bend;
+                for (size_t index = 0; index < road->Segments.size(); ++index) {
+                    const RoadSegment& segment = road->Segments[index];
+                    const float outside = segment.Turn > 0 ? -1 : 1;
+                    if (segment.Turn == 0 || !segment.Includes(segment.Barriers.value_or(road->Barriers), outside))
+                        continue;
+                    if (!bend || segment.Climb > road->Segments[*bend].Climb) bend = index;
+                }
+                ASSERT_TRUE(bend) << "no bend with a barrier outside";
+                const float side = road->Segments[*bend].Turn > 0 ? -1 : 1;
+                const std::span<const RoadPoint> points = road->Line().Points(*bend);
+                float along = points[points.size() / 3].Distance;
+                const RoadPoint start = road->PointAt(along);
+                const Ref<RigidBody> body = FindInScene<Game::VehicleSpawner>()->CarController->RB();
+                body->SetRotation(start.Rotation());
+                const float out = byTheBarrier ? side : 0;
+                body->SetPosition(start.Beside(out * (start.Width / 2 - 1.2f), 0.8f));
+                for (double time = 0; time < 4; time += frame) {
+                    along = road->DistanceAt(body->Position(), along, 20);
+                    const RoadPoint here = road->PointAt(along);
+                    body->SetVelocity(here.Forward * speed + here.Right * out);  // pressed against the barrier
+                    body->SetAngularVelocity(Vector3::Zero);
+                    RunFrames(1, frame);
+                }
+                EXPECT_GT(along - start.Distance, speed * 3) << "it was held back on its way";
+
+                helpful::EventController::Invoke(helpful::DefaultEventMessage::OnPlayerLose, true);
+                RunSeconds(1, frame);
+                ASSERT_TRUE(Named("LosePanel")->IsActive());
+                if (stuck)
+                    EXPECT_THAT(Sight::Texts(), testing::Contains("You got stuck"));
+                else
+                    EXPECT_FALSE(Named("Cause")->IsActive()) << On<Text>("Cause")->GetText();
+            }
+        }
+    }
+}
+
 TEST_F(RaceTest, NicknamesAreTheLinesThatAreNotEmpty) {
     WriteContent("race/Nicknames.txt", "ann\r\n\r\nbo\ncy\n");
     std::set<std::string> drawn;

@@ -1,9 +1,13 @@
+#include "engine/input/Input.h"
 #include "engine/physics/CharacterBody.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WorldText.h"
 #include "support/EngineTest.h"
+#include "vehicle/adaptations/BikeController.h"
 #include "vehicle/core/CarController.h"
 #include "vehicle/demo/CharacterInput.h"
 #include "vehicle/demo/GameController.h"
@@ -31,6 +35,37 @@ TEST_F(DemoTest, TheTouchButtonReachesALateSubscriber) {
     input->OnEntrerInCar.Add({input, [&] { ++calls; }});
     input->EntrerInCarBtn->Click();
     EXPECT_EQ(calls, 1);
+}
+
+// On a touch device the hitch has its button only where hitching can act, as its key is hinted: at a trailer, and
+// never on a motorcycle, which has no hitch.
+TEST_F(DemoTest, TheTouchHitchButtonShowsOnlyWhereThereIsATrailerToHitch) {
+    Service<Input>().SetTouchDevice(true);
+    Scenes::Load("DemoDrive");
+    RunSeconds(1);
+    const auto shown = [] {
+        return Named("Switches")->GetTransform().FindChild("Hitch")->GetSceneObject().IsActiveSelf();
+    };
+    EXPECT_FALSE(shown()) << "nothing at the hitch";
+
+    const auto game = FindInScene<GameController>();
+    const Ref<RigidBody> body = game->PlayerCar1->RB();
+    const Vector3 start = body->Position();
+    bool atTheTrailer = false;
+    for (float back = 0; back < 6 && !atTheTrailer; back += 0.25f) {
+        body->SetPosition(start + Vector3::Back * back);
+        body->SetVelocity(Vector3::Zero);
+        RunSeconds(0.2);
+        atTheTrailer = shown();
+    }
+    EXPECT_TRUE(atTheTrailer) << "backed up to the trailer";
+
+    for (int next = 0; next < 2; ++next) {
+        game->SetNextCar();
+        RunSeconds(0.5);
+    }
+    ASSERT_TRUE(game->PlayerCar1->Find<BikeBase>()) << game->PlayerCar1->ObjectName();
+    EXPECT_FALSE(shown()) << "on the motorcycle";
 }
 
 TEST_F(DemoTest, ASavedQualityBeyondTheListCountsAsTheLast) {
