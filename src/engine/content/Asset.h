@@ -20,11 +20,7 @@ public:
 
     /// Where content gave it its fields, "file:line", or its field `field` when content gave that; empty for an asset
     /// made by code. A definition that is part of a list has the line of its own entry.
-    std::string DeclaredAt(std::string_view field = {}) const {
-        for (const auto& [name, where] : _fieldsDeclaredAt)
-            if (name == field) return where;
-        return _declaredAt;
-    }
+    std::string DeclaredAt(std::string_view field = {}) const;
 
     /// The asset inside this one that "path#name" stands for.
     virtual Ref<Asset> FindPart(std::string_view name) { return nullptr; }
@@ -44,8 +40,9 @@ private:
 
     std::string _name;
     std::string _path;
-    std::string _declaredAt;
-    std::vector<std::pair<std::string, std::string>> _fieldsDeclaredAt;
+    std::string _file;  ///< that gave its fields
+    int _line = 0;
+    std::vector<std::pair<std::string, int>> _fieldLines;
     bool _keepsLoaded = false;
 };
 

@@ -220,12 +220,14 @@ void ContentStore::ReadAsset(Asset& asset, ContentFile& file, const Node& node) 
 }
 
 void ContentStore::ReadAssetFields(Asset& asset, ContentFile& file, const Node& node) {
-    asset._declaredAt = node.Where();
+    asset._file = file.Path;
+    asset._line = node.Line();
+    asset._fieldLines.clear();
     if (node.IsMap()) {
         for (const Node& entry : node.AsMap()) {
             std::string_view name = entry.Key();
             if (name.ends_with('+')) name.remove_suffix(1);
-            asset._fieldsDeclaredAt.emplace_back(name, entry.Where());
+            asset._fieldLines.emplace_back(name, entry.Line());
         }
     }
     Reader(file, nullptr).ReadFields(asset.GetType(), dynamic_cast<void*>(&asset), node);
