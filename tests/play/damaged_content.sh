@@ -221,6 +221,24 @@ state" || status=$?
             tail -5 "$work/log" && false; }
 done <<< "$chosen"
 
+# A weapon whose projectile pool the world could never hold: the check and the range refuse its definition, at the line
+# of the count that sizes the pool, before anyone picks the weapon up.
+rm -rf "$work/content" && cp -r "$build/content" "$work/content"
+(cd "$work/content" && doubling_chain &&
+    sed -i '/^  Launcher:/,/^  Grenade:/{s/_shotPauseTime: {Time: 1,/_shotPauseTime: {Time: 0,/;
+        s/^    _damageRegisterType: Projectile$/&\n    _precacheProjectilesCount: 10/}' range/items.yaml &&
+    echo 'children: [{template: many/d2}]' >> range/weapons/grenade.yaml)
+count=$(grep -n '_precacheProjectilesCount: 10' "$work/content/range/items.yaml" | cut -d: -f1)
+named="range/items.yaml:$count: ShootableInfo._precacheProjectilesCount: 10 copies of 'Grenade'"
+status=0
+"$build/playtest" content --content "$work/content" 2> "$work/faults" || status=$?
+[[ $status == 1 ]] && grep -qF "error: $named" "$work/faults" ||
+    { echo "the check ended with $status and did not name $named:" && cat "$work/faults" && false; }
+status=0
+"$build/playtest" run --content "$work/content" --scene Range - <<< 'wait 30' > /dev/null 2> "$work/log" || status=$?
+[[ $status == 1 ]] && grep -qF "error: $named" "$work/log" ||
+    { echo "the game ended with $status, and its log should name $named:" && tail -5 "$work/log" && false; }
+
 # Objects each within their own limits, whose number multiplies what they make: level 1 holds 8,192 copies of a leaf.
 # The world refuses what would take it past its budget, naming the line that asked, and play goes on in bounded memory.
 long_text=$(printf 'x%.0s' {1..9000})

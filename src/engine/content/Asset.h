@@ -2,6 +2,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Ref.h"
 
@@ -15,6 +17,10 @@ public:
     const std::string& AssetName() const { return _name; }
     /// The content path that names it; empty for an asset written in place or made at run time.
     const std::string& AssetPath() const { return _path; }
+
+    /// Where content gave it its fields, "file:line", or its field `field` when content gave that; empty for an asset
+    /// made by code. A definition that is part of a list has the line of its own entry.
+    std::string DeclaredAt(std::string_view field = {}) const;
 
     /// The asset inside this one that "path#name" stands for.
     virtual Ref<Asset> FindPart(std::string_view name) { return nullptr; }
@@ -34,6 +40,9 @@ private:
 
     std::string _name;
     std::string _path;
+    std::string _file;  ///< that gave its fields
+    int _line = 0;
+    std::vector<std::pair<std::string, int>> _fieldLines;
     bool _keepsLoaded = false;
 };
 

@@ -46,11 +46,14 @@ public:
     }
 
     AssetOperation StartInstantiation(const std::string& path, std::function<Ref<SceneObject>(Ref<SceneObject>)> copy) {
-        const AssetOperation operation = Start(path, [copy = std::move(copy)](State& state) {
-            const Ref<SceneObject> original = state.Acquire().As<SceneObject>();
-            if (original) state.Result = copy(original);
-            return static_cast<bool>(state.Result);
-        });
+        // The copy is made at the end of the frame, after what asked for it has returned.
+        const AssetOperation operation =
+            Start(path, [copy = std::move(copy), asker = LoadBudget::Asker::Current()](State& state) {
+                const Ref<SceneObject> original = state.Acquire().As<SceneObject>();
+                const LoadBudget::Asker asking(asker);
+                if (original) state.Result = copy(original);
+                return static_cast<bool>(state.Result);
+            });
         operation._state->MakesInstance = true;
         return _instantiations.emplace_back(operation);
     }

@@ -187,8 +187,14 @@ void ContentStore::ReadLibrary(ContentFile& file, const Node& root) {
             library.Parts[entry.Key()] = &NewAsset(AssetTypeOf(entry), &file, entry.Key(), path);
         });
     }
+    // And all are read before any is checked, so that a part can be checked with what it refers to in the same file.
     for (const Node& entry : entries) {
-        if (const Ref<Asset> part = library.FindPart(entry.Key())) file.Attempt([&] { ReadAsset(*part, file, entry); });
+        if (const Ref<Asset> part = library.FindPart(entry.Key()))
+            file.Attempt([&] { ReadAssetFields(*part, file, entry); });
+    }
+    for (const Node& entry : entries) {
+        if (const Ref<Asset> part = library.FindPart(entry.Key()))
+            file.Attempt([&] { CheckAsset(*part, file, entry); });
     }
 }
 
@@ -209,8 +215,28 @@ Asset& ContentStore::NewAsset(const TypeInfo& type, Owner owner, std::string nam
 }
 
 void ContentStore::ReadAsset(Asset& asset, ContentFile& file, const Node& node) {
-    Reader(file, nullptr).ReadObject(asset, node);
-    if (!file.Faulty) asset.Loaded();
+    ReadAssetFields(asset, file, node);
+    CheckAsset(asset, file, node);
+}
+
+void ContentStore::ReadAssetFields(Asset& asset, ContentFile& file, const Node& node) {
+    asset._file = file.Path;
+    asset._line = node.Line();
+    asset._fieldLines.clear();
+    if (node.IsMap()) {
+        for (const Node& entry : node.AsMap()) {
+            std::string_view name = entry.Key();
+            if (name.ends_with('+')) name.remove_suffix(1);
+            asset._fieldLines.emplace_back(name, entry.Line());
+        }
+    }
+    Reader(file, nullptr).ReadFields(asset.GetType(), dynamic_cast<void*>(&asset), node);
+}
+
+void ContentStore::CheckAsset(Asset& asset, ContentFile& file, const Node& node) {
+    if (file.Faulty) return;
+    if (const std::string fault = asset.GetType().FaultOf(asset); !fault.empty()) node.Fail(fault);
+    asset.Loaded();
 }
 
 const TypeInfo& ContentStore::AssetTypeOf(const Node& node, const TypeInfo* fallback) {

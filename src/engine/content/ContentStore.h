@@ -42,6 +42,9 @@ public:
     Asset& NewAsset(const TypeInfo& type, Owner owner, std::string name, std::string path = {});
     /// Gives an asset the fields written for it, and tells it so.
     static void ReadAsset(Asset& asset, ContentFile& file, const Node& node);
+    /// The two halves of `ReadAsset`: the fields, with the lines that give them, and then the asset's own validation.
+    static void ReadAssetFields(Asset& asset, ContentFile& file, const Node& node);
+    static void CheckAsset(Asset& asset, ContentFile& file, const Node& node);
     /// The asset class that a map's `type` names, or else `fallback`. Throws `ContentError`.
     static const TypeInfo& AssetTypeOf(const Node& node, const TypeInfo* fallback = nullptr);
     void Disown(const Asset& asset);

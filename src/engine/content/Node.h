@@ -47,6 +47,7 @@ public:
 
     /// "file:line".
     std::string Where() const;
+    int Line() const { return _line; }
     [[noreturn]] void Fail(std::string_view what) const;
 
 private:

@@ -142,12 +142,6 @@ void Reader::ReadField(const TypeInfo& type, void* instance, std::string_view ke
     if (TakeAppending()) value.Fail(fmt::format("'{}' is not a list, so nothing can be appended to it", key));
 }
 
-void Reader::ReadObject(Object& object, const Node& node) {
-    ReadFields(object.GetType(), dynamic_cast<void*>(&object), node);
-    if (_file.Faulty) return;
-    if (const std::string fault = object.GetType().FaultOf(object); !fault.empty()) node.Fail(fault);
-}
-
 Object* Remap::operator()(Object* original) const {
     const auto found = original ? _copies.find(original->InstanceId()) : _copies.end();
     return found == _copies.end() ? original : found->second;

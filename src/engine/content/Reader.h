@@ -46,8 +46,6 @@ public:
     void ReadFields(const TypeInfo& type, void* instance, const Node& node);
     /// Reads one field. A key that ends in '+' appends to a list or wired event.
     void ReadField(const TypeInfo& type, void* instance, std::string_view key, const Node& value);
-    /// `ReadFields`, then the object's own validation.
-    void ReadObject(Object& object, const Node& node);
 
     /// Refuses, at `node` and under `key`, a reference that loads its template only where it is used, when the template
     /// is not of `kind`: a popup or a weapon of another kind would otherwise be found only once it is shown or held.

@@ -32,4 +32,21 @@ void EndIfOutOfMemory(std::string_view where) noexcept {
     }
 }
 
+namespace {
+
+std::terminate_handler Previous = nullptr;
+
+[[noreturn]] void Terminate() noexcept {
+    EndIfOutOfMemory();
+    if (Previous) Previous();
+    std::abort();
+}
+
+}  // namespace
+
+void EndOutOfMemoryOnEveryThread() {
+    if (const std::terminate_handler previous = std::set_terminate(Terminate); previous != Terminate)
+        Previous = previous;
+}
+
 }  // namespace engine

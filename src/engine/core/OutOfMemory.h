@@ -13,4 +13,8 @@ namespace engine {
 /// more than the faults it expects calls this first.
 void EndIfOutOfMemory(std::string_view where = {}) noexcept;
 
+/// Lets memory that runs out where nothing catches it, as on a thread of its own or in a destructor, end the game as
+/// `EndOutOfMemory` does rather than abort it. Any other exception that nothing catches ends it as before.
+void EndOutOfMemoryOnEveryThread();
+
 }  // namespace engine

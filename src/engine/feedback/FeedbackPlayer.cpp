@@ -77,6 +77,7 @@ bool FeedbackPlayer::IsPlaying() const {
 void FeedbackPlayer::Perform(const Feedback& feedback, Vector3 position, float intensity) {
     const float strength = feedback.Strength * intensity;
     AudioSource::PlayClipAt(feedback.Sound, position, feedback.Volume * intensity, feedback.SpatialBlend);
+    const LoadBudget::Asker asker(*this, "Spawn");
     if (feedback.Spawn)
         engine::Destroy(Instantiate(feedback.Spawn, position, feedback.Spawn->GetTransform().Rotation()),
                         feedback.Lifetime);

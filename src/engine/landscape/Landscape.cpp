@@ -73,11 +73,18 @@ void Landscape::Follow(const Road& road) {
     Transform& holder = RenewGenerated(_generated, "Landscape", road.GetTransform());
     MeshBuilder solids;
     AddScenery(*_generated, ground, patches, *Style, seed, solids);
-    if (!solids.IsEmpty()) AddGeneratedCollider(holder, "solids", Style->SolidsTemplate, solids.Build());
+    if (!solids.IsEmpty()) {
+        const LoadBudget::Asker asker(*Style, "SolidsTemplate");
+        AddGeneratedCollider(holder, "solids", Style->SolidsTemplate, solids.Build());
+    }
 
     const float floor = Style->Paint.Water ? ground.WaterLine() - WadingDepth : -Infinity;
-    AddGeneratedCollider(holder, "ground", Style->GroundTemplate, BuildGroundSolid(patches, floor));
+    {
+        const LoadBudget::Asker asker(*Style, "GroundTemplate");
+        AddGeneratedCollider(holder, "ground", Style->GroundTemplate, BuildGroundSolid(patches, floor));
+    }
     if (Style->DepthsTemplate) {
+        const LoadBudget::Asker asker(*Style, "DepthsTemplate");
         const Vector3 depths = road.Line().Extent().Center.WithY(ground.WaterLine() - DepthsDepth);
         Instantiate(Style->DepthsTemplate, holder.TransformPoint(depths), holder.Rotation(), &holder);
     }

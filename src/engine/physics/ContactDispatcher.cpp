@@ -27,7 +27,9 @@ void ContactDispatcher::ForEachListener(SceneObject& object, Call call) {
     const std::size_t count = object.Components().size();
     for (std::size_t i = 0; i < count && object.IsActive(); ++i) {
         Component& component = *object.Components()[i];
-        if (component._created && !component._broken && !component._finished) RunGuarded([&] { call(component); });
+        if (!component._created || component._broken || component._finished) continue;
+        const LoadBudget::Asker asker(component);
+        RunGuarded([&] { call(component); });
     }
 }
 

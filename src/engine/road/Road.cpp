@@ -23,9 +23,12 @@ constexpr float FixtureRange = 350;  // m
 void AddColliders(Transform& holder, const RoadLayout& layout, const RoadStyle& style,
                   std::span<const PlacedFixture> fixtures) {
     RoadSolids solids = BuildRoadSolids(layout);
-    for (auto& [surface, triangles] : solids.Surfaces)
+    for (auto& [surface, triangles] : solids.Surfaces) {
+        const LoadBudget::Asker asker(style, "Surfaces");
         AddGeneratedCollider(holder, surface, style.Surfaces.at(surface).Template, triangles.Build());
+    }
     for (const PlacedFixture& fixture : fixtures) style.FixturePost.AddTo(solids.Walls, fixture.Placement);
+    const LoadBudget::Asker asker(style, "WallTemplate");
     if (!solids.Walls.IsEmpty()) AddGeneratedCollider(holder, "walls", style.WallTemplate, solids.Walls.Build());
 }
 

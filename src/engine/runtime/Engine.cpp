@@ -36,6 +36,7 @@ void RunHooksAndStreams(Stream moment) {
 }  // namespace
 
 Engine::Engine(EngineOptions options) {
+    EndOutOfMemoryOnEveryThread();
     Log::Clear();
     Service<Random>().Seed(options.Seed);
     Service<Clock>().StartDate = options.StartDate;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/LoadBudget.h"
 
 namespace engine {
 
@@ -23,6 +24,7 @@ public:
     template <class... Parameters>
     static bool Call(Component& component, void (Component::*hook)(Parameters...), Parameters... arguments) {
         try {
+            const LoadBudget::Asker asker(component);
             (component.*hook)(arguments...);
             return true;
         } catch (...) {

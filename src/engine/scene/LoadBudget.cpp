@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/content/Asset.h"
 #include "engine/content/AssetReference.h"
 #include "engine/content/ContentStore.h"
 #include "engine/content/TypeInfo.h"
@@ -38,12 +39,16 @@ std::size_t LoadBudget::ObjectsInWorld() {
 
 void LoadBudget::Charge(const SceneObject& original, std::size_t copies, const Component& maker, std::string_view count,
                         std::size_t made) {
-    const std::string field = fmt::format("{}.{}", maker.GetType().Name(), count);
-    const std::size_t held = ObjectsInWorld() - std::min(ObjectsInWorld(), made * ObjectsIn(original));
-    const std::string fault = FaultOf(original, copies, field, held);
-    if (fault.empty()) return;
     const std::string* declared = maker.DeclaredAt();
-    throw std::length_error(fmt::format("{}: {}", declared ? *declared : "(made by code)", fault));
+    Charge(original, copies, declared ? *declared : "(made by code)",
+           fmt::format("{}.{}", maker.GetType().Name(), count), made);
+}
+
+void LoadBudget::Charge(const SceneObject& original, std::size_t copies, std::string_view where, std::string_view count,
+                        std::size_t made) {
+    const std::size_t held = ObjectsInWorld() - std::min(ObjectsInWorld(), made * ObjectsIn(original));
+    const std::string fault = FaultOf(original, copies, count, held);
+    if (!fault.empty()) throw std::length_error(fmt::format("{}: {}", where, fault));
 }
 
 std::string LoadBudget::FaultOf(const SceneObject& original, std::size_t copies, std::string_view count,
@@ -75,10 +80,34 @@ void LoadBudget::Charge(const SceneObject& original) {
     const std::size_t each = ObjectsIn(original);
     const std::size_t held = ObjectsInWorld();
     if (Fits(1, each, held)) return;
+    const std::string asker = Asker::Current();
     throw std::length_error(
-        fmt::format("a copy of '{}' would bring the {} objects in the world to {}; it can hold at "
-                    "most {}",
-                    original.Name(), held, held + each, MostObjects));
+        fmt::format("{}{}a copy of '{}' would bring the {} objects in the world to {}; it can hold "
+                    "at most {}",
+                    asker, asker.empty() ? "" : ": ", original.Name(), held, held + each, MostObjects));
+}
+
+thread_local const LoadBudget::Asker* LoadBudget::Asker::Innermost = nullptr;
+
+LoadBudget::Asker::Asker(const Asset& definition, std::string_view field) {
+    if (const std::string where = definition.DeclaredAt(field); !where.empty())
+        _said = fmt::format("{}: {}.{}", where, definition.GetType().Name(), field);
+}
+
+std::string LoadBudget::Asker::Current() {
+    for (const Asker* asker = Innermost; asker; asker = asker->_outer) {
+        if (std::string said = asker->Said(); !said.empty()) return said;
+    }
+    return {};
+}
+
+std::string LoadBudget::Asker::Said() const {
+    if (!_maker) return _said;
+    // A component that code added has no line, but what added it may have.
+    const std::string* declared = _maker->DeclaredAt();
+    if (!declared) return {};
+    const std::string_view type = _maker->GetType().Name();
+    return _field.empty() ? fmt::format("{}: {}", *declared, type) : fmt::format("{}: {}.{}", *declared, type, _field);
 }
 
 }  // namespace engine

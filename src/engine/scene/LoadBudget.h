@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/scene/Tally.h"
 
 namespace engine {
 
+class Asset;
 class AssetReference;
 class Component;
 class SceneObject;
@@ -129,11 +131,43 @@ struct LoadBudget {
     /// as through a cycle of references, and none for one with faults: the copies of those are charged as they are
     /// made.
     static const SceneObject* TemplateNamedBy(const AssetReference& reference);
+    /// The same for a count that content gave at `where`, "file:line", as the field `count`, "Class.field".
+    static void Charge(const SceneObject& original, std::size_t copies, std::string_view where, std::string_view count,
+                       std::size_t made = 0);
     /// Refuses, before any is made, `objects` objects that `maker` makes by code as its field `count` asks, of which
     /// the world may hold `made` already.
     static void Charge(std::size_t objects, const Component& maker, std::string_view count, std::size_t made = 0);
-    /// The same for one copy that nothing counted.
+    /// The same for one copy that nothing counted, such as an effect made at each event. It is refused with the line
+    /// of the innermost `Asker` that has one.
     static void Charge(const SceneObject& original);
+
+    /// Names, while it lives, what asks this thread for copies one at a time: a component whose hook runs, or the
+    /// field whose template it copies. Copies are often asked for through code that knows nothing of content, as an
+    /// effect that a weapon plays, so the refusal of one names the line of the content that asked for it.
+    class Asker {
+    public:
+        explicit Asker(const Component& maker, std::string_view field = {}) : _maker(&maker), _field(field) {}
+        /// A definition's field, as a style's template for what it generates. One that code made has no line, and
+        /// leaves the refusal to what asks further out.
+        Asker(const Asset& definition, std::string_view field);
+        /// Said as it was when it was read with `Current`, for work that is done later, as a copy loaded first.
+        explicit Asker(std::string said) : _said(std::move(said)) {}
+        Asker(const Asker&) = delete;
+        Asker& operator=(const Asker&) = delete;
+        ~Asker() { Innermost = _outer; }
+
+        /// "file:line: Class.field" of the innermost that has a place; empty when none has.
+        static std::string Current();
+
+    private:
+        std::string Said() const;
+
+        static thread_local const Asker* Innermost;
+        const Component* _maker = nullptr;
+        std::string_view _field;
+        std::string _said;
+        const Asker* _outer = std::exchange(Innermost, this);
+    };
 };
 
 }  // namespace engine

@@ -73,7 +73,11 @@ Routine GameManager::CreateLevel() {
         SceneLoader::Instance()->LoadScene(RunFlow::MenuSceneIndex);
         co_return;
     }
-    const auto level = _gameInfo->LevelItemInfo->LevelTemplate().InstantiateAsync({this, [](Ref<SceneObject>) {}});
+    // Asked for before the routine waits, as an asker names only what this thread does now.
+    const auto level = [this] {
+        const LoadBudget::Asker asker(*_gameInfo->LevelItemInfo, "_levelTemplate");
+        return _gameInfo->LevelItemInfo->LevelTemplate().InstantiateAsync({this, [](Ref<SceneObject>) {}});
+    }();
     co_await level;
     if (!level.Result()) {
         Log::Error("level {} cannot be built", _gameInfo->LevelItemInfo->ID() + 1);

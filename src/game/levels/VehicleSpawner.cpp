@@ -41,8 +41,10 @@ void VehicleSpawner::SpawnVehicle(const RevivePoint& point) {
 
 void VehicleSpawner::SpawnAt(const Transform& place) {
     RemoveOldIfExist();
-    const Ref<SceneObject> vehicle = Instantiate(Library->GetSelectedCarData(Kind())->GameTemplate, place.Position(),
-                                                 place.Rotation(), &GetTransform());
+    const Ref<Data::CarData> data = Library->GetSelectedCarData(Kind());
+    const LoadBudget::Asker asker(*data, "GameTemplate");
+    const Ref<SceneObject> vehicle =
+        Instantiate(data->GameTemplate, place.Position(), place.Rotation(), &GetTransform());
     CarController = vehicle->Find<Rudvane::CarController>();
     SpawnData = vehicle->Find<CarManagement::CarDataHolder>();
 }

@@ -83,7 +83,9 @@ void RangeShooter::Hold(SharedItem item) {
     _pressAwaitsUse = false;
     _attacksOwed = 0;
     if (!item) return;
-    _held = item->Info.As<EquippableInfo>()->EquipmentTemplate().Instantiate(Hand)->Find<Equippable>();
+    const Ref<EquippableInfo> info = item->Info.As<EquippableInfo>();
+    const LoadBudget::Asker asker(*info, "_equipmentTemplate");
+    _held = info->EquipmentTemplate().Instantiate(Hand)->Find<Equippable>();
     _held->Initialize(item);
     _held->OnUsed.Add({this, [this](bool, EquipmentSlots, Ref<Equippable>) { _pressAwaitsUse = false; }});
     if (const Ref<Weapon> weapon = _held.As<Weapon>()) weapon->SetIgnoreColliders({_body});

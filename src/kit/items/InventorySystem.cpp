@@ -50,6 +50,7 @@ void SpawnPickup(SharedItem item, Vector3 position, Quaternion rotation, Vector3
         pickup->Throw(force, forceMode);
     };
     // The definition owns the work, so that the item lands even if whoever dropped it dies in this frame.
+    const LoadBudget::Asker asker(*item->Info, "_template");
     item->Info->PickupItemTemplate().InstantiateAsync(position, rotation, {item->Info, launch});
 }
 

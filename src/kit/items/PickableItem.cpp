@@ -90,6 +90,7 @@ void PickableItem::InstantitateModels() {
         const auto arrive = [this, isSolid = holder.AddBoxColliderToCreatedModel](Ref<SceneObject> model) {
             if (isSolid) MakeSolid(model);
         };
+        const LoadBudget::Asker asker(*_itemData->Info, "_itemModel");
         _itemData->Info->ItemModel().InstantiateAsync(holder.Holder, {this, arrive});
     }
 }

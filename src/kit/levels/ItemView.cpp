@@ -36,7 +36,11 @@ Routine ItemView::SetDataRoutine(Item itemInfo, bool initialize) {
     }
     if (_itemModelParent && itemInfo->ItemModel().IsExist()) {
         const auto keep = [this](Ref<SceneObject> model) { _model = model; };
-        const auto loading = itemInfo->ItemModel().InstantiateAsync(_itemModelParent, {_load, keep});
+        // Asked for before the routine waits, as an asker names only what this thread does now.
+        const auto loading = [&] {
+            const LoadBudget::Asker asker(*itemInfo, "_itemModel");
+            return itemInfo->ItemModel().InstantiateAsync(_itemModelParent, {_load, keep});
+        }();
         co_await loading;
     }
     if (initialize) _isInitialized = true;

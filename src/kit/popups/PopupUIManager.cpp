@@ -45,6 +45,7 @@ void PopupUIManager::ShowPopup(Name popupName, const Arguments& args) {
 void PopupUIManager::ShowPopupInstantly(Name popupName, const Arguments& args) {
     const Request request{FindInfo(popupName), args};
     if (!request.Description || ShowOpenInstance(request)) return;
+    const engine::LoadBudget::Asker asker(*request.Description, "_popupAsset");
     Open(request, request.Description->PopupAsset().Instantiate(ParentFor(*request.Description)));
 }
 
@@ -140,7 +141,11 @@ Routine PopupUIManager::ShopPopupAsyncRoutine(Request request) {
         *arrived = true;
         FinishLoading(request, instance);
     };
-    const auto loading = info.PopupAsset().InstantiateAsync(ParentFor(info), {this, onLoaded});
+    // Asked for before the routine waits: an asker names what this thread does now, so it never lives across a wait.
+    const auto loading = [&] {
+        const engine::LoadBudget::Asker asker(info, "_popupAsset");
+        return info.PopupAsset().InstantiateAsync(ParentFor(info), {this, onLoaded});
+    }();
     co_await loading;
     if (!*arrived) FinishLoading(request, nullptr);
 }

@@ -10,16 +10,20 @@ void FractionShootable::Describe(Type<FractionShootable>& type) {
 }
 ENGINE_REGISTER(FractionShootable);
 
-void FractionShootable::Shot() {
+bool FractionShootable::Shot() {
     const int count = FractionsCount();
+    bool fired = false;
     for (int index = 0; index < count; ++index) {
         _projectileDirection = FractionDirection(index, count);
         if (FiresRays()) {
             FireRay(_projectileDirection);
+            fired = true;
         } else if (const Ref<helpful::Projectile> projectile = FreeProjectile()) {
             Launch(*projectile, _shotDirectionTransform->Position(), _projectileDirection);
+            fired = true;
         }
     }
+    return fired;
 }
 
 int FractionShootable::FractionsCount() const {

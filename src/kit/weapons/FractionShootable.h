@@ -10,8 +10,7 @@ public:
     static void Describe(engine::Type<FractionShootable>& type);
 
 protected:
-    int ProjectilesPerShot() const override { return FractionsCount(); }
-    void Shot() override;
+    bool Shot() override;
 
 private:
     int FractionsCount() const;

@@ -39,7 +39,7 @@ void Shootable::Initialize(SharedItem itemData) {
     if (isNew) GiveFirstRounds();
     _shootingType = Definition().ShootingType();
     if (_shotInControllerLookDirection) AimWithController();
-    if (!FiresRays() && Info() != previous) InitializeProjectiles(PoolSize());
+    if (!FiresRays() && Info() != previous) InitializeProjectiles(Definition().ProjectilePoolSize());
 }
 
 void Shootable::SetIgnoreColliders(const Colliders& colliders) {
@@ -54,8 +54,7 @@ void Shootable::OnOnDestroy() {
 
 bool Shootable::OnUsing() {
     const bool awaitsRelease = _shootingType == ShootingTypes::Single && _wasShot;
-    if (!Weapon::OnUsing() || awaitsRelease || Rounds().AmmoInClip <= 0) return false;
-    Shot();
+    if (!Weapon::OnUsing() || awaitsRelease || Rounds().AmmoInClip <= 0 || !Shot()) return false;
     _wasShot = IsUsing();  // a listener to the hit may have closed the period
     AmmoConsuming();
     return true;
@@ -80,8 +79,9 @@ void Shootable::OnStartReload() {
 void Shootable::InitializeProjectiles(int projectilesCount) {
     DestroyPool();
     if (projectilesCount > LoadBudget::MostProjectiles) {
-        Log::Error("'{}' would keep {} projectiles ready; it keeps at most {}", ObjectName(), projectilesCount,
-                   LoadBudget::MostProjectiles);
+        const auto [where, field] = PoolCountAt();
+        Log::Error("{}: {}: '{}' would keep {} projectiles ready; it keeps at most {}", where, field, ObjectName(),
+                   projectilesCount, LoadBudget::MostProjectiles);
         projectilesCount = LoadBudget::MostProjectiles;
     }
     ChargePool(std::size_t(std::max(projectilesCount, 0)));
@@ -102,8 +102,9 @@ void Shootable::InitializeProjectiles(int projectilesCount) {
 
 void Shootable::ChargePool(std::size_t copies) const {
     if (copies == 0) return;
+    const auto [where, field] = PoolCountAt();
     if (_basedOnProjectileTemplate) {
-        if (_projectileTemplate) LoadBudget::Charge(*_projectileTemplate, copies, *this, "projectile pool");
+        if (_projectileTemplate) LoadBudget::Charge(*_projectileTemplate, copies, where, field);
         return;
     }
     // The copies of the definition's template arrive one by one, each within what the world holds then; read now and
@@ -113,7 +114,7 @@ void Shootable::ChargePool(std::size_t copies) const {
     const AssetOperation load = reference.Load<SceneObject>();
     try {
         if (const Ref<SceneObject> original = load.WaitForCompletion().Result<SceneObject>())
-            LoadBudget::Charge(*original, copies, *this, "projectile pool");
+            LoadBudget::Charge(*original, copies, where, field);
     } catch (...) {
         load.Release();
         throw;
@@ -125,12 +126,16 @@ void Shootable::OnProjectileCollision(IDamagable& target, float damageMultiplier
     MakeDamage(target, damageMultiplier, direction, position);
 }
 
-void Shootable::Shot() {
-    if (FiresRays()) return FireRay(_shotDirectionTransform->Forward());
+bool Shootable::Shot() {
+    if (FiresRays()) {
+        FireRay(_shotDirectionTransform->Forward());
+        return true;
+    }
     const Ref<Projectile> projectile = FreeProjectile();
-    if (!projectile) return;
+    if (!projectile) return false;
     projectile->GetTransform().SetParent(nullptr);
     Launch(*projectile, _projectileStartPoint->Position(), _shotDirectionTransform->Forward());
+    return true;
 }
 
 void Shootable::AmmoConsuming() {
@@ -201,20 +206,11 @@ void Shootable::AimWithController() {
     _shotDirectionTransform = &controller->GetTransform();
 }
 
-int Shootable::PoolSize() const {
-    // Held in doubles until it is bounded, as many fractions or a short pause make a large number.
-    const double perShot = std::max(ProjectilesPerShot(), 0);
-    const double pause = Definition().ShotPauseTime().Time.Value();
-    if (pause == 0) {
-        // What the definition asks for is its own to answer for: over the bound, the pool says so.
-        return int(
-            std::min(Definition().PrecacheProjectilesCount() * perShot, double(std::numeric_limits<int>::max())));
-    }
-    // As many rounds as one per pause keeps in flight, and the one being fired; bounded as a whole, with that one.
-    const double inFlight = Definition().ProjectileInfo()->LifeTime().Time.Value() / pause;
-    const double rounds =
-        RoundToInt(static_cast<float>(std::clamp(inFlight, -1.0, double(LoadBudget::MostProjectiles))) + 1);
-    return int(std::min(rounds * perShot, double(LoadBudget::MostProjectiles)));
+ShootableInfo::PoolCount Shootable::PoolCountAt() const {
+    ShootableInfo::PoolCount count = Definition().ProjectilePoolCount();
+    // A definition that code made has no line; the weapon that holds it has.
+    if (count.Where.empty()) count.Where = DeclaredAt() ? *DeclaredAt() : "(made by code)";
+    return count;
 }
 
 void Shootable::AddToPool(int index, Ref<SceneObject> instance) {

@@ -33,12 +33,11 @@ protected:
     void OnStartReload() override;
 
     virtual void InitializeProjectiles(int projectilesCount);
-    /// Projectiles that one round sends off.
-    virtual int ProjectilesPerShot() const { return 1; }
     virtual void OnProjectileCollision(helpful::IDamagable& target, float damageMultiplier, engine::Vector3 direction,
                                        engine::Vector3 position);
     virtual void OnStartPause() {}
-    virtual void Shot();
+    /// Whether a round went off: none does while every projectile is in flight, still loading, or refused.
+    virtual bool Shot();
     virtual void AmmoConsuming();
 
     bool FiresRays() const;
@@ -55,7 +54,8 @@ private:
     int ClipSize() const;
     void GiveFirstRounds();
     void AimWithController();
-    int PoolSize() const;
+    /// What gives the size of the pool, with the line of the definition or else of the weapon.
+    helpful::ShootableInfo::PoolCount PoolCountAt() const;
     /// Refuses, before any is made, a pool of `copies` projectiles that the world cannot hold beside what it holds.
     void ChargePool(std::size_t copies) const;
     void AddToPool(int index, engine::Ref<engine::SceneObject> instance);

@@ -1,5 +1,13 @@
 #include "kit/weapons/WeaponInfo.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/scene/LoadBudget.h"
+#include "engine/scene/SceneObject.h"
+
 namespace Tavrolin::Scripts::HelpfulScripts::Inventory::ItemInfos::Weapons {
 
 using namespace engine;
@@ -43,8 +51,35 @@ const helpful::IntValue& ShootableInfo::AmmoClipSize() {
 
 std::string ShootableInfo::Validate() const {
     if (Stackable()) return "a firearm keeps its own ammunition, so it cannot be stackable";
-    if (_damageRegisterType == DamageRegisterTypes::Projectile && !_projectileInfo) return "_projectileInfo is missing";
-    return {};
+    if (_damageRegisterType != DamageRegisterTypes::Projectile) return {};
+    if (!_projectileInfo) return "_projectileInfo is missing";
+    // The pool is made as the weapon is picked up; a template read now tells whether the world could ever hold it.
+    const SceneObject* original = LoadBudget::TemplateNamedBy(_projectileInfo->Template().Reference());
+    if (!original) return {};
+    const auto copies = std::size_t(std::clamp(ProjectilePoolSize(), 0, LoadBudget::MostProjectiles));
+    const PoolCount count = ProjectilePoolCount();
+    const std::string fault = LoadBudget::FaultOf(*original, copies, count.Field);
+    return fault.empty() ? fault : fmt::format("{}: {}", count.Where, fault);
+}
+
+int ShootableInfo::ProjectilePoolSize() const {
+    // Held in doubles until it is bounded, as many fractions or a short pause make a large number.
+    const double perShot = std::max(ProjectilesPerShot(), 0);
+    const double pause = _shotPauseTime.Time.Value();
+    if (pause == 0) {
+        // What the definition asks for is its own to answer for: over the bound, the pool says so.
+        return int(std::min(_precacheProjectilesCount * perShot, double(std::numeric_limits<int>::max())));
+    }
+    // As many rounds as one per pause keeps in flight, and the one being fired; bounded as a whole, with that one.
+    const double inFlight = _projectileInfo->LifeTime().Time.Value() / pause;
+    const double rounds =
+        RoundToInt(static_cast<float>(std::clamp(inFlight, -1.0, double(LoadBudget::MostProjectiles))) + 1);
+    return int(std::min(rounds * perShot, double(LoadBudget::MostProjectiles)));
+}
+
+ShootableInfo::PoolCount ShootableInfo::ProjectilePoolCount() const {
+    const std::string_view field = _shotPauseTime.Time.Value() == 0 ? "_precacheProjectilesCount" : "_shotPauseTime";
+    return {DeclaredAt(field), fmt::format("{}.{}", GetType().Name(), field)};
 }
 
 void FractionShootableInfo::Describe(Type<FractionShootableInfo>& type) {

@@ -47,6 +47,16 @@ public:
     const helpful::FloatValue& ProjectileSpeed() const { return _projectileSpeed; }
     /// The size of the pool when there is no pause between shots.
     int PrecacheProjectilesCount() const { return _precacheProjectilesCount; }
+    /// Projectiles that one round sends off.
+    virtual int ProjectilesPerShot() const { return 1; }
+    /// The projectiles that a weapon keeps ready: enough for the rounds that one per pause keeps in flight, or else
+    /// what the definition asks for. Only the second can come to more than `LoadBudget::MostProjectiles`.
+    int ProjectilePoolSize() const;
+    /// What gives that size: the count, or the pause that sets it, as "Class.field", and its line as "file:line".
+    struct PoolCount {
+        std::string Where, Field;
+    };
+    PoolCount ProjectilePoolCount() const;
     /// A size that reads as 0 becomes 1 for good.
     const helpful::IntValue& AmmoClipSize();
     bool GiveDefaultAmmoCount() const { return _giveDefaultAmmoCount; }
@@ -77,6 +87,7 @@ class FractionShootableInfo : public ShootableInfo {
 public:
     /// Rays or projectiles in each shot.
     const helpful::IntValue& FractionsCount() const { return _fractionsCount; }
+    int ProjectilesPerShot() const override { return _fractionsCount.Value(); }
 
     static void Describe(engine::Type<FractionShootableInfo>& type);
 

@@ -104,7 +104,10 @@ void VehicleVFX::UpdateTrail(Wheel& wheel, Ref<TrailRenderer>& trail, bool hasSl
 }
 
 Ref<TrailRenderer> VehicleVFX::GetTrail(Vector3 startPos) {
-    if (FreeTrails.empty()) FreeTrails.push_back(Instantiate(TrailRef, ParentForEffects));
+    if (FreeTrails.empty()) {
+        const LoadBudget::Asker asker(*this, "TrailRef");
+        FreeTrails.push_back(Instantiate(TrailRef, ParentForEffects));
+    }
     const Ref<TrailRenderer> trail = FreeTrails.front();
     FreeTrails.pop_front();
     trail->GetTransform().SetPosition(startPos);

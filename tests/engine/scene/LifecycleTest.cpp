@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
+#include "engine/core/Background.h"
+#include "engine/core/Parallel.h"
 #include "engine/core/Task.h"
 #include "engine/scene/Scenes.h"
 #include "support/EngineTest.h"
@@ -240,6 +244,29 @@ TEST_F(LifecycleTest, RunningOutOfMemoryEndsTheGameWithAClearWordWhereverItHappe
             },
             testing::ExitedWithCode(1), "error: out of memory" + said + "; the game cannot go on")
             << where;
+    }
+}
+
+TEST_F(LifecycleTest, RunningOutOfMemoryOnAnyThreadEndsTheGameWithAClearWord) {
+    const std::function<void()> cases[] = {
+        // A thread of its own, as a library may start, where nothing catches it.
+        [] { std::thread([] { throw std::bad_alloc(); }).join(); },
+        // Work in the background, as a request to a server.
+        [this] {
+            RunInBackground<int>([](const std::stop_token&) -> int { throw std::bad_alloc(); },
+                                 {Owner::Application(), [](const int&) {}});
+            WaitForBackgroundWork();
+            RunFrames(2);
+        },
+        // Work of a frame shared out over threads.
+        [this] {
+            CallAfter(
+                0, {Owner::Application(), [] { ForEachInParallel(8, [](std::size_t) { throw std::bad_alloc(); }); }});
+            RunFrames(2);
+        },
+    };
+    for (const auto& work : cases) {
+        EXPECT_EXIT(work(), testing::ExitedWithCode(1), "error: out of memory.*; the game cannot go on");
     }
 }
 

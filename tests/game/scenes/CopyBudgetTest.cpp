@@ -4,6 +4,7 @@
 #include "engine/content/Content.h"
 #include "engine/scene/LoadBudget.h"
 #include "engine/scene/Scenes.h"
+#include "foundation/events/EventController.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -137,6 +138,50 @@ TEST_F(CopyBudgetTest, TheWorldHoldsWhatFitsAndRefusesACopyPastItThatNothingCoun
     EXPECT_EQ(LoadBudget::ObjectsInWorld(), std::size_t(Scenes::ObjectCount()));
     LoadScene("[{name: Fresh, children: [{template: many/d8}]}]");
     EXPECT_EQ(LoadBudget::ObjectsInWorld(), std::size_t(Scenes::ObjectCount()));
+}
+
+TEST_F(CopyBudgetTest, ACopyMadeOneAtATimeIsRefusedWithTheLineOfWhatAskedForIt) {
+    WriteContent("many/wall.yaml", "{name: Wall, components: [MeshCollider], children: [{template: many/d2}]}");
+    WriteContent("many/style.yaml", "type: RoadStyle\nSurfaces: {asphalt: {}}\nWallTemplate: many/wall");
+    WriteContent("many/popup.yaml", "{name: Popup, components: [PopupUI], children: [{template: many/d2}]}");
+    WriteContent("popups/index.yaml", R"(assets:
+  All:
+    type: PopupInfoList
+    _objects:
+      - {_popupName: GUIPopup, _popupAsset: many/popup})");
+    const struct {
+        std::function<void()> AskForOne;
+        std::string_view Refusal;
+    } cases[] = {
+        // An effect played after a delay, when no hook of what plays it runs.
+        {[this] {
+             Spawn(R"(
+                name: Effect
+                components:
+                  - FeedbackPlayer: {PlayOnStart: true, Feedbacks: [{Spawn: many/d2, Delay: 0.1}]})");
+         },
+         "spawned/2.yaml:4: FeedbackPlayer.Spawn: a copy of 'd2'"},
+        // A collider that a road generates, whose template its style names.
+        {[this] { Spawn("{road: {style: many/style, segments: [{length: 50, barriers: Left}]}}"); },
+         "many/style.yaml:3: RoadStyle.WallTemplate: a copy of 'Wall'"},
+        // A popup that a definition in a list names, made once its template has loaded.
+        {[] {
+             helpful::EventController::Invoke(helpful::DefaultEventMessage::ShowPopupByEnum,
+                                              helpful::PopupNames::GUIPopup, helpful::MessageArguments{});
+         },
+         "popups/index.yaml:5: PopupInfo._popupAsset: a copy of 'Popup'"},
+    };
+    for (const auto& [askForOne, refusal] : cases) {
+        LoadScene("- template: ui/popup_manager");
+        Spawn("{name: One, components: [JumpText: {_textTemplate: many/d0, _poolSize: 1}]}");
+        RunFrames();
+        const std::size_t before = LoadBudget::ObjectsInWorld();
+        askForOne();
+        RunSeconds(0.5);
+        EXPECT_THAT(TakeErrors(), Contains(AllOf(HasSubstr(refusal), HasSubstr("it can hold at most 20000"))))
+            << refusal;
+        EXPECT_LT(LoadBudget::ObjectsInWorld(), before + 100) << "no copy was made: " << refusal;
+    }
 }
 
 TEST_F(CopyBudgetTest, APoolOrARoadThatNoLongerFitsBesideTheWorldIsRefusedBeforeItsFirstCopy) {

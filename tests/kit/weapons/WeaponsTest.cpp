@@ -27,6 +27,13 @@ protected:
                   TargetRaycaster: {CastType: SphereCast, DirectionVector: [0, 1, 0], LayerMask: Character}
               - ExplodableProjectile: {_useTriggerForTargetRegister: true, _triggerEnterExitEvents: ., _explodable: .}
         )");
+        // Projectiles of 2,048 objects each.
+        WriteContent("heavy/c10.yaml", "name: c10");
+        for (int depth = 9; depth >= 0; --depth) {
+            WriteContent(fmt::format("heavy/c{}.yaml", depth),
+                         fmt::format("children: [{{template: heavy/c{0}}}, {{template: heavy/c{0}}}]", depth + 1));
+        }
+        WriteContent("heavy/bolt.yaml", "{template: bolt, children: [{template: heavy/c0}]}");
     }
 
     /// At the origin and aiming along z, with a hit of 10.
@@ -224,7 +231,9 @@ TEST_F(WeaponsTest, APoolKeepsAtMostAThousandAndSaysSoOnlyWhenItsDefinitionAsked
         {"FractionShootable",
          "_fractionsCount: 5, _shotPauseTime: 0, _precacheProjectilesCount: 1000, "
          "_projectileInfo: {_template: bolt, _lifeTime: 1}",
-         1000, "would keep 5000 projectiles ready"},
+         1000,
+         "spawned/5.yaml:3: FractionShootableInfo._precacheProjectilesCount: '5' would keep 5000 projectiles "
+         "ready"},
     };
     for (const auto& [kind, fields, kept, said] : cases) {
         const auto gun = Gun("_infinityAmmo: true, _damageRegisterType: Projectile, " + std::string(fields), kind);
@@ -240,32 +249,71 @@ TEST_F(WeaponsTest, APoolKeepsAtMostAThousandAndSaysSoOnlyWhenItsDefinitionAsked
     }
 }
 
-TEST_F(WeaponsTest, APoolThatTheWorldCannotHoldIsRefusedWithTheWeaponsLineBeforeAnyProjectileIsMade) {
-    // Projectiles of 2,048 objects each: twenty would take the world past what it holds.
-    WriteContent("heavy/c10.yaml", "name: c10");
-    for (int depth = 9; depth >= 0; --depth) {
-        WriteContent(fmt::format("heavy/c{}.yaml", depth),
-                     fmt::format("children: [{{template: heavy/c{0}}}, {{template: heavy/c{0}}}]", depth + 1));
-    }
-    WriteContent("heavy/bolt.yaml", "{template: bolt, children: [{template: heavy/c0}]}");
+TEST_F(WeaponsTest, APoolThatTheWorldCouldNeverHoldIsRefusedWithTheLineOfItsCountAsTheDefinitionLoads) {
+    // Parts of a list have lines of their own, and a part is checked once the projectile that it names is read too.
+    WriteContent("heavy/items.yaml", R"(assets:
+  Launcher:
+    type: ShootableInfo
+    _damageRegisterType: Projectile
+    _shotPauseTime: 0
+    _precacheProjectilesCount: 10
+    _projectileInfo: "#Shell"
+  Shell: {type: ProjectileInfo, _template: heavy/bolt, _lifeTime: 1})");
+    EXPECT_FALSE(Content::Load<ItemInfo>("heavy/items#Launcher"));
+    EXPECT_THAT(TakeErrors(),
+                testing::Contains(testing::HasSubstr(
+                    "heavy/items.yaml:6: ShootableInfo._precacheProjectilesCount: 10 copies of 'bolt', of 2048 objects "
+                    "each, would take the world past the 20000 objects it can hold")));
+    // A pause sets the size of the pool.
+    WriteContent("heavy/pause.yaml", R"(
+        type: ShootableInfo
+        _damageRegisterType: Projectile
+        _shotPauseTime: 0.1
+        _projectileInfo: {_template: heavy/bolt, _lifeTime: 1})");
+    EXPECT_FALSE(Content::Load<ItemInfo>("heavy/pause"));
+    EXPECT_THAT(TakeErrors(),
+                testing::Contains(testing::HasSubstr("heavy/pause.yaml:4: ShootableInfo._shotPauseTime: 11 copies")));
+}
+
+TEST_F(WeaponsTest, APoolThatNoLongerFitsBesideTheWorldIsRefusedWithTheLineOfItsCountBeforeAnyProjectileIsMade) {
+    for (int heap = 0; heap < 7; ++heap) Spawn("{children: [{template: heavy/c0}]}");
     const std::size_t before = LoadBudget::ObjectsInWorld();
     const auto gun = Gun(R"(_infinityAmmo: true, _damageRegisterType: Projectile, _shotPauseTime: 0,
-            _precacheProjectilesCount: 20, _projectileInfo: {_template: heavy/bolt, _lifeTime: 1})");
+            _precacheProjectilesCount: 4, _projectileInfo: {_template: heavy/bolt, _lifeTime: 1})");
     RunFrames(3);
-    EXPECT_THAT(TakeErrors(), testing::Contains(testing::AllOf(
-                                  testing::HasSubstr(*gun->DeclaredAt() + ": Shootable.projectile pool: 20 copies"),
-                                  testing::HasSubstr("would take the world past"))));
+    EXPECT_THAT(TakeErrors(),
+                testing::Contains(testing::AllOf(
+                    testing::HasSubstr("spawned/8.yaml:4: ShootableInfo._precacheProjectilesCount: 4 copies"),
+                    testing::HasSubstr("would take the world past"))));
     EXPECT_LT(LoadBudget::ObjectsInWorld(), before + 100);
     EXPECT_TRUE(std::ranges::none_of(gun->Projectiles(), [](const auto& own) { return bool(own); }));
 }
 
-TEST_F(WeaponsTest, AShotBeforeThePoolHasLoadedFiresNothing) {
-    const auto gun = Gun(R"(_infinityAmmo: true, _damageRegisterType: Projectile, _precacheProjectilesCount: 3,
+TEST_F(WeaponsTest, AShotThatFindsNoProjectileSpendsNoRound) {
+    const std::string rounds = "_ammoClipSize: 5, _giveDefaultAmmoCount: true, _defaultAmmoCount: 8, ";
+    const auto shoot = [this](Ref<Shootable> gun) {
+        gun->StartUsing();
+        RunFrames();
+        gun->StopUsing();
+    };
+    // The pool arrives at the end of the frame in which the weapon was made.
+    const auto loading = Gun(rounds + R"(_damageRegisterType: Projectile, _precacheProjectilesCount: 3,
             _projectileInfo: {_template: bolt, _lifeTime: 1})");
-    Fire(gun);
-    EXPECT_FALSE(gun->LastStartedProjectile());
-    Fire(gun);
-    EXPECT_TRUE(gun->LastStartedProjectile());
+    shoot(loading);
+    EXPECT_FALSE(loading->LastStartedProjectile());
+    EXPECT_EQ(Rounds(loading), std::pair(5, 3));
+    shoot(loading);
+    EXPECT_TRUE(loading->LastStartedProjectile());
+    EXPECT_EQ(Rounds(loading), std::pair(4, 3));
+
+    for (int heap = 0; heap < 7; ++heap) Spawn("{children: [{template: heavy/c0}]}");
+    const auto refused = Gun(rounds + R"(_damageRegisterType: Projectile, _shotPauseTime: 0,
+            _precacheProjectilesCount: 4, _projectileInfo: {_template: heavy/bolt, _lifeTime: 1})");
+    RunFrames();
+    EXPECT_TRUE(TookError("copies of 'bolt'"));
+    for (int shot = 0; shot < 3; ++shot) shoot(refused);
+    EXPECT_FALSE(refused->LastStartedProjectile());
+    EXPECT_EQ(Rounds(refused), std::pair(5, 3));
 }
 
 TEST_F(WeaponsTest, AFanSpreadsEvenly) {
