@@ -239,6 +239,23 @@ status=0
 [[ $status == 1 ]] && grep -qF "error: $named" "$work/log" ||
     { echo "the game ended with $status, and its log should name $named:" && tail -5 "$work/log" && false; }
 
+# A spawner set off by a timer in play, whose copy fits no longer beside the level: its first refusal, made once the
+# template has loaded, names the entry that asked for it, as the later ones do.
+rm -rf "$work/content" && cp -r "$build/content" "$work/content"
+(cd "$work/content" && doubling_chain &&
+    sed -i 's#AssetReference: obstacles/boulder#AssetReference: many/d0#' obstacles/falling_rocks.yaml &&
+    sed -i 's#_levelTemplate: levels/001,#_levelTemplate: levels/027,#' levels/index.yaml)
+named="obstacles/falling_rocks.yaml:6: Spawner._objectsToSpawn[0]"
+status=0
+"$build/playtest" run --content "$work/content" --scene Level - <<< 'allow "objects it can hold"
+allow "Not Instantiated"
+until "GO!" 20
+autopilot on
+wait 40' > /dev/null 2> "$work/log" || status=$?
+grep -m1 "copy of 'd0'\|copies of 'd0'" "$work/log" | grep -qF "error: $named" ||
+    { echo "the game ended with $status, and its first refusal should name $named:" &&
+        grep "'d0'" "$work/log" | head -3 && false; }
+
 # Objects each within their own limits, whose number multiplies what they make: level 1 holds 8,192 copies of a leaf.
 # The world refuses what would take it past its budget, naming the line that asked, and play goes on in bounded memory.
 long_text=$(printf 'x%.0s' {1..9000})

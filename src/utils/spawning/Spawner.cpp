@@ -69,6 +69,9 @@ bool Spawner::TrySpawn(ObjectToSpawn& entry, std::size_t& asked) {
     if (entry.UsePooling) return PlacePooled(entry, *place);
     Charge(entry, asked++);
 
+    // A template not read yet is copied later, and a refusal then names the entry that asked for it.
+    const std::string field = fmt::format("_objectsToSpawn[{}]", &entry - _objectsToSpawn.data());
+    const LoadBudget::Asker asker(*this, field);
     if (entry.ParentToSpawnPoint && place->SpawnTransform)
         InstantiateBelow(entry, *place);
     else
