@@ -252,7 +252,7 @@ allow "Not Instantiated"
 until "GO!" 20
 autopilot on
 wait 40' > /dev/null 2> "$work/log" || status=$?
-grep -m1 "copy of 'd0'\|copies of 'd0'" "$work/log" | grep -qF "error: $named" ||
+[[ $status -le 1 ]] && grep -m1 "copy of 'd0'\|copies of 'd0'" "$work/log" | grep -qF "error: $named" ||
     { echo "the game ended with $status, and its first refusal should name $named:" &&
         grep "'d0'" "$work/log" | head -3 && false; }
 
