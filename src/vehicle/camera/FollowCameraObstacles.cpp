@@ -4,6 +4,9 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ClearView.h"
 #include "vehicle/camera/FollowCamera.h"
 #include "vehicle/core/CarController.h"
 
@@ -20,6 +23,13 @@ constexpr int LiftHalvings = 6;         // that find how little of the step betw
 constexpr float PullOutSpeed = 4;       // m/s back out to where the preset puts the camera
 constexpr float LeastRoom = 1.5f;       // m beyond the room kept from the car, wherever a lift gives that much
 constexpr int BallShrinks = 4;          // halvings of the ball, where it starts against something
+constexpr float PullInSpeed = 20;       // m/s in towards the car, where something stands across the picture
+constexpr float HoldEasing = 2;         // m/s out again, of the place held clear of a sign ahead
+constexpr int PullInSteps = 6;          // from where the camera would stand to just outside the car
+constexpr float Foresight = 0.3f;       // s ahead, from where the picture is kept clear
+constexpr int PictureColumns = 12;      // of the lines across the picture, up to the car
+constexpr int PictureRows = 6;
+constexpr float LeastCover = 0.05f;  // of the picture, that something nearer than the car may cover
 
 /// Scenery, that is: the camera passes through whatever moves, the car's own parts among them.
 bool IsSolid(const Collider& collider) {
@@ -127,8 +137,22 @@ void FollowCamera::AvoidObstacles() {
     // In at once, and out again gently: the room along a line that grazes an edge comes and goes from frame to
     // frame.
     const float shortfall = std::max(_shortfall - PullOutSpeed * Time::Delta(), 0.0f);
-    const float reach =
+    float reach =
         chosen.Clear < chosen.OutOfCar ? chosen.Clear : Clamp(distance - shortfall, chosen.OutOfCar, chosen.Clear);
+    // A sign, a post or a gate's pillar beside the road is passed over by the line to the car, yet stands across the
+    // picture as the camera comes up to it: the camera comes in towards the car until it looks past, at a pace that
+    // shows no jump, and goes out again as gently as from a wall.
+    if (reach > chosen.OutOfCar) {
+        const Quaternion turned = Quaternion::FromTo(line, lifted(chosen.Lift)) * CameraParentTransform->Rotation();
+        const float clearPicture = PictureReach(pivot, lifted(chosen.Lift), turned, reach, chosen.OutOfCar);
+        // The place is held for a while: from where the camera will be, the sign leaves the picture before it has
+        // passed the camera.
+        _pictureShortfall = std::max(_pictureShortfall - HoldEasing * Time::Delta(), distance - clearPicture);
+        reach = std::min(reach,
+                         std::max(distance - _pictureShortfall, distance - _shortfall - PullInSpeed * Time::Delta()));
+    } else {
+        _pictureShortfall = 0;
+    }
     _lift = chosen.Lift;
     _shortfall = distance - reach;
     if (_lift == 0 && reach >= distance) return;
@@ -161,6 +185,77 @@ float FollowCamera::ClearReach(Vector3 pivot, Vector3 direction, float distance,
     count = Physics::Sweep(QueryShape::Sphere(start, radius), direction, reach - setOut, hits, Solids(ObstacleMask));
     if (const RaycastHit* hit = NearestSolid(hits, count, 0)) reach = std::min(reach, setOut + hit->Distance);
     return reach;
+}
+
+/// How far along the line, up to `reach`, the camera may stand with nothing drawn nearer than the car across more than
+/// a small share of its picture: the ground, kerbs and barriers are looked past. Asked every frame, it gathers what is
+/// drawn there once, and tries nearer places only where the picture from `reach` is covered.
+float FollowCamera::PictureReach(Vector3 pivot, Vector3 direction, Quaternion rotation, float reach,
+                                 float outOfTarget) {
+    if (ClearOf == LayerMask{0} || !MainCamera) return reach;
+    const Bounds box = Car()->Bounds().Transformed(Car()->GetTransform().LocalToWorld());
+    // A sign that the car passes comes up to the camera in a few frames, too few to come in by then at a pace that
+    // shows no jump: the picture is also kept clear from where the camera will be a moment later.
+    const Vector3 shift = Car()->RB() ? Car()->RB()->Velocity() * Foresight : Vector3::Zero;
+    const Vector3 ahead = rotation * Vector3::Forward;
+    const Vector3 right = rotation * Vector3::Right;
+    const Vector3 up = rotation * Vector3::Up;
+    const float halfUp = std::tan(MainCamera->AngleShownFor(MainCamera->FieldOfView) * Deg2Rad / 2);
+    const float halfAcross = halfUp * MainCamera->Aspect();
+    const auto slope = [&](int column, int row) {
+        return ahead + right * (halfAcross * ((0.5f + column) / PictureColumns * 2 - 1)) +
+               up * (halfUp * ((0.5f + row) / PictureRows * 2 - 1));
+    };
+
+    const float nearest = std::max(outOfTarget, RayStartOffset);
+    const Vector3 farthest = pivot + direction * reach;
+    const float farDepth = Dot(box.Center - farthest, ahead);
+    if (farDepth <= 0) return reach;
+    Bounds region = box;
+    for (const Vector3 moved : {Vector3::Zero, shift}) {
+        region.Encapsulate(Bounds{farthest + moved, Vector3::One * DistanceToObstacle});
+        region.Encapsulate(pivot + moved + direction * nearest);
+        region.Encapsulate(box.Center + moved);
+        for (const auto& [column, row] :
+             {std::pair{0, 0}, {PictureColumns - 1, 0}, {0, PictureRows - 1}, {PictureColumns - 1, PictureRows - 1}})
+            region.Encapsulate(farthest + moved + slope(column, row) * farDepth);
+    }
+    _scenery.Gather(region, ClearOf, &Car()->GetSceneObject());
+
+    const float foot = box.Min().y;
+    const float top = box.Max().y;
+    const SightFilter ground = [foot, top](const DrawnHit& hit) {
+        return hit.Point.y - foot < ViewOfTarget::LowScenery || (hit.Normal.y > 0.7f && hit.Point.y < top);
+    };
+    // The share of the picture covered from `along` the line, now or a moment later, whichever is more.
+    const auto covered = [&](float along) {
+        int most = 0;
+        for (const Vector3 moved : {Vector3::Zero, shift}) {
+            const Vector3 eye = pivot + moved + direction * along;
+            const float depth = Dot(box.Center + moved - eye, ahead);
+            int count = 0;
+            for (int column = 0; depth > 0 && column < PictureColumns; ++column) {
+                for (int row = 0; row < PictureRows; ++row) {
+                    const Vector3 line = slope(column, row);
+                    const float length = line.Length();
+                    if (_scenery.FirstAlong({eye, line / length}, depth * length, ground)) ++count;
+                }
+            }
+            most = std::max(most, count);
+        }
+        return float(most) / (PictureColumns * PictureRows);
+    };
+
+    float best = reach;
+    float least = covered(reach);
+    for (int step = 1; step <= PullInSteps && least > LeastCover; ++step) {
+        const float along = Lerp(reach, nearest, float(step) / PullInSteps);
+        if (const float share = covered(along); share < least) {
+            least = share;
+            best = along;
+        }
+    }
+    return best;
 }
 
 /// From the pivot to where the camera is clear of the car's box by the distance to keep.
