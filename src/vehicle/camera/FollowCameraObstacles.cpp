@@ -25,7 +25,8 @@ constexpr float LeastRoom = 1.5f;       // m beyond the room kept from the car, 
 constexpr int BallShrinks = 4;          // halvings of the ball, where it starts against something
 constexpr float PullInSpeed = 20;       // m/s in towards the car, where something stands across the picture
 constexpr float HoldEasing = 2;         // m/s out again, of the place held clear of a sign ahead
-constexpr int PullInSteps = 6;          // from where the camera would stand to just outside the car
+constexpr int PullInSteps = 4;          // from where the camera would stand to the nearest that it comes
+constexpr float NearestShare = 0.8f;    // of the way out to where it would stand
 constexpr float Foresight = 0.3f;       // s ahead, from where the picture is kept clear
 constexpr int PictureColumns = 12;      // of the lines across the picture, up to the car
 constexpr int PictureRows = 6;
@@ -207,7 +208,8 @@ float FollowCamera::PictureReach(Vector3 pivot, Vector3 direction, Quaternion ro
                up * (halfUp * ((0.5f + row) / PictureRows * 2 - 1));
     };
 
-    const float nearest = std::max(outOfTarget, RayStartOffset);
+    // Never so near that the car itself fills the picture.
+    const float nearest = std::max({outOfTarget, RayStartOffset, reach * NearestShare});
     const Vector3 farthest = pivot + direction * reach;
     const float farDepth = Dot(box.Center - farthest, ahead);
     if (farDepth <= 0) return reach;
