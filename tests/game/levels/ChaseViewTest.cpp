@@ -139,8 +139,9 @@ INSTANTIATE_TEST_SUITE_P(DrivenAtEveryFrameRate, ChaseViewTest,
                          testing::Combine(testing::Values("Level", "Race"), testing::Values(0), testing::Values(false),
                                           testing::Values(30, 45, 60, 90)),
                          NameOf);
-// Held flat out by car along the outside barrier, a chevron still covers up to a sixth of the picture for a frame or
-// two, where they stand closest together in the bends. Run with --gtest_also_run_disabled_tests.
+// Held flat out by car along the outside barrier, a chevron or a gate's pillar still covers up to a seventh of the
+// picture for a frame or two, where they stand closest together in the bends. Run with
+// --gtest_also_run_disabled_tests.
 INSTANTIATE_TEST_SUITE_P(DISABLED_StillCoveredByCar, ChaseViewTest,
                          testing::Combine(testing::Values("Level", "Race"), testing::Values(0), testing::Values(true),
                                           testing::Values(30, 45, 60, 90)),
