@@ -32,8 +32,8 @@ constexpr float TurnEasing = 15;        // degrees per second, back again once c
 constexpr int PullInSteps = 4;          // from where the camera would stand to the nearest that it comes
 constexpr float NearestShare = 0.8f;    // of the way out to where it would stand
 constexpr float Foresight = 0.3f;       // s ahead, from where the picture is kept clear
-constexpr int PictureColumns = 12;      // of the lines across the picture, up to the car
-constexpr int PictureRows = 6;
+constexpr int PictureColumns = 8;       // of the lines across the picture, up to the car
+constexpr int PictureRows = 5;
 constexpr float LeastCover = 0.05f;  // of the picture, that something nearer than the car may cover
 
 /// Scenery, that is: the camera passes through whatever moves, the car's own parts among them.
@@ -234,20 +234,21 @@ FollowCamera::ClearPicture FollowCamera::PictureFrom(Vector3 pivot, Vector3 dire
 
     // Never so near that the car itself fills the picture.
     const float nearest = std::max({outOfTarget, RayStartOffset, wantedReach * NearestShare});
-    Bounds region = box;
-    for (const Place& each :
-         {place(0, reach), place(0, nearest), place(-MostTurn - turned, reach), place(MostTurn - turned, reach)}) {
-        const float depth = std::max(Dot(box.Center - each.Eye, each.Looking * Vector3::Forward), 0.0f);
+    // What the picture shows from a place, now and a moment later.
+    const auto takeIn = [&](Bounds& region, const Place& from) {
+        const float depth = std::max(Dot(box.Center - from.Eye, from.Looking * Vector3::Forward), 0.0f);
         for (const Vector3 moved : {Vector3::Zero, shift}) {
-            region.Encapsulate(Bounds{each.Eye + moved, Vector3::One * DistanceToObstacle});
+            region.Encapsulate(Bounds{from.Eye + moved, Vector3::One * DistanceToObstacle});
             region.Encapsulate(box.Center + moved);
             for (const auto& [column, row] : {std::pair{0, 0},
                                               {PictureColumns - 1, 0},
                                               {0, PictureRows - 1},
                                               {PictureColumns - 1, PictureRows - 1}})
-                region.Encapsulate(each.Eye + moved + each.Line(column, row, halfAcross, halfUp) * depth);
+                region.Encapsulate(from.Eye + moved + from.Line(column, row, halfAcross, halfUp) * depth);
         }
-    }
+    };
+    Bounds region = box;
+    takeIn(region, place(0, reach));
     _scenery.Gather(region, ClearOf, &Car()->GetSceneObject());
 
     const float foot = box.Min().y;
@@ -278,6 +279,10 @@ FollowCamera::ClearPicture FollowCamera::PictureFrom(Vector3 pivot, Vector3 dire
     float least = covered(0, reach);
     if (least <= LeastCover) return best;
     best.Clear = false;
+    // Only now is what the other places show gathered: on the open road the one look above is all.
+    for (const Place& each : {place(0, nearest), place(-MostTurn - turned, reach), place(MostTurn - turned, reach)})
+        takeIn(region, each);
+    _scenery.Gather(region, ClearOf, &Car()->GetSceneObject());
     // Each turn is tried from the line as it stands, already turned by `turned`; of those that clear the picture alike,
     // the one nearest the turn that the camera has.
     float change = Infinity;
