@@ -49,21 +49,30 @@ std::optional<DrawnHit> MeetMesh(const Ray& ray, float length, const Mesh& mesh,
     // In the mesh's own space the line keeps its parameter, so distances stay metres in the world.
     const Vector3 origin = toMesh.TransformPoint(ray.Origin);
     const Vector3 direction = toMesh.TransformVector(ray.Direction);
-    const MeshData& data = mesh.Data();
-    std::optional<DrawnHit> hit;
-    const auto counts = [&](const MeshTree::Meeting& meeting) {
+    // All that the test of a triangle reads is held in one place, so that the test is small enough to be kept
+    // without allocating: the chase view asks this for many lines every frame.
+    struct Meeting {
+        const MeshData& Data;
+        const Matrix4& ToWorld;
+        const Ray& Line;
+        Renderer* By;
+        const SightFilter& LookPast;
+        std::optional<DrawnHit> Hit;
+    } test{mesh.Data(), toWorld, ray, by, lookPast, std::nullopt};
+    const auto counts = [&test](const MeshTree::Meeting& meeting) {
+        const MeshData& data = test.Data;
         const Vector3 a = data.Positions[data.Indices[meeting.FirstIndex]];
         const Vector3 b = data.Positions[data.Indices[meeting.FirstIndex + 1]];
         const Vector3 c = data.Positions[data.Indices[meeting.FirstIndex + 2]];
-        Vector3 normal = Cross(toWorld.TransformVector(b - a), toWorld.TransformVector(c - a)).Normalized();
-        if (Dot(normal, ray.Direction) > 0) normal = -normal;
-        DrawnHit met{meeting.Distance, ray.PointAt(meeting.Distance), normal, by};
-        if (lookPast && lookPast(met)) return false;
-        hit = met;
+        Vector3 normal = Cross(test.ToWorld.TransformVector(b - a), test.ToWorld.TransformVector(c - a)).Normalized();
+        if (Dot(normal, test.Line.Direction) > 0) normal = -normal;
+        DrawnHit met{meeting.Distance, test.Line.PointAt(meeting.Distance), normal, test.By};
+        if (test.LookPast && test.LookPast(met)) return false;
+        test.Hit = met;
         return true;
     };
-    if (!mesh.Tree().Nearest(data, origin, direction, length, counts)) return std::nullopt;
-    return hit;
+    if (!mesh.Tree().Nearest(test.Data, origin, direction, length, counts)) return std::nullopt;
+    return test.Hit;
 }
 
 /// The highest point of the triangle `a`, `b`, `c` that lies inside all of `planes`, or none where no part of it does.
@@ -111,6 +120,11 @@ std::optional<DrawnHit> FirstDrawnAlong(const Ray& ray, float length, LayerMask 
 }
 
 DrawnIn::DrawnIn(const Bounds& region, LayerMask layers, const SceneObject* except) {
+    Gather(region, layers, except);
+}
+
+void DrawnIn::Gather(const Bounds& region, LayerMask layers, const SceneObject* except) {
+    _parts.clear();
     for (const auto& [id, renderer] : Roster<Renderer>::Members()) {
         const SceneObject& object = renderer->GetSceneObject();
         if (!layers.Contains(object.Layer()) || Excepted(object, except)) continue;

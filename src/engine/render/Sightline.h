@@ -40,7 +40,12 @@ std::optional<DrawnHit> FirstDrawnAlong(const Ray& ray, float length, LayerMask 
 /// that the scene draws. It holds while nothing drawn there moves.
 class DrawnIn {
 public:
+    DrawnIn() = default;
     DrawnIn(const Bounds& region, LayerMask layers, const SceneObject* except = nullptr);
+
+    /// Gathers anew, in place of what it held, keeping the room that it took: one kept from frame to frame gathers
+    /// without allocating, once it has held as much.
+    void Gather(const Bounds& region, LayerMask layers, const SceneObject* except = nullptr);
 
     /// As `FirstDrawnAlong`, for a line that lies in the region; what lies outside it is not seen.
     std::optional<DrawnHit> FirstAlong(const Ray& ray, float length, const SightFilter& lookPast = {}) const;

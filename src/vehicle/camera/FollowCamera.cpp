@@ -142,7 +142,7 @@ void FollowCamera::UpdateActiveCamera(bool fastCameraRotation) {
     if (_activePreset->EnableRotation) ResetViewAngles();
     LocalCameraPos = _activePreset->GetLocalPosition(TargetSize());
     LocalCameraRotation = _activePreset->GetLocalRotation(TargetSize());
-    _lift = _shortfall = 0;
+    _lift = _shortfall = _pictureShortfall = _turn = _heldTurn = 0;
     CameraParentTransform->SetLocalPose(LocalCameraPos, LocalCameraRotation);
 }
 

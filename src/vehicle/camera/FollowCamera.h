@@ -2,6 +2,7 @@
 
 #include "engine/math/Random.h"
 #include "engine/math/Rect.h"
+#include "engine/render/Sightline.h"
 #include "vehicle/camera/CameraPreset.h"
 #include "vehicle/core/InitializePlayer.h"
 
@@ -33,7 +34,9 @@ public:
     float DistanceToObstacle = 0.1f;  ///< m
     /// While the interface covers part of the picture, as an end panel does, what is drawn on these layers never
     /// stands in the camera's way, nor between it and the car, nor across the part left in view, short of the car:
-    /// where it would, the camera goes round to a clear place and looks at the car from there.
+    /// where it would, the camera goes round to a clear place and looks at the car from there. While it chases, what
+    /// is drawn on them covers no more than a small share of the picture short of the car: the camera turns round the
+    /// car to the road's side of it, or comes in nearer.
     engine::LayerMask ClearOf{0};
 
     engine::Vector2 CameraRectSize{1, 0.5f};  ///< viewports in a split screen
@@ -90,6 +93,13 @@ private:
     void PlaceMount(bool needCheckObstacles);
     void AvoidObstacles();
     float ClearReach(engine::Vector3 pivot, engine::Vector3 direction, float distance, float outOfTarget) const;
+    struct ClearPicture {
+        float Reach = 0;     ///< m along the line
+        float Turn = 0;      ///< degrees round the pivot's up
+        bool Clear = false;  ///< as the camera stands, without either
+    };
+    ClearPicture PictureFrom(engine::Vector3 pivot, engine::Vector3 direction, engine::Quaternion rotation, float reach,
+                             float wantedReach, float outOfTarget, float turned);
     float DistanceOutOfTarget(engine::Vector3 pivot, engine::Vector3 direction) const;
     void KeepUncoveredViewClear();
     void Shake();
@@ -117,9 +127,13 @@ private:
     engine::Quaternion LocalCameraRotation;
     float _lift = 0;       ///< share of the way from the mount's line up to the pivot's up, where that line is blocked
     float _shortfall = 0;  ///< m that the camera stands nearer the pivot than its preset puts it
+    float _pictureShortfall = 0;                   ///< of it, that keeps what stands beside the road out of the picture
+    float _turn = 0;                               ///< degrees round the pivot's up that the camera turns, for the same
+    float _heldTurn = 0;                           ///< that it turns to
     std::optional<engine::Vector3> _clearFromCar;  ///< m from the car's middle to the clear place that it keeps
     float _clearDistance = 0;                      ///< m from the car's middle, as the chase view stood
     float _clearSearchPause = 0;  ///< s of unscaled time until it looks again, after it found none that stays clear
+    engine::DrawnIn _scenery;     ///< drawn round the picture, kept so that gathering it each frame allocates nothing
     engine::Vector3 CurrentShakeCameraPos;
     engine::Vector3 TargetShakeCameraPos;
     /// The shake draws a new offset on the frames on which it reaches the last, as many as the frame rate gives: from

@@ -4,6 +4,9 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ClearView.h"
 #include "vehicle/camera/FollowCamera.h"
 #include "vehicle/core/CarController.h"
 
@@ -20,6 +23,18 @@ constexpr int LiftHalvings = 6;         // that find how little of the step betw
 constexpr float PullOutSpeed = 4;       // m/s back out to where the preset puts the camera
 constexpr float LeastRoom = 1.5f;       // m beyond the room kept from the car, wherever a lift gives that much
 constexpr int BallShrinks = 4;          // halvings of the ball, where it starts against something
+constexpr float PullInSpeed = 20;       // m/s in towards the car, where something stands across the picture
+constexpr float HoldEasing = 2;         // m/s out again, of the place held clear of a sign ahead
+constexpr float MostTurn = 30;          // degrees round the pivot, away from a sign beside the road
+constexpr int TurnSteps = 3;            // up to the most
+constexpr float TurnPace = 90;          // degrees per second, away from a sign
+constexpr float TurnEasing = 15;        // degrees per second, back again once clear
+constexpr int PullInSteps = 4;          // from where the camera would stand to the nearest that it comes
+constexpr float NearestShare = 0.8f;    // of the way out to where it would stand
+constexpr float Foresight = 0.3f;       // s ahead, from where the picture is kept clear
+constexpr int PictureColumns = 8;       // of the lines across the picture, up to the car
+constexpr int PictureRows = 5;
+constexpr float LeastCover = 0.05f;  // of the picture, that something nearer than the car may cover
 
 /// Scenery, that is: the camera passes through whatever moves, the car's own parts among them.
 bool IsSolid(const Collider& collider) {
@@ -83,6 +98,13 @@ void FollowCamera::PlaceMount(bool needCheckObstacles) {
 void FollowCamera::AvoidObstacles() {
     if (!_activePreset->CheckObstacles || !Car()) return;
     const Vector3 pivot = GetTransform().Position();
+    // Turned round the pivot, away from a sign beside the road, before anything else is tested: so turned, it still
+    // keeps clear of every solid.
+    if (_turn != 0) {
+        const Quaternion round = Quaternion::AngleAxis(_turn, GetTransform().Up());
+        CameraParentTransform->SetPose(pivot + round * (CameraParentTransform->Position() - pivot),
+                                       round * CameraParentTransform->Rotation());
+    }
     const Vector3 wanted = CameraParentTransform->Position();
     const float distance = Distance(pivot, wanted);
     if (distance <= RayStartOffset) return;
@@ -127,8 +149,27 @@ void FollowCamera::AvoidObstacles() {
     // In at once, and out again gently: the room along a line that grazes an edge comes and goes from frame to
     // frame.
     const float shortfall = std::max(_shortfall - PullOutSpeed * Time::Delta(), 0.0f);
-    const float reach =
+    float reach =
         chosen.Clear < chosen.OutOfCar ? chosen.Clear : Clamp(distance - shortfall, chosen.OutOfCar, chosen.Clear);
+    // A sign, a post or a gate's pillar beside the road is passed over by the line to the car, yet stands across the
+    // picture as the camera comes up to it: the camera turns round the car to the road's side of it, or else comes
+    // in towards the car, until it looks past, at a pace that shows no jump. What it takes is held for a while and let
+    // go gently: from where the camera will be, the sign leaves the picture before it has passed the camera.
+    bool clearAsItIs = true;
+    if (reach > chosen.OutOfCar) {
+        const Quaternion turned = Quaternion::FromTo(line, lifted(chosen.Lift)) * CameraParentTransform->Rotation();
+        const ClearPicture clear =
+            PictureFrom(pivot, lifted(chosen.Lift), turned, reach, distance, chosen.OutOfCar, _turn);
+        clearAsItIs = clear.Clear;
+        _pictureShortfall = std::max(_pictureShortfall - HoldEasing * Time::Delta(), distance - clear.Reach);
+        reach = std::min(reach,
+                         std::max(distance - _pictureShortfall, distance - _shortfall - PullInSpeed * Time::Delta()));
+        if (clear.Turn != 0) _heldTurn = _turn + clear.Turn;
+    } else {
+        _pictureShortfall = 0;
+    }
+    if (clearAsItIs) _heldTurn = MoveTowards(_heldTurn, 0.0f, TurnEasing * Time::Delta());
+    _turn = MoveTowards(_turn, _heldTurn, TurnPace * Time::Delta());
     _lift = chosen.Lift;
     _shortfall = distance - reach;
     if (_lift == 0 && reach >= distance) return;
@@ -161,6 +202,109 @@ float FollowCamera::ClearReach(Vector3 pivot, Vector3 direction, float distance,
     count = Physics::Sweep(QueryShape::Sphere(start, radius), direction, reach - setOut, hits, Solids(ObstacleMask));
     if (const RaycastHit* hit = NearestSolid(hits, count, 0)) reach = std::min(reach, setOut + hit->Distance);
     return reach;
+}
+
+/// Where the camera may stand, near its line, with nothing drawn nearer than the car across more than a small share of
+/// its picture: the ground, kerbs and barriers are looked past. It first turns round the pivot, to the side that
+/// clears the picture with the least turn, then comes in along the line, no nearer than a share of `wantedReach`,
+/// where its preset puts it. Asked every frame, it gathers what is drawn there once, and tries other places only
+/// where the picture from `reach` is covered.
+FollowCamera::ClearPicture FollowCamera::PictureFrom(Vector3 pivot, Vector3 direction, Quaternion rotation, float reach,
+                                                     float wantedReach, float outOfTarget, float turned) {
+    if (ClearOf == LayerMask{0} || !MainCamera) return {reach, 0, true};
+    const Bounds box = Car()->Bounds().Transformed(Car()->GetTransform().LocalToWorld());
+    // A sign that the car passes comes up to the camera in a few frames, too few to move by then at a pace that shows
+    // no jump: the picture is also kept clear from where the camera will be a moment later.
+    const Vector3 shift = Car()->RB() ? Car()->RB()->Velocity() * Foresight : Vector3::Zero;
+    const Vector3 axis = GetTransform().Up();
+    const float halfUp = std::tan(MainCamera->AngleShownFor(MainCamera->FieldOfView) * Deg2Rad / 2);
+    const float halfAcross = halfUp * MainCamera->Aspect();
+    struct Place {
+        Vector3 Eye;
+        Quaternion Looking;
+        Vector3 Line(int column, int row, float across, float up) const {
+            return Looking * Vector3(across * ((0.5f + column) / PictureColumns * 2 - 1),
+                                     up * ((0.5f + row) / PictureRows * 2 - 1), 1);
+        }
+    };
+    const auto place = [&](float turn, float along) {
+        const Quaternion round = Quaternion::AngleAxis(turn, axis);
+        return Place{pivot + round * direction * along, round * rotation};
+    };
+
+    // Never so near that the car itself fills the picture.
+    const float nearest = std::max({outOfTarget, RayStartOffset, wantedReach * NearestShare});
+    // What the picture shows from a place, now and a moment later.
+    const auto takeIn = [&](Bounds& region, const Place& from) {
+        const float depth = std::max(Dot(box.Center - from.Eye, from.Looking * Vector3::Forward), 0.0f);
+        for (const Vector3 moved : {Vector3::Zero, shift}) {
+            region.Encapsulate(Bounds{from.Eye + moved, Vector3::One * DistanceToObstacle});
+            region.Encapsulate(box.Center + moved);
+            for (const auto& [column, row] : {std::pair{0, 0},
+                                              {PictureColumns - 1, 0},
+                                              {0, PictureRows - 1},
+                                              {PictureColumns - 1, PictureRows - 1}})
+                region.Encapsulate(from.Eye + moved + from.Line(column, row, halfAcross, halfUp) * depth);
+        }
+    };
+    Bounds region = box;
+    takeIn(region, place(0, reach));
+    _scenery.Gather(region, ClearOf, &Car()->GetSceneObject());
+
+    const float foot = box.Min().y;
+    const float top = box.Max().y;
+    const SightFilter ground = [foot, top](const DrawnHit& hit) {
+        return hit.Point.y - foot < ViewOfTarget::LowScenery || (hit.Normal.y > 0.7f && hit.Point.y < top);
+    };
+    // The share of the picture covered from there, now or a moment later, whichever is more.
+    const auto covered = [&](float turn, float along) {
+        const Place at = place(turn, along);
+        const float depth = Dot(box.Center - at.Eye, at.Looking * Vector3::Forward);
+        int most = 0;
+        for (const Vector3 moved : {Vector3::Zero, shift}) {
+            int count = 0;
+            for (int column = 0; depth > 0 && column < PictureColumns; ++column) {
+                for (int row = 0; row < PictureRows; ++row) {
+                    const Vector3 line = at.Line(column, row, halfAcross, halfUp);
+                    const float length = line.Length();
+                    if (_scenery.FirstAlong({at.Eye + moved, line / length}, depth * length, ground)) ++count;
+                }
+            }
+            most = std::max(most, count);
+        }
+        return float(most) / (PictureColumns * PictureRows);
+    };
+
+    ClearPicture best{reach, 0, true};
+    float least = covered(0, reach);
+    if (least <= LeastCover) return best;
+    best.Clear = false;
+    // Only now is what the other places show gathered: on the open road the one look above is all.
+    for (const Place& each : {place(0, nearest), place(-MostTurn - turned, reach), place(MostTurn - turned, reach)})
+        takeIn(region, each);
+    _scenery.Gather(region, ClearOf, &Car()->GetSceneObject());
+    // Each turn is tried from the line as it stands, already turned by `turned`; of those that clear the picture alike,
+    // the one nearest the turn that the camera has.
+    float change = Infinity;
+    for (int step = 1; step <= TurnSteps; ++step) {
+        for (const float side : {-1.0f, 1.0f}) {
+            const float turn = side * MostTurn * float(step) / TurnSteps - turned;
+            const float share = std::max(covered(turn, reach), LeastCover);
+            if (share < least || (share == least && std::abs(turn) < change)) {
+                least = share;
+                change = std::abs(turn);
+                best = {reach, turn, false};
+            }
+        }
+    }
+    for (int step = 1; step <= PullInSteps && least > LeastCover; ++step) {
+        const float along = Lerp(reach, nearest, float(step) / PullInSteps);
+        if (const float share = std::max(covered(0, along), LeastCover); share < least) {
+            least = share;
+            best = {along, 0, false};
+        }
+    }
+    return best;
 }
 
 /// From the pivot to where the camera is clear of the car's box by the distance to keep.

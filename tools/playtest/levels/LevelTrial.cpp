@@ -28,7 +28,6 @@ using helpful::EventController;
 
 constexpr double StartPatience = 20;   // s
 constexpr double DrivePatience = 150;  // s
-constexpr double ShotInterval = 4;     // s
 
 class Trial : public Lifeline {
 public:
@@ -96,7 +95,7 @@ private:
             _result.Metres += Distance(before, _car->GetTransform().Position());
             if (!_car->VehicleIsGrounded()) _result.AirSeconds += Time::Delta();
             _result.TopSpeed = std::max<double>(_result.TopSpeed, _car->CurrentSpeed());
-            if (_ended || _result.Seconds >= _shots * ShotInterval) Shoot();
+            if (_ended || _result.Seconds >= _shots * _options.ShotInterval) Shoot();
         }
         _result.EndedAt = _road->DistanceAt(_car->GetTransform().Position());
     }

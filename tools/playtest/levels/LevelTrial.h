@@ -12,7 +12,8 @@ struct TrialOptions {
     std::string Vehicle;  ///< a name in the catalogue; empty for the free vehicle of each level's kind
     int UpgradeLevel = 1;
     bool ThrottleOnly = false;
-    std::string ShotFolder;  ///< empty for no screenshots
+    std::string ShotFolder;   ///< empty for no screenshots
+    double ShotInterval = 4;  ///< s of driving between screenshots
 };
 
 /// One drive through a level.

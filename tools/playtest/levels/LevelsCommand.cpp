@@ -63,6 +63,9 @@ void LevelsCommand::AddOptionsTo(CLI::App& command) {
     command.add_option("--shots", Trial.ShotFolder, "Save screenshots of each drive from the start here")
         ->type_name("DIR")
         ->check(CLI::ExistingDirectory);
+    command.add_option("--shot-every", Trial.ShotInterval, "Seconds of driving between screenshots (4)")
+        ->type_name("SECONDS")
+        ->check(CLI::PositiveNumber);
     app::RefuseOptionsAsValues(command);
 }
 
