@@ -311,8 +311,9 @@ TEST_P(FallViewTest, TheFallingRiderShowsClearOfTheScenery) {
 // The level IDs where he comes off at full throttle, against a barrier or a sign, in the sand or over the edge.
 INSTANTIATE_TEST_SUITE_P(MotorcycleLevelsAndFrameRates, FallViewTest,
                          testing::Combine(testing::Values(5, 15, 35, 65, 75, 85), testing::Values(30, 45, 60, 90)));
-// Where he lies in a hollow whose rim, higher than he lies, stands across the picture from every place tried, and
-// where the camera loses him as he tumbles down a slope (run with --gtest_also_run_disabled_tests).
+// On level 10 he falls from the bridge into the lake and sinks under its drawn surface to the ground that he lies on,
+// 0.9 m below it (at 45 and 60 fps); on level 55 he is thrown past the camera, which has him out of the picture's
+// middle for a moment (at 30 fps). Run with --gtest_also_run_disabled_tests.
 INSTANTIATE_TEST_SUITE_P(DISABLED_StillHidden, FallViewTest,
                          testing::Combine(testing::Values(10, 55), testing::Values(30, 45, 60, 90)));
 
@@ -327,9 +328,12 @@ struct LevelEnding {
 constexpr int DrivenLevels[] = {1, 2, 4, 7, 8, 9, 10, 11, 15, 19, 20, 34, 45, 54, 60, 80, 100};
 constexpr int CrashedLevels[] = {1, 2, 4, 8, 9, 10, 11, 34};
 // Where the run is lost at full throttle these still show scenery in the strip: in a tunnel its walls fill the strip
-// from every place (54); a vehicle that slides or rides on fast goes under a deck, past pillars, cacti or a bank that
-// the place kept does not see past a moment later (15, 20, 45, 60, 100); a vehicle in a hollow below a road face or a
-// bank (19, 80). Held at full throttle on level 7, the car shows no end panel within four minutes.
+// from every place (54); a vehicle that slides or rides on fast beside pillars, under a low deck or along a bank or
+// cacti comes to moments when no place round it, from the nearest that frames it to four times as far as the chase
+// view, is clear, nor one that stands still beside its way (20, 60, 100), or only the nearest (45); a motorcycle that
+// strikes a bank after the panel shows throws its rider, and the camera that watches his fall takes over and shows the
+// bank before the motorcycle (15); a vehicle in a hollow below a road face or a bank (19, 80). Held at full throttle on
+// level 7, the car shows no end panel within four minutes.
 constexpr int StillCrashedLevels[] = {7, 15, 19, 20, 45, 54, 60, 80, 100};
 
 std::vector<LevelEnding> EndingsOn(std::span<const int> driven, std::span<const int> crashed) {
