@@ -1,7 +1,5 @@
 #include "engine/render/ModelParts.h"
 
-#include <fmt/ranges.h>
-
 #include "engine/Core.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshRenderer.h"
@@ -19,24 +17,18 @@ ENGINE_REGISTER(ModelParts);
 
 std::string ModelParts::Validate() const {
     if (!Model) return {};
-    // A part may still wait because the file of its own mesh could not be read, which that file reports; a model that
-    // fills none of them is one made for something else.
-    std::vector<std::string> waiting;
-    std::vector<const Transform*> below(GetTransform().ChildrenView().begin(), GetTransform().ChildrenView().end());
-    for (std::size_t index = 0; index < below.size(); ++index) {
-        const Transform& part = *below[index];
-        if (part.Find<ModelParts>()) continue;  // what is below a model of its own is fitted to that one
-        const Ref<MeshRenderer> renderer = part.Find<MeshRenderer>();
-        const Ref<MeshCollider> collider = part.Find<MeshCollider>();
-        if ((renderer && !renderer->SharedMesh()) || (collider && !collider->GetMesh())) {
-            if (Model->FindPart(part.ObjectName()).As<Mesh>()) return {};
-            waiting.push_back(part.ObjectName());
+    // The parts that a model fills are the object's own children; what lies deeper, as a wheel's rim, may take its mesh
+    // from a file of its own, which reports it when it cannot be read.
+    for (const Transform* part : GetTransform().ChildrenView()) {
+        const Ref<MeshRenderer> renderer = part->Find<MeshRenderer>();
+        const Ref<MeshCollider> collider = part->Find<MeshCollider>();
+        const bool waits = (renderer && !renderer->SharedMesh()) || (collider && !collider->GetMesh());
+        if (waits && !Model->FindPart(part->ObjectName()).As<Mesh>()) {
+            return fmt::format("the model '{}' has no mesh for the part '{}': it is made for something else",
+                               Model->AssetPath(), part->ObjectName());
         }
-        below.insert(below.end(), part.ChildrenView().begin(), part.ChildrenView().end());
     }
-    if (waiting.empty()) return {};
-    return fmt::format("the model '{}' is not made for the parts below: it has a mesh for none of {}",
-                       Model->AssetPath(), fmt::join(waiting, ", "));
+    return {};
 }
 
 void ModelParts::Created() {

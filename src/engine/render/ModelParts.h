@@ -12,8 +12,8 @@ class ModelParts : public Component {
 public:
     Ref<engine::Model> Model;  ///< needed: the parts are the object's body and its collision shapes
 
-    /// Refuses a model without a mesh for any of the parts below that wait for one: a model made for something else,
-    /// whose parts would stay unseen or without their shape.
+    /// Refuses a model without a mesh for each child that waits for one: a model made for something else, whose parts
+    /// would stay unseen or without their shape.
     std::string Validate() const override;
     static void Describe(Type<ModelParts>& type);
 
