@@ -112,7 +112,17 @@ levels/001.yaml:17|sed -i 's/reward: 500/reward: -500/' levels/001.yaml|levels/0
 garage/vehicles/van.yaml:4|sed -i 's/^Price: .*/Price: -25000/' garage/vehicles/van.yaml|garage/vehicles/van.yaml:4: Price: -25000 is not within
 levels/001.yaml|printf -- '---\nname: Extra\n' >> levels/001.yaml|levels/001.yaml:[0-9]+: a file holds one document, and a second begins here
 menu/stats.yaml:7|sed -i 's/ Engine,/ Eng\xffine,/' menu/stats.yaml|menu/stats.yaml:7: the file is not valid UTF-8
-menu/stats.yaml:8|sed -i 's/label: <sprite=speed> Top speed,/label: \"Top\\\\0speed\",/' menu/stats.yaml|menu/stats.yaml:8: a text holds a NUL character"
+menu/stats.yaml:8|sed -i 's/label: <sprite=speed> Top speed,/label: \"Top\\\\0speed\",/' menu/stats.yaml|menu/stats.yaml:8: a text holds a NUL character
+levels/index.yaml:5: level 1: IsMotorLevel: true says it is for a motorcycle|sed -i 's#_levelTemplate: levels/001,#& IsMotorLevel: true,#' levels/index.yaml|levels/index.yaml:5: level 1: IsMotorLevel: true says it is for a motorcycle, but 'levels/001' gives a car
+levels/index.yaml:5: level 1: IsMotorLevel: false says it is for a car|sed -i 's/with: {reward: 500}/with: {reward: 500, motorcycle: true}/' levels/001.yaml|levels/index.yaml:5: level 1: IsMotorLevel: false says it is for a car, but 'levels/001' gives a motorcycle
+levels/001.yaml:18|sed -i 's/from: Descent,/from: Nowhere,/' levels/001.yaml|levels/001.yaml:18: '[A-Za-z]+': the road has no segment 'Nowhere'
+levels/001.yaml:18|sed -i 's/from: Descent, distance: 20/from: Descent, distance: 100000/' levels/001.yaml|levels/001.yaml:18: '[A-Za-z]+' is placed at [0-9]+ m on a road of [0-9]+ m
+levels/001.yaml:18|sed -i 's/from: Descent, distance: 20/from: Descent, distance: -100000/' levels/001.yaml|levels/001.yaml:18: '[A-Za-z]+' is placed at -[0-9]+ m
+levels/001.yaml:13|sed -i '13s/{length: 60}/{length: 60, name: Descent}/' levels/001.yaml|levels/001.yaml:13: road segment 7: two segments are named 'Descent'
+vehicles/rig/controls.yaml:49|sed -i 's/args: \[\[0, 326\]\]/args: [[0, .inf]]/' vehicles/rig/controls.yaml|vehicles/rig/controls.yaml:49: SetAnchoredPosition, argument 1: inf is not within
+themes/coast/sky.yaml:7|sed -i 's/FogEnd: 1500/FogEnd: .inf/' themes/coast/sky.yaml|themes/coast/sky.yaml:7: FogEnd: inf is not within 0 to 10000
+levels/001.yaml:3|sed -i 's/^road:/rotation: [0, -1e30, 0]\nroad:/' levels/001.yaml|levels/001.yaml:3: rotation: -1e\\+30 is not within -36000 to 36000
+garage/models/van.yaml:2|sed -i 's#model: models/vehicles/van#model: models/obstacles/rock_arch#' garage/models/van.yaml|garage/models/van.yaml:2: the model 'models/obstacles/rock_arch' has no mesh for the part"
 
 drive='until #PlayLevels 10
 tap #PlayLevels
@@ -255,6 +265,29 @@ wait 40' > /dev/null 2> "$work/log" || status=$?
 [[ $status -le 1 ]] && grep -m1 "copy of 'd0'\|copies of 'd0'" "$work/log" | grep -qF "error: $named" ||
     { echo "the game ended with $status, and its first refusal should name $named:" &&
         grep "'d0'" "$work/log" | head -3 && false; }
+
+# The rivals' names, a file of lines: the check names its line, and the race, which reads them, says the same and ends
+# with status 1, its rivals left with the name that stands for none.
+# what is done to it | the refusal
+nicknames="printf 'Ann\nBad\xff\xfeName\n' > race/Nicknames.txt|race/Nicknames.txt:2: the file is not valid UTF-8
+printf 'Ann\nBad\0Name\n' > race/Nicknames.txt|race/Nicknames.txt:2: the file holds a NUL character
+printf '%0200000d\\n' 0 > race/Nicknames.txt|race/Nicknames.txt:1: a line of 200000 characters is longer
+: > race/Nicknames.txt|race/Nicknames.txt:1: the file holds no line of text
+rm race/Nicknames.txt && mkdir race/Nicknames.txt|race/Nicknames.txt:1: the file cannot be read"
+while IFS='|' read -r damage named; do
+    echo "$damage"
+    rm -rf "$work/content" && cp -r "$build/content" "$work/content"
+    (cd "$work/content" && eval "$damage")
+    status=0
+    "$build/playtest" content --content "$work/content" 2> "$work/faults" || status=$?
+    [[ $status == 1 ]] && grep -qF "error: $named" "$work/faults" ||
+        { echo "the check ended with $status and did not name $named:" && cat "$work/faults" && false; }
+    status=0
+    "$build/playtest" run --content "$work/content" --scene Race - <<< $'wait 20\nstate' > "$work/states" \
+        2> "$work/log" || status=$?
+    [[ $status == 1 ]] && grep -qF "error: $named" "$work/log" && grep -qF '"1. Rival' "$work/states" ||
+        { echo "the race ended with $status, and its log should name $named:" && tail -5 "$work/log" && false; }
+done <<< "$nicknames"
 
 # Objects each within their own limits, whose number multiplies what they make: level 1 holds 8,192 copies of a leaf.
 # The world refuses what would take it past its budget, naming the line that asked, and play goes on in bounded memory.

@@ -2,7 +2,8 @@
 # A motorcycle level from a crash to the finish.
 set -euo pipefail
 source "$(dirname "$0")/support/small_levels.sh"
-sed -i 's/ID: 0,/ID: 0, IsMotorLevel: true,/' "$work/content/levels/index.yaml"
+# Every entry is the one level, which is ridden on a motorcycle.
+sed -i 's/ID: \([0-9]*\),/ID: \1, IsMotorLevel: true,/' "$work/content/levels/index.yaml"
 
 begin "a crash slows time and loses the run; revived, the rider takes a jump and a bend to the finish" \
     "[length: 200, {length: 14, ramp: 8}, {length: 10, gap: true, climb: -1.5}, length: 90, {radius: 50, turn: 70}, length: 120]" \

@@ -61,6 +61,12 @@ constexpr ValueKind MakeValueKind() {
             return Boxing<T>::Box(copy);
         };
     }
+    if constexpr (!Boxing<T>::IsReference && Ranged<T>) {
+        kind.FindOutside = [](const std::any& value, const ValueRange& range) {
+            return engine::FindOutside(Boxing<T>::Unbox(value), range);
+        };
+        kind.IsFractional = Fractional<T>;
+    }
     return kind;
 }
 

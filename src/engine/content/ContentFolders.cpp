@@ -16,7 +16,8 @@ std::optional<fs::path> Locate(std::string_view path) {
     if (!StaysInside(path)) return std::nullopt;
     for (const fs::path folder : Engine::Options().ContentFolders) {
         std::error_code error;
-        if (!fs::is_regular_file(folder / path, error)) continue;
+        // A folder or other entry in the place of a file is found, so that reading it fails and says so.
+        if (!fs::exists(folder / path, error)) continue;
         const fs::path real = fs::canonical(folder / path, error);
         if (!error && StaysInside(real.lexically_relative(fs::canonical(folder, error)).native())) return real;
     }
@@ -36,8 +37,8 @@ bool Has(std::string_view path) {
 
 std::optional<std::string> Read(std::string_view path) {
     const std::optional<fs::path> file = Locate(path);
-    if (!file) return std::nullopt;
     std::error_code error;
+    if (!file || !fs::is_regular_file(*file, error)) return std::nullopt;
     const std::uintmax_t size = fs::file_size(*file, error);
     if (error) return std::nullopt;
     std::string bytes(size, '\0');
@@ -63,7 +64,9 @@ std::vector<std::string> List(std::string_view folder) {
         std::error_code error;
         for (fs::recursive_directory_iterator entry(root / folder, error), end; !error && entry != end;
              entry.increment(error)) {
-            if (entry->is_regular_file(error)) paths.insert(entry->path().lexically_relative(root));
+            // An entry that is not a file but is named like one is listed, for the check to refuse.
+            if (entry->is_regular_file(error) || entry->path().has_extension())
+                paths.insert(entry->path().lexically_relative(root));
         }
     }
     return {paths.begin(), paths.end()};

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/content/ContentFolders.h"
+#include "engine/content/Node.h"
 #include "engine/content/TemplateBuilder.h"
 #include "engine/core/Service.h"
 #include "engine/scene/World.h"
@@ -27,7 +28,23 @@ public:
     }
 };
 
+/// A text is read line by line, as names or entries, and each line may be shown: it is held to what a text in a YAML
+/// file may be, and a file with no line in it is a fault rather than a list with nothing to pick from.
 void ReadText(TextAsset& asset, std::string_view bytes) {
+    const std::string file = asset.AssetPath() + ".txt";
+    Node::CheckText(bytes, file);
+    bool anyLine = false;
+    int line = 1;
+    for (std::size_t start = 0; start < bytes.size(); ++line) {
+        const std::size_t end = std::min(bytes.find('\n', start), bytes.size());
+        if (end - start > LoadBudget::LongestText) {
+            throw ContentError(fmt::format("{}:{}: a line of {} characters is longer than the {} allowed", file, line,
+                                           end - start, LoadBudget::LongestText));
+        }
+        anyLine |= bytes.substr(start, end - start).find_first_not_of(" \t\r") != std::string_view::npos;
+        start = end + 1;
+    }
+    if (!anyLine) throw ContentError(fmt::format("{}:1: the file holds no line of text", file));
     asset.Text = bytes;
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/content/Range.h"
+
 namespace engine {
 namespace {
 
@@ -50,7 +52,13 @@ void Codec<Vector4>::Read(Vector4& value, const Node& node, Reader&) {
 }
 
 void Codec<Quaternion>::Read(Quaternion& value, const Node& node, Reader&) {
-    value = Quaternion::FromEuler(std::make_from_tuple<Vector3>(Numbers<3>(node)));
+    const Vector3 angles = std::make_from_tuple<Vector3>(Numbers<3>(node));
+    // Far past a hundred turns a float keeps no part of a turn, and the rotation would be noise.
+    if (const std::optional<double> outside = FindOutside(angles, ranges::Angles)) {
+        node.Fail(fmt::format("{}: {}", node.Key().empty() ? "an angle" : node.Key(),
+                              DescribeOutside(*outside, ranges::Angles)));
+    }
+    value = Quaternion::FromEuler(angles);
 }
 
 void Codec<Rect>::Read(Rect& value, const Node& node, Reader&) {

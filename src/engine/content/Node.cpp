@@ -211,12 +211,16 @@ std::optional<Number> ParseWhole(std::string_view text) {
 
 }  // namespace
 
-Node Node::Parse(const std::string& text, const std::string& file) {
-    // The parser would put a stand-in for bytes that are not UTF-8, and a NUL byte ends what some readers see.
+void Node::CheckText(std::string_view text, const std::string& file) {
     if (const std::size_t bad = FirstInvalidUtf8(text); bad != std::string::npos)
         throw ContentError(fmt::format("{}:{}: the file is not valid UTF-8", file, LineAt(text, bad)));
     if (const std::size_t nul = text.find('\0'); nul != std::string::npos)
         throw ContentError(fmt::format("{}:{}: the file holds a NUL character", file, LineAt(text, nul)));
+}
+
+Node Node::Parse(const std::string& text, const std::string& file) {
+    // The parser would put a stand-in for bytes that are not UTF-8, and a NUL byte ends what some readers see.
+    CheckText(text, file);
     try {
         std::istringstream stream(text);
         NodeBuilder builder(file);

@@ -21,6 +21,9 @@ public:
 
     /// Throws `ContentError` for malformed text.
     static Node Parse(const std::string& text, const std::string& file);
+    /// Throws `ContentError`, with the line, for text of `file` that is not UTF-8 or holds a NUL: what no file of text
+    /// that content reads may hold, written in YAML or not.
+    static void CheckText(std::string_view text, const std::string& file);
 
     bool IsNull() const { return _kind == Kind::Null; }
     bool IsScalar() const { return _kind == Kind::Scalar; }

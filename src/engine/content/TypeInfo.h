@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,6 +27,10 @@ struct ValueKind {
     /// Both are null for a type that content cannot write.
     std::any (*Read)(const Node& node, Reader& reader);
     std::any (*Copy)(const std::any& original, const Remap& remap);
+    /// For a kind that holds numbers: the first of a value of it outside `range`, if any.
+    std::optional<double> (*FindOutside)(const std::any& value, const ValueRange& range) = nullptr;
+    /// Whether those numbers are fractional, which are held to the default range where nothing declares another.
+    bool IsFractional = false;
 
     /// Whether an argument of kind `given` can be passed for a parameter of this kind.
     bool Accepts(const ValueKind& given) const;

@@ -48,8 +48,18 @@ const OperationInfo* FindTaking(const Overloads& overloads, std::span<const Valu
     return found == overloads.end() ? nullptr : *found;
 }
 
-/// Reads the values for the first overload that takes them, and gives that overload.
-const OperationInfo* ReadFixed(const Overloads& overloads, const Node& node, Reader& reader,
+/// What an argument may be: that of the field that the operation sets, where it sets one with a declared range, and
+/// otherwise what a field of its kind may be without one.
+std::optional<ValueRange> RangeOf(const OperationInfo& operation, const TypeInfo& target, const ValueKind& kind) {
+    if (!kind.FindOutside) return std::nullopt;
+    const FieldInfo* field = operation.Parameters.size() == 1 ? target.FindField(operation.Name) : nullptr;
+    if (field && field->Range) return field->Range;
+    return kind.IsFractional ? std::optional(ranges::Default) : std::nullopt;
+}
+
+/// Reads the values for the first overload that takes them, and gives that overload. They are held to the ranges of
+/// what they set, as the same numbers written in a field would be.
+const OperationInfo* ReadFixed(const Overloads& overloads, const Node& node, Reader& reader, const TypeInfo& target,
                                std::vector<std::any>& values) {
     const std::vector<Node>& items = node.AsList();
     std::exception_ptr mismatch;
@@ -60,6 +70,12 @@ const OperationInfo* ReadFixed(const Overloads& overloads, const Node& node, Rea
             values.clear();
             for (std::size_t index = 0; index < items.size(); ++index) {
                 values.push_back(kinds[index]->Read(items[index], reader));
+                const std::optional<ValueRange> range = RangeOf(*operation, target, *kinds[index]);
+                const std::optional<double> outside =
+                    range ? kinds[index]->FindOutside(values.back(), *range) : std::nullopt;
+                if (outside)
+                    items[index].Fail(fmt::format("{}, argument {}: {}", operation->Name, index + 1,
+                                                  DescribeOutside(*outside, *range)));
             }
             return operation;
         } catch (const ContentError&) {
@@ -96,7 +112,7 @@ WiredCalls::Call WiredCalls::ReadCall(const Node& node, Reader& reader, std::spa
     }
 
     if (const Node* arguments = find("args")) {
-        call.Operation = ReadFixed(overloads, *arguments, reader, call.Fixed);
+        call.Operation = ReadFixed(overloads, *arguments, reader, call.Target->GetType(), call.Fixed);
     } else {
         call.Operation = FindTaking(overloads, passed);
         call.TakesPassed = call.Operation != nullptr;

@@ -9,8 +9,8 @@ void Environment::Describe(Type<Environment>& type) {
     type.Field("SkyColor", &Environment::SkyColor, ranges::Shares);
     type.Field("FogColor", &Environment::FogColor, ranges::Shares);
     type.Field("FogStart", &Environment::FogStart, ranges::Sizes);
-    // No farther than the view distance in any case.
-    type.Field("FogEnd", &Environment::FogEnd, ranges::Thresholds);
+    // No farther than the view distance in any case, whose range this is.
+    type.Field("FogEnd", &Environment::FogEnd, ranges::Sizes);
     type.Field("SunColor", &Environment::SunColor, ranges::Shares);
     type.Field("SunIntensity", &Environment::SunIntensity, ranges::Factors);
     type.Field("SunElevation", &Environment::SunElevation, {-90, 90});

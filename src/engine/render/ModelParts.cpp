@@ -15,6 +15,22 @@ void ModelParts::Describe(Type<ModelParts>& type) {
 }
 ENGINE_REGISTER(ModelParts);
 
+std::string ModelParts::Validate() const {
+    if (!Model) return {};
+    // The parts that a model fills are the object's own children; what lies deeper, as a wheel's rim, may take its mesh
+    // from a file of its own, which reports it when it cannot be read.
+    for (const Transform* part : GetTransform().ChildrenView()) {
+        const Ref<MeshRenderer> renderer = part->Find<MeshRenderer>();
+        const Ref<MeshCollider> collider = part->Find<MeshCollider>();
+        const bool waits = (renderer && !renderer->SharedMesh()) || (collider && !collider->GetMesh());
+        if (waits && !Model->FindPart(part->ObjectName()).As<Mesh>()) {
+            return fmt::format("the model '{}' has no mesh for the part '{}': it is made for something else",
+                               Model->AssetPath(), part->ObjectName());
+        }
+    }
+    return {};
+}
+
 void ModelParts::Created() {
     for (const auto& [name, pose] : Model->NodePoses) {
         const Ref<Transform> part = GetTransform().FindDescendant(name);

@@ -12,6 +12,9 @@ class ModelParts : public Component {
 public:
     Ref<engine::Model> Model;  ///< needed: the parts are the object's body and its collision shapes
 
+    /// Refuses a model without a mesh for each child that waits for one: a model made for something else, whose parts
+    /// would stay unseen or without their shape.
+    std::string Validate() const override;
     static void Describe(Type<ModelParts>& type);
 
 protected:

@@ -28,14 +28,35 @@ void RoadPlacement::Describe(Type<RoadPlacement>& type) {
     type.Field("fit_width", &RoadPlacement::FitWidth, ranges::Sizes);
 }
 
+std::string RoadPlacement::Validate() const {
+    const Ref<Road> road = FindRoad();
+    if (!road) return {};
+    std::optional<CentreLine> line;
+    try {
+        line.emplace(road->PlanLine());
+    } catch (const std::exception&) {
+        return {};  // the road tells its own fault
+    }
+    try {
+        StartDistance(*road, *line);
+    } catch (const std::invalid_argument& fault) {
+        return fault.what();
+    }
+    return {};
+}
+
 float RoadPlacement::StartDistance(const Road& road) const {
-    const std::optional<float> origin = From.empty() ? (Distance < 0 ? road.Length() : 0) : road.DistanceOf(From);
+    return StartDistance(road, road.Line());
+}
+
+float RoadPlacement::StartDistance(const Road& road, const CentreLine& line) const {
+    const std::optional<float> origin = From.empty() ? (Distance < 0 ? line.Length() : 0) : road.DistanceOf(From, line);
     if (!origin) throw std::invalid_argument(fmt::format("'{}': the road has no segment '{}'", ObjectName(), From));
 
     const float distance = *origin + Distance;
-    if (!road.Closed && (distance < -EndTolerance || distance > road.Length() + EndTolerance)) {
+    if (!road.Closed && (distance < -EndTolerance || distance > line.Length() + EndTolerance)) {
         throw std::invalid_argument(
-            fmt::format("'{}' is placed at {:.0f} m on a road of {:.0f} m", ObjectName(), distance, road.Length()));
+            fmt::format("'{}' is placed at {:.0f} m on a road of {:.0f} m", ObjectName(), distance, line.Length()));
     }
     return distance;
 }
@@ -83,6 +104,7 @@ ENGINE_REGISTER(AlongRoad);
 
 std::string AlongRoad::Validate() const {
     if (!Template) return "along_road needs a template";
+    if (std::string fault = RoadPlacement::Validate(); !fault.empty()) return fault;
     if (Every < LoadBudget::ClosestCopiesAlongRoad) {
         return fmt::format("along_road needs at least {} m between its copies", LoadBudget::ClosestCopiesAlongRoad);
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/math/Quaternion.h"
+#include "engine/road/CentreLine.h"
 #include "engine/road/RoadFollower.h"
 
 namespace engine {
@@ -21,11 +22,15 @@ public:
     bool Upright = false;  ///< ignores the road's slope and bank
     float FitWidth = 0;    ///< m of road the object was made for; stretches it to the road's width
 
+    /// Refuses, as the file loads, a place off the road above, when that road is known then.
+    std::string Validate() const override;
     static void Describe(Type<RoadPlacement>& type);
 
 protected:
     /// Throws for an unknown segment, or a distance beyond the ends of an open road.
     float StartDistance(const Road& road) const;
+    /// The same on `line`, made from the road's segments.
+    float StartDistance(const Road& road, const CentreLine& line) const;
     /// A `side` of -1 mirrors the place about the middle of the road.
     Vector3 PositionAt(const RoadPoint& point, float side = 1) const;
     Quaternion RotationAt(const RoadPoint& point, float side = 1) const;

@@ -74,6 +74,15 @@ std::string Road::Validate() const {
     try {
         const RoadLayout layout = MakeLayout();
         if (!Style) return "a road needs a style";
+        // What is placed from a segment's start names it, and only the first of a name, or the end, could be reached.
+        for (std::size_t index = 0; index < Segments.size(); ++index) {
+            const std::string& name = Segments[index].Name;
+            const auto first = std::ranges::find(Segments, name, &RoadSegment::Name);
+            if (name.empty() || (name != "end" && first == Segments.begin() + std::ptrdiff_t(index))) continue;
+            const std::string fault = name == "end" ? "a segment cannot be named 'end', which names the end of the road"
+                                                    : fmt::format("two segments are named '{}'", name);
+            throw SegmentFault(index, fmt::format("road segment {}: {}", index + 1, fault));
+        }
         for (const RoadStretch& stretch : layout.Stretches)
             if (!Style->Surfaces.contains(stretch.Surface))
                 return fmt::format("the road's style has no surface '{}'", stretch.Surface);
@@ -103,11 +112,11 @@ float Road::DistanceAt(Vector3 position, float around, float reach) const {
     return Line().Nearest(GetTransform().InverseTransformPoint(position), around, reach);
 }
 
-std::optional<float> Road::DistanceOf(std::string_view segmentName) const {
-    if (segmentName == "end") return Length();
+std::optional<float> Road::DistanceOf(std::string_view segmentName, const CentreLine& line) const {
+    if (segmentName == "end") return line.Length();
     const auto found = std::ranges::find(Segments, segmentName, &RoadSegment::Name);
     if (found == Segments.end()) return std::nullopt;
-    return Line().Points(size_t(found - Segments.begin())).front().Distance;
+    return line.Points(size_t(found - Segments.begin())).front().Distance;
 }
 
 void Road::Refresh(bool force) {

@@ -47,7 +47,12 @@ public:
     float DistanceAt(Vector3 position) const;
     float DistanceAt(Vector3 position, float around, float reach) const;
     /// Where the first segment of that name starts. "end" names the end of the road.
-    std::optional<float> DistanceOf(std::string_view segmentName) const;
+    std::optional<float> DistanceOf(std::string_view segmentName) const { return DistanceOf(segmentName, Line()); }
+    /// The same on `line`, made from this road's segments.
+    std::optional<float> DistanceOf(std::string_view segmentName, const CentreLine& line) const;
+    /// The line made anew, neither kept nor counted against the world's roads: for checking, as a file loads, what is
+    /// placed on a road that may only be a template. Throws for segments that make no road.
+    CentreLine PlanLine() const { return CentreLine(Segments, Width, Closed); }
 
     /// Builds the road if that has not been done; `force` builds it anew, after a change to its fields.
     void Refresh(bool force = false);

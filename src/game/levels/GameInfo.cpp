@@ -58,7 +58,14 @@ std::string GameInfo::LevelFault(int index) const {
     const std::string& path = level->LevelTemplate().Reference().Path();
     const engine::Ref<engine::SceneObject> root = level->LevelTemplate().Asset();
     if (!root) return fmt::format("{}: level {}: '{}' does not load as a template", where, index + 1, path);
-    const std::string fault = PlayableLevel.FaultOf(*root, path);
+    std::string fault = PlayableLevel.FaultOf(*root, path);
+    // The menu shows the vehicle that the list names, and the course gives the one that its spawner makes.
+    const auto spawner = root->FindInChildren<::Game::VehicleSpawner>(engine::Inactive::Include);
+    if (fault.empty() && spawner && spawner->IsMotorcycleLevel != level->IsMotorLevel) {
+        const auto kind = [](bool motorcycle) { return motorcycle ? "a motorcycle" : "a car"; };
+        fault = fmt::format("IsMotorLevel: {} says it is for {}, but '{}' gives {}", level->IsMotorLevel,
+                            kind(level->IsMotorLevel), path, kind(spawner->IsMotorcycleLevel));
+    }
     return fault.empty() ? "" : fmt::format("{}: level {}: {}", where, index + 1, fault);
 }
 

@@ -42,7 +42,10 @@ Ref<CheckpointGenerator> Racer::CheckpointGenerator() const {
 
 std::string Racer::GetNickname(std::span<const std::string> taken) {
     if (!Content::Exists(NicknamesPath)) return FallbackName;
-    std::vector<std::string_view> names = LinesOf(Content::Load<TextAsset>(NicknamesPath)->Text);
+    // A file that cannot be read has said why as it loaded.
+    const Ref<TextAsset> nicknames = Content::Load<TextAsset>(NicknamesPath);
+    if (!nicknames) return FallbackName;
+    std::vector<std::string_view> names = LinesOf(nicknames->Text);
     // Two rivals of one name could not be told apart on the leaderboard, unless the list has run out.
     std::vector<std::string_view> free = names;
     std::erase_if(free, [taken](std::string_view name) { return std::ranges::find(taken, name) != taken.end(); });

@@ -175,6 +175,35 @@ TEST_F(ContentTest, WhatTheReaderWouldDropOrMisreadIsRefusedWithItsLine) {
     EXPECT_EQ(fine->Name(), "Caf\xc3\xa9 \xe2\x86\x92 \xf0\x9f\x9a\x97");
 }
 
+TEST_F(ContentTest, AFileOfLinesIsHeldToWhatATextMayBeAndRefusedWithItsLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Ann\nBad\xff\xfeName\n", ":2: the file is not valid UTF-8"},
+        {std::string("Ann\nBo\nBad\0Name\n", 16), ":3: the file holds a NUL character"},
+        {"Ann\n" + std::string(10'001, 'x') + "\n", ":2: a line of 10001 characters is longer than the 10000 allowed"},
+        {"", ":1: the file holds no line of text"},
+        {"\n \r\n\t\n", ":1: the file holds no line of text"},
+    };
+    int file = 0;
+    for (const auto& [text, refusal] : cases) {
+        const std::string name = fmt::format("lines{}", ++file);
+        SCOPED_TRACE(name);
+        WriteContent(name + ".txt", text);
+        EXPECT_FALSE(Content::Load<TextAsset>(name));
+        EXPECT_THAT(TakeErrors(), ElementsAre(name + ".txt" + refusal));
+    }
+    // A folder in the place of the file is found, and cannot be read.
+    WriteContent("shelf.txt/inside.txt", "Ann");
+    EXPECT_TRUE(Content::Exists("shelf"));
+    EXPECT_FALSE(Content::Load<TextAsset>("shelf"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("shelf.txt:1: the file cannot be read"));
+    EXPECT_THAT(Content::List(""), testing::Contains("shelf.txt"));
+
+    WriteContent("fine.txt", "Ann\r\n\nCaf\xc3\xa9\n" + std::string(10'000, 'x'));
+    const Ref<TextAsset> fine = Content::Load<TextAsset>("fine");
+    ASSERT_TRUE(fine) << testing::PrintToString(TakeErrors());
+    EXPECT_EQ(fine->Text.size(), 10'012u);
+}
+
 TEST_F(ContentTest, TemplatesThatMultiplyAreRefusedBeforeTheyFillTheMemory) {
     WriteContent("double/0.yaml", "name: Leaf");
     for (int depth = 1; depth <= 23; ++depth)

@@ -101,6 +101,15 @@ TEST_F(RangeTest, ANumberOutsideItsRangeIsRefusedWithItsFileAndLine) {
         {"components: [Environment: {SunSize: 90}]", "SunSize: 90 is not within 0 to 45"},
         {"components: [Backdrop: {Rows: [{Height: [0, 5]}]}]", "Height: 0 is not within 0.1 to 90"},
         {"components: [Text: {Text: A, LetterSpacing: -5}]", "LetterSpacing: -5 is not within -1 to 10"},
+        {"components: [Environment: {FogEnd: .inf}]", "FogEnd: inf is not within 0 to 10000"},
+        // An angle far past a hundred turns keeps nothing of a turn in single precision.
+        {"rotation: [0, -1e30, 0]", "rotation: -1e+30 is not within -36000 to 36000"},
+        {"components: [SixAxisJoint: {TargetRotation: [.inf, 0, 0]}]", "TargetRotation: inf is not within -36000"},
+        // An argument of a call holds to the range of the field that it sets, or to the default one.
+        {"components: [Button: {OnClick: [{call: Transform.LocalPosition, args: [[0, .inf, 0]]}]}]",
+         "LocalPosition, argument 1: inf is not within -1000000000 to 1000000000"},
+        {"components: [AudioSource, Button: {OnClick: [{call: AudioSource.Pitch, args: [100]}]}]",
+         "Pitch, argument 1: 100 is not within 0 to 10"},
         // A template's parameter that stands for a scale holds to the scale's range, and the fault names the parameter.
         {"children: [{template: wheel, with: {radius: -1e30}}]", "radius: -1e+30 is not within 0.0001 to 10000"},
         {"children: [{template: wheel, with: {radius: .inf}}]", "radius: inf is not within"},

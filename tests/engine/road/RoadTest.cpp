@@ -170,6 +170,45 @@ TEST_F(RoadTest, ASegmentThatMakesNoRoadIsRefusedAtItsOwnLine) {
                 testing::Contains(testing::StartsWith("test/bad.yaml:4: width: 0 is not within 1 to 200")));
 }
 
+TEST_F(RoadTest, APlaceOffItsRoadOrASegmentNameThatCannotBeReachedIsRefusedAsTheFileLoads) {
+    // What is changed in the level below | the refusal, at the line of the change.
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"  - {name: Lost, on_road: 900}", "test/bad.yaml:8: 'Lost' is placed at 900 m on a road of 70 m"},
+        {"  - {name: Lost, on_road: {from: Jump, distance: -51}}", "test/bad.yaml:8: 'Lost' is placed at -51 m"},
+        {"  - {name: Lost, on_road: -100000}", "test/bad.yaml:8: 'Lost' is placed at -99930 m"},
+        {"  - {name: Lost, on_road: {from: Bridge}}", "test/bad.yaml:8: 'Lost': the road has no segment 'Bridge'"},
+        {"  - {name: Row, along_road: {template: test/marker, from: Bridge}}", "test/bad.yaml:8: 'Row': the road"},
+        {"  - {name: Row, along_road: {template: test/marker, distance: 71}}",
+         "test/bad.yaml:8: 'Row' is placed at 71"},
+        {"  - {name: Holder, children: [{name: Deep, on_road: 900}]}", "test/bad.yaml:8: 'Deep' is placed at 900 m"},
+        {"    - {length: 20, name: Jump}", "test/bad.yaml:6: road segment 2: two segments are named 'Jump'"},
+        {"    - {length: 20, name: end}", "test/bad.yaml:6: road segment 2: a segment cannot be named 'end'"},
+    };
+    for (const auto& [change, refusal] : cases) {
+        SCOPED_TRACE(change);
+        const bool isSegment = change.starts_with("    ");
+        WriteContent("test/bad.yaml",
+                     fmt::format("name: A\nroad:\n  style: test/style\n  segments:\n"
+                                 "    - {{length: 50, name: Jump}}\n{}\nchildren:\n{}\n",
+                                 isSegment ? change : "    - {length: 20}",
+                                 isSegment ? "  - {name: Fine, on_road: {from: Jump, distance: 5}}" : change));
+        EXPECT_FALSE(Content::Load<SceneObject>("test/bad"));
+        EXPECT_THAT(TakeErrors(), testing::Contains(testing::StartsWith(refusal)));
+        RunFrames();
+    }
+    // Both ends of an open road, and any distance on a closed one, are on it.
+    WriteContent("test/good.yaml", R"(
+        name: A
+        road: {style: test/style, segments: [{length: 50, name: Jump}, {length: 20}]}
+        children:
+          - {name: Start, on_road: {from: Jump}}
+          - {name: End, on_road: {from: end}}
+          - {name: Last, on_road: -70}
+          - {name: Loop, road: {style: test/style, closed: true, segments: [{radius: 30, turn: 180}, {radius: 30, turn: 180}]},
+             children: [{name: Round, on_road: 500}]})");
+    EXPECT_TRUE(Content::Load<SceneObject>("test/good")) << testing::PrintToString(TakeErrors());
+}
+
 TEST_F(RoadTest, FaultsInContentAreReported) {
     WriteContent("test/empty.yaml", "name: A\nroad: {style: test/style, segments: [{length: 0}]}");
     EXPECT_FALSE(Content::Load<SceneObject>("test/empty"));
@@ -180,9 +219,15 @@ TEST_F(RoadTest, FaultsInContentAreReported) {
     EXPECT_TRUE(TookError("no surface 'lava'"));
     EXPECT_TRUE(TookError("has faults"));
 
-    SpawnStuntRoad("[{name: Lost, on_road: 900}, {name: Nameless, on_road: {from: Bridge}}]");
-    EXPECT_TRUE(TookError("'Lost' is placed at 900 m"));
-    EXPECT_TRUE(TookError("no segment 'Bridge'"));
+    // A place off the road is refused as its file loads (see above); a road changed in play can still leave one off.
+    const Ref<Road> road = SpawnStuntRoad("[{name: Late, on_road: -130}, {name: Named, on_road: {from: Jump}}]");
+    road->Segments.pop_back();
+    road->Segments.back().Name = "Gap";
+    road->Segments[2].Name.clear();
+    road->Refresh(true);
+    RunFrames();
+    EXPECT_TRUE(TookError("'Late' is placed at -6 m"));
+    EXPECT_TRUE(TookError("no segment 'Jump'"));
 }
 
 TEST_F(RoadTest, FixturesAreCountedFromAFarOffStartAndSupportsAndCopiesHaveABudget) {
