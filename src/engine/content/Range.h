@@ -63,6 +63,10 @@ inline constexpr ValueRange Repeats{-1, Counts.High};
 inline constexpr ValueRange Frames{0, Counts.High};
 /// Coins: a price or a reward. A purse holds about twice as many, so that a reward on the most still adds up.
 inline constexpr ValueRange Money{0, 1'000'000'000};
+/// What a reward is multiplied by when it is taken.
+inline constexpr ValueRange RewardFactors{0, 10};
+/// Coins of a reward that a multiplier raises: on the most, by the most, it is still no more than the most money.
+inline constexpr ValueRange Rewards{0, Money.High / RewardFactors.High};
 inline constexpr ValueRange Factors{0, 1'000};     ///< a share, ratio or coefficient: friction, drag, bounciness
 inline constexpr ValueRange Shares{0, 1};          ///< a part of a whole: an anchor, an opacity, a probability
 inline constexpr ValueRange Durations{0, 86'400};  ///< s, up to a day: a delay, a fade, a life time

@@ -1,9 +1,12 @@
 #include "engine/feedback/FeedbackPlayer.h"
 
 #include <algorithm>
+#include <deque>
+#include <map>
 
 #include "engine/animation/Tweens.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/LoadBudget.h"
 
 namespace engine {
 namespace {
@@ -15,6 +18,25 @@ float FadingWave(float t, float cycles) {
 
 std::string WobbleId(const Transform& target, const char* kind) {
     return fmt::format("{}{}", kind, target.InstanceId());
+}
+
+/// What feedback has spawned and not yet destroyed, oldest first, by the template: each copy lives as long as its
+/// content says, which can be far longer than the time between two plays.
+struct SpawnedCopies {
+    std::map<const SceneObject*, std::deque<Ref<SceneObject>>, std::less<>> ByTemplate;
+};
+
+void SpawnCopy(const Feedback& feedback, Vector3 position) {
+    std::deque<Ref<SceneObject>>& live = Service<SpawnedCopies>().ByTemplate[feedback.Spawn.Get()];
+    std::erase_if(live, [](const Ref<SceneObject>& copy) { return !copy; });
+    // Past the most, the oldest gives way early.
+    if (std::ssize(live) >= LoadBudget::MostFeedbackCopies) {
+        engine::Destroy(live.front());
+        live.pop_front();
+    }
+    const Ref<SceneObject> copy = Instantiate(feedback.Spawn, position, feedback.Spawn->GetTransform().Rotation());
+    engine::Destroy(copy, feedback.Lifetime);
+    live.push_back(copy);
 }
 
 }  // namespace
@@ -78,9 +100,7 @@ void FeedbackPlayer::Perform(const Feedback& feedback, Vector3 position, float i
     const float strength = feedback.Strength * intensity;
     AudioSource::PlayClipAt(feedback.Sound, position, feedback.Volume * intensity, feedback.SpatialBlend);
     const LoadBudget::Asker asker(*this, "Spawn");
-    if (feedback.Spawn)
-        engine::Destroy(Instantiate(feedback.Spawn, position, feedback.Spawn->GetTransform().Rotation()),
-                        feedback.Lifetime);
+    if (feedback.Spawn) SpawnCopy(feedback, position);
 
     // An earlier wobble is settled first, so that the pose read here is the one at rest.
     if (const Ref<Transform> target = feedback.Punch) {

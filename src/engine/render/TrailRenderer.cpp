@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/Strip.h"
+#include "engine/scene/LoadBudget.h"
 
 namespace engine {
 
@@ -39,6 +40,9 @@ void TrailRenderer::Extend() {
     const bool headIsLoose =
         _points.size() >= 2 && Distance(_points.back().Position, _points[_points.size() - 2].Position) < MinDistance;
     if (headIsLoose) _points.pop_back();
+    // A long fade at a short spacing would keep every point ever made.
+    if (std::ssize(_points) >= LoadBudget::MostTrailPoints)
+        _points.erase(_points.begin(), _points.end() - (LoadBudget::MostTrailPoints - 1));
     _points.push_back(head);
 }
 

@@ -50,6 +50,16 @@ struct LoadBudget {
     /// Parts that a road laid piece by piece holds at once. Ten reach well beyond the fog; each is a road with its own
     /// landscape.
     static constexpr int MostRoadParts = 50;
+    /// Tyre marks that one vehicle leaves in the world at once, each a strip of its own: a mark lasts as long as its
+    /// content says, so past these the oldest gives way to the next. A skid a second at the shipped fade of 8 s keeps
+    /// about eight for each wheel that skids.
+    static constexpr int MostTyreMarks = 64;
+    /// Points that one trail keeps: the oldest gives way past these, whatever its fade and spacing ask. A trail of the
+    /// shipped tyre mark, 8 s at 0.6 m apart, keeps a few hundred at speed.
+    static constexpr int MostTrailPoints = 2'000;
+    /// Copies of one template that feedback keeps in the world at once, each for as long as its content says: past
+    /// these the oldest gives way to the next. A blast of the shipped grenade lasts three seconds.
+    static constexpr int MostFeedbackCopies = 32;
 
     // Roads and what stands beside them.
     static constexpr float LongestRoad = 20'000;  ///< m

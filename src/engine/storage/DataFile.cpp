@@ -18,7 +18,8 @@ std::string DataFile::Trouble() const {
     const std::filesystem::file_type type = std::filesystem::status(_path, error).type();
     if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular)
         return "it is not a plain file";
-    return {};
+    // Another copy may reach the same file through a link from its own folder.
+    return DataFolderLock::Hold(_path);
 }
 
 std::string DataFile::Append(std::string_view text, std::uintmax_t mostBytes) const {

@@ -17,9 +17,16 @@ namespace engine {
 namespace {
 
 /// The locks that this process holds, which are few.
-std::vector<const DataFolderLock*>& Held() {
-    static std::vector<const DataFolderLock*> held;
+std::vector<DataFolderLock*>& Held() {
+    static std::vector<DataFolderLock*> held;
     return held;
+}
+
+/// Takes the lock of the descriptor's file without waiting; returns the error, or 0.
+int Lock(int descriptor) {
+    int result = 0;
+    while ((result = flock(descriptor, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) continue;
+    return result == 0 ? 0 : errno;
 }
 
 /// One spelling of a folder's path, so that "data/" and "data" are the same folder.
@@ -41,28 +48,86 @@ DataFolderLock::DataFolderLock(const std::string& folder) : _folder(folder) {
             fmt::format("cannot open the data folder {} ({}); the game runs only on a folder that "
                         "it can keep to one copy at a time",
                         folder, std::strerror(errno)));
-    int result = 0;
-    while ((result = flock(_descriptor, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) continue;
-    if (result == 0) {
-        Held().push_back(this);
-        return;
+    if (const int fault = Lock(_descriptor); fault != 0) {
+        close(std::exchange(_descriptor, -1));
+        if (fault == EWOULDBLOCK)
+            throw DataFolderInUse("another copy of the game is running on the data folder " + folder +
+                                  "; only one copy can use a folder at a time");
+        throw DataFolderUnavailable(
+            fmt::format("cannot lock the data folder {} ({}); the game runs only on a folder that "
+                        "it can keep to one copy at a time",
+                        folder, std::strerror(fault)));
     }
 
-    const int fault = errno;
-    close(std::exchange(_descriptor, -1));
-    if (fault == EWOULDBLOCK)
-        throw DataFolderInUse("another copy of the game is running on the data folder " + folder +
-                              "; only one copy can use a folder at a time");
-    throw DataFolderUnavailable(
-        fmt::format("cannot lock the data folder {} ({}); the game runs only on a folder that "
-                    "it can keep to one copy at a time",
-                    folder, std::strerror(fault)));
+    // Before anything reads the save: a copy that reaches it through a link from another folder is refused as one on
+    // the same folder would be.
+    const std::string save = (std::filesystem::path(folder) / "save.db").string();
+    if (const int fault = HoldFile(save); fault != 0) {
+        Release();
+        if (fault == EWOULDBLOCK)
+            throw DataFolderInUse("another copy of the game is running on the save " + save +
+                                  ", through another path; only one copy can use a save at a time");
+        throw DataFolderUnavailable(
+            fmt::format("cannot lock the save {} ({}); the game runs only on a save that it can keep to one "
+                        "copy at a time",
+                        save, std::strerror(fault)));
+    }
+    Held().push_back(this);
 }
 
 DataFolderLock::~DataFolderLock() {
     if (_descriptor < 0) return;
     std::erase(Held(), this);
-    close(_descriptor);
+    Release();
+}
+
+void DataFolderLock::Release() {
+    for (const HeldFile& file : std::exchange(_files, {})) close(file.Descriptor);
+    close(std::exchange(_descriptor, -1));
+}
+
+int DataFolderLock::HoldFile(const std::string& path) {
+    // Not blocking on a pipe, which is no file to hold; whoever opens it next says what it is.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (descriptor < 0) return 0;
+    struct stat found {};
+    if (fstat(descriptor, &found) != 0 || !S_ISREG(found.st_mode)) {
+        close(descriptor);
+        return 0;
+    }
+    const auto held = std::ranges::find(_files, path, &HeldFile::Path);
+    if (held != _files.end()) {
+        struct stat locked {};
+        if (fstat(held->Descriptor, &locked) == 0 && locked.st_dev == found.st_dev && locked.st_ino == found.st_ino) {
+            close(descriptor);
+            return 0;
+        }
+    }
+    if (const int fault = Lock(descriptor); fault != 0) {
+        close(descriptor);
+        return fault;
+    }
+    // The file at the path was replaced, as a damaged save is set aside: the one that stands there now is held.
+    if (held != _files.end()) {
+        close(held->Descriptor);
+        held->Descriptor = descriptor;
+    } else {
+        _files.push_back({path, descriptor});
+    }
+    return 0;
+}
+
+std::string DataFolderLock::Hold(std::string_view path) {
+    const std::filesystem::path file(path);
+    for (DataFolderLock* lock : Held()) {
+        if (Normal(lock->_folder) != Normal(file.parent_path().string())) continue;
+        const int fault = lock->HoldFile(file.string());
+        if (fault == 0) return {};
+        if (fault == EWOULDBLOCK)
+            return fmt::format("another copy of the game is using {} through another path", file.string());
+        return fmt::format("{} cannot be locked ({})", file.string(), std::strerror(fault));
+    }
+    return {};
 }
 
 std::string DataFolderLock::Trouble(std::string_view folder) {

@@ -191,6 +191,9 @@ void KeyValueStore::Open(int lockWaitMilliseconds) {
     std::error_code reportedByOpening;
     fs::create_directories(fs::path(_path).parent_path(), reportedByOpening);
 
+    // Before anything is read: another copy may reach this save through a link from its own folder.
+    if (const std::string trouble = DataFolderLock::Hold(_path); !trouble.empty())
+        throw SaveFileError(trouble, false, true);
     auto file = std::make_unique<SaveFile>(_path, lockWaitMilliseconds);
     SavedEntries saved = file->ReadAll();
     file->SetLockWait(0);

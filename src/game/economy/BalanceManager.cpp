@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "foundation/events/EventController.h"
 #include "foundation/saving/SaveController.h"
@@ -53,9 +54,16 @@ BalanceManager::BalanceChanged& BalanceManager::OnBalanceChange() {
     return engine::Service<Purse>().Changed;
 }
 
-void BalanceManager::AddToBalance(int amount) {
-    Change(SaturatedAmount(static_cast<double>(CurrentBalance()) + amount));
+int BalanceManager::AddToBalance(int amount) {
+    const int before = CurrentBalance();
+    const std::int64_t sum = std::int64_t{before} + amount;
+    const auto held = static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), MostBalance));
+    if (held != sum)
+        engine::Log::Warning("the balance holds at most {}: {} of the {} added to {} could not be taken", MostBalance,
+                             sum - held, amount, before);
+    Change(held);
     SaveController::Save(BALANCE_SAVE_KEY, CurrentBalance());
+    return held - before;
 }
 
 void BalanceManager::SetBalance(int amount) {

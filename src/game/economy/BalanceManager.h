@@ -15,14 +15,17 @@ public:
     static constexpr const char* BALANCE_SAVE_KEY = "Balance_Money";
     /// The price of what cannot be bought.
     static constexpr int Priceless = std::numeric_limits<int>::max();
+    /// The most money the balance holds: short of the price of what cannot be bought, which it must never afford.
+    static constexpr int MostBalance = Priceless - 1;
 
     static int CurrentBalance();
     /// Neither saves nor notifies.
     static void SetCurrentBalance(int amount);
     static BalanceChanged& OnBalanceChange();
 
-    /// Saves at once. A negative amount spends; the sum stops at the limits of an int.
-    static void AddToBalance(int amount);
+    /// Saves at once. A negative amount spends. Returns what was added: a sum past the most the balance holds stops
+    /// there, and what it could not take is logged.
+    static int AddToBalance(int amount);
     static bool CanAfford(int price) { return price != Priceless && CurrentBalance() >= price; }
 
     /// Notifies, but does not save.

@@ -14,11 +14,11 @@ using Morvane::Scripts::Utilities::MoneyFormat;
 
 void DynamicRewardSystem::Reward::Describe(Type<Reward>& type) {
     type.Field("AngleRange", &Reward::AngleRange, ValueRange{0, 360});
-    type.Field("Multiplication", &Reward::Multiplication, ranges::Factors);
+    type.Field("Multiplication", &Reward::Multiplication, ranges::RewardFactors);
 }
 
 void DynamicRewardSystem::Describe(Type<DynamicRewardSystem>& type) {
-    type.Field("Earning", &DynamicRewardSystem::Earning, engine::ranges::Money);
+    type.Field("Earning", &DynamicRewardSystem::Earning, engine::ranges::Rewards);
     type.Field("TriangleParent", &DynamicRewardSystem::TriangleParent).Needed();
     // A swing at no speed would take no time at all.
     type.Field("TriangleSpeed", &DynamicRewardSystem::TriangleSpeed, ValueRange{1, ranges::Angles.High});
@@ -101,7 +101,7 @@ void DynamicRewardSystem::UpdateRewardText() {
 bool DynamicRewardSystem::Pay(int amount) {
     StopMovement();
     if (std::exchange(_isPaid, true)) return false;
-    BalanceManager::AddToBalance(amount);
+    _paid = BalanceManager::AddToBalance(amount);
     AfterPayReward.Invoke();
     return true;
 }
@@ -118,7 +118,8 @@ void DynamicRewardSystem::StartPayVisualSequence() {
     PayedMultiplierText->SetText(fmt::format("x{}", RoundToInt(Multiplier())));
 
     const auto show = [this](float amount) { PayedRewardText->SetText(MoneyFormat::Default(RoundedAmount(amount))); };
-    Tweens::To(this, static_cast<float>(Earning), static_cast<float>(MultipliedEarning()), 1, show)
+    // What the balance took, which a full balance makes less than the reward.
+    Tweens::To(this, static_cast<float>(std::min(Earning, _paid)), static_cast<float>(_paid), 1, show)
         .SetEase(Ease::InQuad)
         .SetDelay(0.5f)
         .OnComplete([this] { ContinueButton->SetActive(true); });

@@ -63,6 +63,7 @@ private:
 
     bool _isActive = false;
     bool _isPaid = false;
+    int _paid = 0;  ///< what the balance took of the reward
     engine::Tween _movementTween;
     std::optional<float> _currentMultiplier;  ///< none until a band has matched
 };

@@ -19,9 +19,9 @@ struct LatestPayer {
 }  // namespace
 
 void LevelMoneyPayer::Describe(Type<LevelMoneyPayer>& type) {
-    type.Field("Reward", &LevelMoneyPayer::Reward, ranges::Money);
+    type.Field("Reward", &LevelMoneyPayer::Reward, ranges::Rewards);
     type.Field("RandomReward", &LevelMoneyPayer::RandomReward);
-    type.Field("RandomRewardRange", &LevelMoneyPayer::RandomRewardRange, ranges::Money);
+    type.Field("RandomRewardRange", &LevelMoneyPayer::RandomRewardRange, ranges::Rewards);
 }
 ENGINE_REGISTER(LevelMoneyPayer);
 

@@ -1,5 +1,6 @@
 #include "vehicle/effects/VehicleVFX.h"
 
+#include "engine/scene/LoadBudget.h"
 #include "vehicle/core/Contacts.h"
 #include "vehicle/core/Wheel.h"
 #include "vehicle/core/ground/GroundConfig.h"
@@ -58,6 +59,7 @@ void VehicleVFX::GiveUp() {
 
 void VehicleVFX::FrameStep() {
     if (Time::Delta() <= 0) return;  // particles would pile up while the game is paused
+    FreeFadedTrails();
     const float chance = _random.Value();
     ActiveTrails.resize(Vehicle->Wheels.size());
     for (std::size_t i = 0; i < ActiveTrails.size(); ++i) {
@@ -105,8 +107,15 @@ void VehicleVFX::UpdateTrail(Wheel& wheel, Ref<TrailRenderer>& trail, bool hasSl
 
 Ref<TrailRenderer> VehicleVFX::GetTrail(Vector3 startPos) {
     if (FreeTrails.empty()) {
-        const LoadBudget::Asker asker(*this, "TrailRef");
-        FreeTrails.push_back(Instantiate(TrailRef, ParentForEffects));
+        // A mark lasts as long as its content says, so past the most the oldest fading one is taken early.
+        if (MadeTrails < LoadBudget::MostTyreMarks || FadingTrails.empty()) {
+            const LoadBudget::Asker asker(*this, "TrailRef");
+            FreeTrails.push_back(Instantiate(TrailRef, ParentForEffects));
+            ++MadeTrails;
+        } else {
+            FreeTrails.push_back(FadingTrails.front().Trail);
+            FadingTrails.pop_front();
+        }
     }
     const Ref<TrailRenderer> trail = FreeTrails.front();
     FreeTrails.pop_front();
@@ -119,15 +128,19 @@ Ref<TrailRenderer> VehicleVFX::GetTrail(Vector3 startPos) {
 void VehicleVFX::SetTrailAsFree(Ref<TrailRenderer> trail) {
     if (!trail) return;
     trail->GetTransform().SetParent(ParentForEffects);
-    StartRoutine(WaitVisibleTrail(trail));
+    FadingTrails.push_back({trail, Time::Now() + trail->FadeTime});
 }
 
-Routine VehicleVFX::WaitVisibleTrail(Ref<TrailRenderer> trail) {
-    co_await WaitSeconds(trail->FadeTime);
-    if (!trail) co_return;
-    trail->Clear();
-    trail->GetSceneObject().SetActive(false);
-    FreeTrails.push_back(trail);
+void VehicleVFX::FreeFadedTrails() {
+    // Copies of one mark fade alike, so the first let go is the first faded.
+    while (!FadingTrails.empty() && FadingTrails.front().Faded <= Time::Now()) {
+        const Ref<TrailRenderer> trail = FadingTrails.front().Trail;
+        FadingTrails.pop_front();
+        if (!trail) continue;
+        trail->Clear();
+        trail->GetSceneObject().SetActive(false);
+        FreeTrails.push_back(trail);
+    }
 }
 
 void VehicleVFX::ResetAllTrails() {

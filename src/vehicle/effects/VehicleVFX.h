@@ -48,7 +48,7 @@ private:
     void UpdateTrail(Wheel& wheel, engine::Ref<engine::TrailRenderer>& trail, bool hasSlip);
     engine::Ref<engine::TrailRenderer> GetTrail(engine::Vector3 startPos);
     void SetTrailAsFree(engine::Ref<engine::TrailRenderer> trail);
-    engine::Routine WaitVisibleTrail(engine::Ref<engine::TrailRenderer> trail);
+    void FreeFadedTrails();
     void CollisionStay(VehicleController& vehicle, const engine::Collision& collision);
     void PlayCollisionParticles(VehicleController& vehicle, const engine::Collision& collision);
     engine::Ref<engine::ParticleSystem> GetParticlesForCollision(int layer, float magnitude) const;
@@ -56,6 +56,14 @@ private:
     engine::Ref<engine::Transform> ParentForEffects;
     std::vector<engine::Ref<engine::TrailRenderer>> ActiveTrails;  ///< in the order of the wheels
     std::deque<engine::Ref<engine::TrailRenderer>> FreeTrails;
+    /// Marks let go of, which stay in the world while they fade; the first let go first.
+    struct FadingTrail {
+        engine::Ref<engine::TrailRenderer> Trail;
+        double Faded = 0;  ///< the time at which it is gone
+    };
+    std::deque<FadingTrail> FadingTrails;
+    int MadeTrails = 0;  ///< copies of the mark made, held to the most
+
     double LastCollisionTime = 0;
     engine::Random _random;  ///< its own, so that effects never shift the game's random numbers
 };

@@ -3,6 +3,8 @@
 #include "engine/animation/Tweens.h"
 #include "engine/feedback/FeedbackPlayer.h"
 #include "engine/feedback/TimeScaleManager.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/scene/LoadBudget.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -208,6 +210,20 @@ TEST_F(FeedbackTest, APlayerSpawnsAtThePositionAndLeavesWhatItPunchedAtRest) {
     EXPECT_EQ(player->GetTransform().LocalPosition(), Vector3::Zero);
     RunSeconds(1);
     EXPECT_FALSE(SceneObject::FindByName("Burst"));
+}
+
+// A copy lives as long as its content says, which may be a day; played again and again, the oldest give way.
+TEST_F(TweenTest, FeedbackKeepsAtMostItsNumberOfCopiesOfATemplateInTheWorld) {
+    WriteContent("test/mark.yaml", "components: [TrailRenderer]");
+    const auto player = Spawn("components: [FeedbackPlayer: {Feedbacks: [{Spawn: test/mark, Lifetime: 86400}]}]")
+                            ->Find<FeedbackPlayer>();
+    for (int play = 0; play < 3 * LoadBudget::MostFeedbackCopies; ++play) {
+        player->PlayFeedbacks({static_cast<float>(play), 0, 0}, 1);
+        RunFrames();
+    }
+    const auto marks = FindAllInScene<TrailRenderer>();
+    ASSERT_EQ(std::ssize(marks), LoadBudget::MostFeedbackCopies);
+    EXPECT_EQ(marks.back()->GetTransform().Position().x, 3 * LoadBudget::MostFeedbackCopies - 1);
 }
 
 }  // namespace

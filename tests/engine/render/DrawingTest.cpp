@@ -16,7 +16,9 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/render/TriangleList.h"
+#include "engine/scene/LoadBudget.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -238,6 +240,16 @@ TEST_F(DrawingTest, OnlyTheHighQualityLevelSmoothsEdges) {
     };
     EXPECT_EQ(greyPixels(0), 0);
     EXPECT_GT(greyPixels(1), 80);
+}
+
+// A fade of a day at no spacing would keep a point of every frame for a day.
+TEST_F(DrawingTest, ATrailKeepsAtMostItsNumberOfPointsWhateverItsFadeAndSpacing) {
+    const auto trail = Spawn("components: [TrailRenderer: {FadeTime: 86400, MinDistance: 0}]")->Find<TrailRenderer>();
+    for (int frame = 0; frame < LoadBudget::MostTrailPoints + 500; ++frame) {
+        trail->GetTransform().SetPosition({0, 0, frame * 0.01f});
+        RunFrames();
+    }
+    EXPECT_EQ(trail->PointCount(), LoadBudget::MostTrailPoints);
 }
 
 TEST_F(DrawingTest, ParticlesTrailsAndLinesShowAndFade) {

@@ -394,6 +394,32 @@ TEST_F(StorageTest, TheFolderItselfIsLockedSoNothingInItLetsASecondCopyIn) {
     EXPECT_THROW(DataFolderLock unusable(DataPath("file")), DataFolderUnavailable);
 }
 
+TEST_F(StorageTest, AFileOfTheFolderReachedThroughALinkFromAnotherFolderIsLockedToo) {
+    Store().SetInt("coins", 100);
+    RunFrames();
+    const DataFolderLock first(Options.DataFolder);
+    EventJournal::Write("launch");
+    const std::string other = Options.DataFolder + "-other";
+    using MakeLink = void (*)(const std::filesystem::path&, const std::filesystem::path&);
+    for (const MakeLink makeLink :
+         {MakeLink(std::filesystem::create_symlink), MakeLink(std::filesystem::create_hard_link)}) {
+        std::filesystem::remove_all(other);
+        std::filesystem::create_directory(other);
+        makeLink(SavePath(), other + "/save.db");
+        EXPECT_THROW(DataFolderLock second(other), DataFolderInUse);
+
+        // A folder with a save of its own runs, but the journal that it shares is not written through the link.
+        std::filesystem::remove(other + "/save.db");
+        makeLink(DataPath(EventJournal::FileName), other + "/" + EventJournal::FileName);
+        const DataFolderLock second(other);
+        EXPECT_THAT(DataFolderLock::Hold(other + "/" + EventJournal::FileName), ::testing::HasSubstr("another copy"));
+        EXPECT_EQ(DataFolderLock::Hold(other + "/save.db"), "");
+        EXPECT_EQ(DataFolderLock::Hold(DataPath(EventJournal::FileName)), "");
+    }
+    std::filesystem::remove_all(other);
+    EXPECT_EQ(KeyValueStore(SavePath()).GetInt("coins"), 100);
+}
+
 TEST_F(StorageTest, NothingIsWrittenWhileTheLockedFolderIsNotTheOneAtItsPath) {
     const std::string moved = Options.DataFolder + "-moved";
     Store().SetInt("coins", 100);

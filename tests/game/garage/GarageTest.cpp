@@ -98,7 +98,7 @@ TEST_F(GarageTest, PricesFollowTheirCurvesAndMoneyNeverWraps) {
     EXPECT_EQ(Record("hatchback")->ColorLibrary->GetPrice(CarColorType::Body, 9000), Most);
 
     Balance::AddToBalance(10);
-    EXPECT_EQ(Saves::Load(Balance::BALANCE_SAVE_KEY, 0), Most);
+    EXPECT_EQ(Saves::Load(Balance::BALANCE_SAVE_KEY, 0), Balance::MostBalance);
     EXPECT_FALSE(Balance::CanAfford(Most));
 }
 

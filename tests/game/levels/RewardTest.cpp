@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/content/Content.h"
 #include "engine/ui/Text.h"
 #include "game/economy/BalanceManager.h"
 #include "game/levels/DynamicRewardSystem.h"
@@ -93,6 +94,34 @@ TEST_F(RewardTest, TheNeedleVisitsEveryBandAndTheCountUpEndsWithTheWayOn) {
     RunSeconds(0.4);
     EXPECT_TRUE(Panel->ContinueButton->IsActive());
     EXPECT_EQ(Panel->PayedRewardText->GetText(), "500<sprite=0>");
+}
+
+// The most reward, raised by the most multiplier, is no more than the most price; a balance near full takes what it
+// can, says what it could not, and the count-up ends with what was taken.
+TEST_F(RewardTest, ARewardFitsTheBalanceAndAFullBalanceSaysWhatItCouldNotTake) {
+    const char* contents[] = {"LevelMoneyPayer: {Reward: 1000000000}",
+                              "LevelMoneyPayer: {RandomReward: true, RandomRewardRange: [0, 1000000000]}",
+                              "DynamicRewardSystem: {Earning: 1000000000}",
+                              "DynamicRewardSystem: {Rewards: [{AngleRange: 10, Multiplication: 50}]}"};
+    for (std::size_t index = 0; index < std::size(contents); ++index) {
+        const std::string name = fmt::format("reward_{}", index);
+        WriteContent(name + ".yaml", fmt::format("components:\n  - {}\n", contents[index]));
+        EXPECT_FALSE(Content::Load<SceneObject>(name)) << contents[index];
+        EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("is not within"))) << contents[index];
+    }
+
+    Open(ranges::Rewards.High);
+    StopAt(0);
+    BalanceManager::SetCurrentBalance(BalanceManager::MostBalance - 1000);
+    Panel->PayReward();
+    EXPECT_EQ(BalanceManager::CurrentBalance(), BalanceManager::MostBalance);
+    EXPECT_TRUE(Logged("499999000 of the 500000000 added to 2147482646 could not be taken"));
+    RunSeconds(1.7);
+    EXPECT_EQ(Panel->PayedRewardText->GetText(), "1000<sprite=0>");
+
+    BalanceManager::AddToBalance(ranges::Money.High);
+    EXPECT_EQ(BalanceManager::CurrentBalance(), BalanceManager::MostBalance);
+    EXPECT_FALSE(BalanceManager::CanAfford(BalanceManager::Priceless));
 }
 
 TEST_F(RewardTest, ARandomRewardIsInWholeTensBelowTheUpperBound) {

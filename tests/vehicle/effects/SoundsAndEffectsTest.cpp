@@ -3,6 +3,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundManager.h"
+#include "engine/scene/LoadBudget.h"
 #include "vehicle/VehicleFixture.h"
 #include "vehicle/damage/DamageableObject.h"
 #include "vehicle/effects/CarVFX.h"
@@ -139,6 +140,22 @@ TEST_F(VehicleEffectsTest, TyreMarksStayWhereTheyWereDrawnAndAreReused) {
     };
     const int pooled = skid();
     EXPECT_LE(skid(), pooled + 2);
+}
+
+// Marks that fade over a day, from a skid every second: the oldest give way past the most that a vehicle leaves.
+TEST_F(VehicleEffectsTest, TyreMarksOfALongFadeGiveWayPastTheirMost) {
+    SpawnCar();
+    for (const Ref<VehicleVFX> effects : FindAllInScene<VehicleVFX>()) effects->TrailRef->FadeTime = 86'400;
+    AccelerateTo(15);
+    for (int skid = 0; skid < LoadBudget::MostTyreMarks; ++skid) {
+        Hold({Key::Up, Key::Space});
+        RunSeconds(0.4);
+        Hold({Key::Up});
+        RunSeconds(0.6);
+    }
+    const auto marks = FindAllInScene<TrailRenderer>(Inactive::Include);
+    EXPECT_LE(std::ssize(marks), LoadBudget::MostTyreMarks + std::ssize(Car->Wheels) + 1);
+    EXPECT_GT(std::ranges::count_if(marks, [](auto mark) { return mark->PointCount() > 2; }), 8);
 }
 
 TEST_F(VehicleEffectsTest, SmokeThickensWithDamageAndGoesWithARepair) {
