@@ -97,6 +97,7 @@ menu/stats.yaml:4|sed -i 's/size: \[316, 0\]/size: [316, -1e30]/' menu/stats.yam
 garage/models/van.yaml:2|sed -i 's/wheel_radius: 0.35/wheel_radius: -1e30/' garage/models/van.yaml|garage/models/van.yaml:2: wheel_radius: -1e\+30 is not within
 garage/models/van.yaml:2|sed -i 's/wheel_radius: 0.35/wheel_radius: .inf/' garage/models/van.yaml|garage/models/van.yaml:2: wheel_radius: inf is not within
 render_settings.yaml:4|sed -i '4s/ViewDistance: [0-9]*/ViewDistance: -5/' render_settings.yaml|render_settings.yaml:4: ViewDistance: -5 is not within
+render_settings.yaml:4|sed -i '4s/ViewDistance: [0-9]*/ViewDistance: 0/' render_settings.yaml|render_settings.yaml:4: ViewDistance: 0 is not within 1 to
 menu/showroom.yaml:34|sed -i '34s/loops: -1/loops: -7/' menu/showroom.yaml|menu/showroom.yaml:34: loops: -7 is not within -1 to 100000
 vehicles/base/window.yaml:5|sed -i '5s/{Health: 6,/{GlassMaterialIndex: 2000000000, Health: 6,/' vehicles/base/window.yaml|vehicles/base/window.yaml:5: GlassMaterialIndex: 2000000000 is not within 0 to 63
 vehicles/base/car.yaml:39|sed -i '39s/^      DeformMultiplier:/      MaxContactPoints: -3\n&/' vehicles/base/car.yaml|vehicles/base/car.yaml:39: MaxContactPoints: -3 is not within 0 to 100000
@@ -120,7 +121,7 @@ levels/001.yaml:18|sed -i 's/from: Descent, distance: 20/from: Descent, distance
 levels/001.yaml:18|sed -i 's/from: Descent, distance: 20/from: Descent, distance: -100000/' levels/001.yaml|levels/001.yaml:18: '[A-Za-z]+' is placed at -[0-9]+ m
 levels/001.yaml:13|sed -i '13s/{length: 60}/{length: 60, name: Descent}/' levels/001.yaml|levels/001.yaml:13: road segment 7: two segments are named 'Descent'
 vehicles/rig/controls.yaml:49|sed -i 's/args: \[\[0, 326\]\]/args: [[0, .inf]]/' vehicles/rig/controls.yaml|vehicles/rig/controls.yaml:49: SetAnchoredPosition, argument 1: inf is not within
-themes/coast/sky.yaml:7|sed -i 's/FogEnd: 1500/FogEnd: .inf/' themes/coast/sky.yaml|themes/coast/sky.yaml:7: FogEnd: inf is not within 0 to 10000
+themes/coast/sky.yaml:7|sed -i 's/FogEnd: 1500/FogEnd: .inf/' themes/coast/sky.yaml|themes/coast/sky.yaml:7: FogEnd: inf is not within 1 to 10000
 levels/001.yaml:3|sed -i 's/^road:/rotation: [0, -1e30, 0]\nroad:/' levels/001.yaml|levels/001.yaml:3: rotation: -1e\\+30 is not within -36000 to 36000
 garage/models/van.yaml:2|sed -i 's#model: models/vehicles/van#model: models/obstacles/rock_arch#' garage/models/van.yaml|garage/models/van.yaml:2: the model 'models/obstacles/rock_arch' has no mesh for the part"
 
@@ -190,7 +191,8 @@ done <<< "$bare"
 # the scene | what is done to it | what the check and the game's log must name
 unwired="Demo|sed -i 's/, Input: CharacterInput//' demo/character.yaml|demo/character.yaml:6: SimpleCharacterController needs a Input
 Range|sed -i '/_shopItemInfoList: range/d' range/shop_interface.yaml|range/shop_interface.yaml:48: ShopItemInfoSpawnerFiller needs a _shopItemInfoList
-DemoMenu|sed -i 's/{Btn: OnFoot, Scene: Demo}/{Scene: Demo}/' demo/menu.yaml|demo/menu.yaml:6: Menu.ButtonScenes[0] needs a Btn"
+DemoMenu|sed -i 's/{Btn: OnFoot, Scene: Demo}/{Scene: Demo}/' demo/menu.yaml|demo/menu.yaml:6: Menu.ButtonScenes[0] needs a Btn
+DemoMenu|sed -i 's/Scene: DemoDrive}/Scene: Nowhere}/' demo/menu.yaml|demo/menu.yaml:6: Menu.ButtonScenes[1]: there is no scene 'Nowhere'"
 while IFS='|' read -r scene damage named; do
     echo "$damage"
     rm -rf "$work/content" && cp -r "$build/content" "$work/content"

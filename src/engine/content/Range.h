@@ -47,6 +47,7 @@ inline constexpr double Infinity = std::numeric_limits<double>::infinity();
 inline constexpr ValueRange Positions{-100'000, 100'000};   ///< m from the origin or the parent
 inline constexpr ValueRange Offsets{-10'000, 10'000};       ///< m from a point nearby: a centre, a shift along a road
 inline constexpr ValueRange Sizes{0, 10'000};               ///< m: a length, width, height or radius
+inline constexpr ValueRange ViewDistances{1, 10'000};       ///< m to the farthest that is drawn, beyond the nearest
 inline constexpr ValueRange Scales{1e-4, 1e4, true, true};  ///< factor; a negative one mirrors, and 0 flattens
 inline constexpr ValueRange Angles{-36'000, 36'000};        ///< degrees, up to a hundred turns
 inline constexpr ValueRange Speeds{-1'000, 1'000};          ///< m/s, or degrees/s for a turn

@@ -10,7 +10,7 @@ void Environment::Describe(Type<Environment>& type) {
     type.Field("FogColor", &Environment::FogColor, ranges::Shares);
     type.Field("FogStart", &Environment::FogStart, ranges::Sizes);
     // No farther than the view distance in any case, whose range this is.
-    type.Field("FogEnd", &Environment::FogEnd, ranges::Sizes);
+    type.Field("FogEnd", &Environment::FogEnd, ranges::ViewDistances);
     type.Field("SunColor", &Environment::SunColor, ranges::Shares);
     type.Field("SunIntensity", &Environment::SunIntensity, ranges::Factors);
     type.Field("SunElevation", &Environment::SunElevation, {-90, 90});

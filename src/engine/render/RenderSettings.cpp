@@ -33,7 +33,7 @@ void QualityLevel::Describe(Type<QualityLevel>& type) {
     type.Field("SmallestDetail", &QualityLevel::SmallestDetail, ranges::Factors);
     type.Field("Coarseness", &QualityLevel::Coarseness, ranges::Factors);
     type.Field("SmoothEdges", &QualityLevel::SmoothEdges);
-    type.Field("ViewDistance", &QualityLevel::ViewDistance, ranges::Sizes);
+    type.Field("ViewDistance", &QualityLevel::ViewDistance, ranges::ViewDistances);
 }
 
 void RenderSettings::Describe(Type<RenderSettings>& type) {

@@ -1,5 +1,6 @@
 #include "vehicle/demo/Menu.h"
 
+#include "engine/content/Content.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "vehicle/core/Settings.h"
@@ -26,9 +27,14 @@ void Menu::Describe(Type<Menu>& type) {
 ENGINE_REGISTER(Menu);
 
 std::string Menu::Validate() const {
-    const auto bare = std::ranges::find(ButtonScenes, nullptr, &ButtonScene::Btn);
-    if (bare == ButtonScenes.end()) return {};
-    return fmt::format("Menu.ButtonScenes[{}] needs a Btn", bare - ButtonScenes.begin());
+    for (std::size_t index = 0; index < ButtonScenes.size(); ++index) {
+        const ButtonScene& entry = ButtonScenes[index];
+        if (!entry.Btn) return fmt::format("Menu.ButtonScenes[{}] needs a Btn", index);
+        // A button that leads nowhere would say so only when it is pressed, and name no file.
+        if (!Content::Exists("scenes/" + entry.Scene.SceneName))
+            return fmt::format("Menu.ButtonScenes[{}]: there is no scene '{}'", index, entry.Scene.SceneName);
+    }
+    return {};
 }
 
 void Menu::Created() {

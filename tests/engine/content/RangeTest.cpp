@@ -101,7 +101,7 @@ TEST_F(RangeTest, ANumberOutsideItsRangeIsRefusedWithItsFileAndLine) {
         {"components: [Environment: {SunSize: 90}]", "SunSize: 90 is not within 0 to 45"},
         {"components: [Backdrop: {Rows: [{Height: [0, 5]}]}]", "Height: 0 is not within 0.1 to 90"},
         {"components: [Text: {Text: A, LetterSpacing: -5}]", "LetterSpacing: -5 is not within -1 to 10"},
-        {"components: [Environment: {FogEnd: .inf}]", "FogEnd: inf is not within 0 to 10000"},
+        {"components: [Environment: {FogEnd: .inf}]", "FogEnd: inf is not within 1 to 10000"},
         // An angle far past a hundred turns keeps nothing of a turn in single precision.
         {"rotation: [0, -1e30, 0]", "rotation: -1e+30 is not within -36000 to 36000"},
         {"components: [SixAxisJoint: {TargetRotation: [.inf, 0, 0]}]", "TargetRotation: inf is not within -36000"},
@@ -160,7 +160,9 @@ TEST_F(RangeTest, AParameterThatStandsForSeveralFieldsIsRefusedOnce) {
 TEST_F(RangeTest, AQualityLevelTakesWhatTheRendererCanDo) {
     const std::pair<std::string, std::string> cases[] = {
         {"MaxLights: 5", "MaxLights: 5 is not within 0 to 4"},
-        {"ViewDistance: -5", "ViewDistance: -5 is not within 0 to inf"},
+        {"ViewDistance: -5", "ViewDistance: -5 is not within 1 to inf"},
+        // Nothing would be drawn.
+        {"ViewDistance: 0", "ViewDistance: 0 is not within 1 to inf"},
         {"ShadowRadius: .inf", "ShadowRadius: inf is not within 0 to 10000"},
     };
     for (const auto& [field, fault] : cases) {
