@@ -148,8 +148,11 @@ void VirtualCamera::KeepClear() {
             if (place->Cut) _fromTarget = _goal;
         }
     }
-    // It eases over to a clear place while what it shows stays clear, and cuts there once it would not.
-    _fromTarget = Lerp(_fromTarget, _goal, 1 - std::exp(-EaseRate * Time::UnscaledDelta()));
+    // It eases over to a clear place while what it shows stays clear, and cuts there once it would not. It swings
+    // round the point that it aims at rather than straight across: a place on the far side would take it through
+    // the target, which would fill the picture and pass behind the lens.
+    _fromTarget =
+        AimOffset + Slerp(_fromTarget - AimOffset, _goal - AimOffset, 1 - std::exp(-EaseRate * Time::UnscaledDelta()));
     if (Distance(_fromTarget, _goal) < Arrived) _fromTarget = _goal;
     if (_fromTarget != _goal && goalClear && !IsClear(*view, position + _fromTarget)) _fromTarget = _goal;
 }
