@@ -5,6 +5,7 @@
 #include "engine/landscape/GroundMeshes.h"
 #include "engine/landscape/Scatterer.h"
 #include "engine/math/Hash.h"
+#include "engine/physics/Water.h"
 #include "engine/render/MeshBatch.h"
 #include "engine/road/Generated.h"
 #include "engine/road/Road.h"
@@ -47,6 +48,25 @@ void ChargeGround(std::span<const Ground::Patch> patches) {
     meshes.Set(patches.size(), "the ground of this landscape");
 }
 
+/// Gives the holder the water that lies over the land below the water line, for what floats on it.
+void AddWater(Transform& holder, const Ground& ground, std::span<const Ground::Patch> patches) {
+    const float line = ground.WaterLine();
+    Vector3 least(Infinity, Infinity, Infinity);
+    Vector3 most(-Infinity, line, -Infinity);
+    for (const Ground::Patch& patch : patches) {
+        for (const Ground::Triangle& triangle : patch) {
+            const auto& [a, b, c] = triangle.Corners;
+            if (std::min({a.y, b.y, c.y}) >= line) continue;
+            least = Min(least, Min(a, Min(b, c)));
+            most = Max(most, Max(a, Max(b, c)).WithY(line));
+        }
+    }
+    if (least.y >= line) return;
+    Water& water = *holder.GetSceneObject().Add<Water>();
+    water.Center = (least + most) / 2;
+    water.Size = most - least;
+}
+
 }  // namespace
 
 void Landscape::Describe(Type<Landscape>& type) {
@@ -78,6 +98,7 @@ void Landscape::Follow(const Road& road) {
         AddGeneratedCollider(holder, "solids", Style->SolidsTemplate, solids.Build());
     }
 
+    if (Style->Paint.Water) AddWater(holder, ground, patches);
     const float floor = Style->Paint.Water ? ground.WaterLine() - WadingDepth : -Infinity;
     {
         const LoadBudget::Asker asker(*Style, "GroundTemplate");

@@ -3,6 +3,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SixAxisJoint.h"
+#include "engine/physics/Water.h"
 
 namespace engine {
 namespace {
@@ -12,6 +13,12 @@ constexpr int RagdollOrder = 50;
 /// The carrier's speed is followed with a lag, so that a rider keeps the speed from before the crash.
 constexpr float VelocityLag = 0.15f;
 constexpr float MaxLimbSpin = 20;
+/// Wholly under water, a limb is lifted by this many times its weight: a rider in his gear floats half out of it.
+constexpr float Buoyancy = 2;
+/// Water holds back a limb wholly under it by this share of its speed each second, and by this share for each m/s: one
+/// that falls in stops within about its own thickness rather than diving to the bed, as a body that strikes water flat.
+constexpr float WaterDrag = 3;     // 1/s
+constexpr float WaterImpact = 20;  // 1/m
 
 }  // namespace
 
@@ -97,8 +104,28 @@ void Ragdoll::Started() {
 }
 
 void Ragdoll::PhysicsStep() {
-    if (_mode != Mode::Animated || !_carrier) return;
+    if (_mode == Mode::Active) return Float();
+    if (!_carrier) return;
     _carriedVelocity = Lerp(_carriedVelocity, _carrier->Velocity(), Time::Delta() / VelocityLag);
+}
+
+void Ragdoll::Float() {
+    const float weight = Physics::Gravity().Length();
+    for (const Limb& limb : _limbs) {
+        if (!limb.Body) continue;
+        // A limb lying in the water is as deep as it is thick, whichever way it lies.
+        const float radius = limb.Settings.Radius;
+        const Vector3 middle = limb.Body->WorldCenterOfMass();
+        const std::optional<float> surface = Water::SurfaceAbove(middle - Vector3::Up * radius);
+        if (!surface) continue;
+        const float under = Clamp01((*surface - middle.y + radius) / (2 * radius));
+        limb.Body->AddForce(Vector3::Up * (Buoyancy * weight * under), ForceMode::Acceleration);
+        // It is slowed at most to a stop in a step, never thrown back.
+        const Vector3 velocity = limb.Body->Velocity();
+        const float speed = velocity.Length();
+        const float slowing = std::min(speed, (WaterDrag + WaterImpact * speed) * speed * under * Time::Delta());
+        if (speed > 0) limb.Body->AddForce(velocity * (-slowing / speed), ForceMode::VelocityChange);
+    }
 }
 
 void Ragdoll::LateFrameStep() {

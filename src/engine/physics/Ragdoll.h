@@ -74,6 +74,8 @@ private:
     Limb MakeLimb(const Muscle& muscle);
     void Release();
     Quaternion BendOf(const Limb& limb) const;
+    /// Lifts and slows the limbs that lie in water.
+    void Float();
     void FollowAnimation();
     void PoseBones();
 

@@ -1,6 +1,7 @@
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Ragdoll.h"
 #include "engine/physics/SixAxisJoint.h"
+#include "engine/physics/Water.h"
 #include "support/PhysicsTest.h"
 
 namespace test {
@@ -125,6 +126,42 @@ TEST_F(JointTest, ARagdollLeavesItsCarrierAtSpeedFollowsItsAnimationAndGoesLimp)
     EXPECT_LT(hips->Position().y, 0.3f);
     EXPECT_GT(shin->Position().y, 0);
     for (const auto& muscle : ragdoll->MuscleObjects()) EXPECT_TRUE(muscle->Find<RigidBody>()->IsResting());
+}
+
+// Dropped from a height, lying nearly flat, into water over a bed that lies nearer its surface than a figure is long, a
+// limp ragdoll stops at the surface rather than at the bed, and floats there, half out of it; beside the water it lies
+// on the ground.
+TEST_F(JointTest, ARagdollThatFallsIntoWaterFloatsAtItsSurface) {
+    Floor();
+    constexpr float Surface = 0.9f;
+    Spawn("{position: [0, 0.45, 0], components: [{Water: {Size: [20, 0.9, 20]}}]}");
+    for (const float x : {0, 30}) {
+        Spawn(fmt::format(R"(
+            position: [{0}, 7, 0]
+            rotation: [80, 0, 0]
+            children:
+              - name: Hips{0}
+                children: [{{name: Chest{0}, position: [0, 0.3, 0]}}]
+              - name: Doll{0}
+                components:
+                  - Ragdoll:
+                      Muscles:
+                        - {{Bone: Hips{0}, Mass: 15, Radius: 0.15}}
+                        - {{Bone: Chest{0}, Mass: 15, Radius: 0.15}}
+        )",
+                          x));
+        On<Ragdoll>(fmt::format("Doll{}", x))->SetMode(Ragdoll::Mode::Active);
+    }
+    const auto wet = On<Transform>("Hips0");
+    const auto dry = On<Transform>("Hips30");
+    float lowest = Infinity;
+    for (int frame = 0; frame < 300; ++frame) {
+        RunFrames(1);
+        lowest = std::min(lowest, wet->Position().y);
+    }
+    EXPECT_GT(lowest, Surface - 0.3f);
+    EXPECT_NEAR(wet->Position().y, Surface, 0.1f);
+    EXPECT_LT(dry->Position().y, 0.2f);
 }
 
 }  // namespace

@@ -308,14 +308,12 @@ TEST_P(FallViewTest, TheFallingRiderShowsClearOfTheScenery) {
     }
 }
 
-// The level IDs where he comes off at full throttle, against a barrier or a sign, in the sand or over the edge, or
-// where he is thrown so that the camera that watches him goes round to his far side (55).
+// The level IDs where he comes off at full throttle, against a barrier or a sign, in the sand, over the edge or into a
+// lake, whose bed lies nearer its drawn surface than he is long (10), or where he is thrown so that the camera that
+// watches him goes round to his far side (55).
 INSTANTIATE_TEST_SUITE_P(MotorcycleLevelsAndFrameRates, FallViewTest,
-                         testing::Combine(testing::Values(5, 15, 35, 55, 65, 75, 85), testing::Values(30, 45, 60, 90)));
-// On level 10 he falls from the bridge into the lake and sinks under its drawn surface to the ground that he lies on,
-// 0.9 m below it (at 45 and 60 fps). Run with --gtest_also_run_disabled_tests.
-INSTANTIATE_TEST_SUITE_P(DISABLED_StillHidden, FallViewTest,
-                         testing::Combine(testing::Values(10), testing::Values(30, 45, 60, 90)));
+                         testing::Combine(testing::Values(5, 10, 15, 35, 55, 65, 75, 85),
+                                          testing::Values(30, 45, 60, 90)));
 
 /// An ending on a shipped level, by its ID: driven on to the finish by the autopilot, or held at full throttle without
 /// steering until the run ends, against a barrier, off the road or over the edge.
