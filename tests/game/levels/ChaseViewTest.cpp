@@ -14,6 +14,7 @@
 #include "foundation/events/EventController.h"
 #include "game/levels/GameInfo.h"
 #include "playtest/driving/Autopilot.h"
+#include "support/DrawnScenery.h"
 #include "support/InterfaceTest.h"
 
 namespace {
@@ -42,9 +43,6 @@ protected:
     static Cover Covered(const SceneObject& vehicle) {
         const Camera& camera = *Camera::Main();
         const Bounds bounds = *MeshRenderer::WorldBoundsBelow(vehicle);
-        LayerMask moving{0};
-        for (const char* name : {"Vehicle", "Character", "Debris", "Wreckage", "UI", "Trigger"})
-            moving = moving | LayerMask::Only(*Layers::Find(name));
         const Vector3 eye = camera.GetTransform().Position();
         const Vector3 ahead = camera.GetTransform().Forward();
         const float depth = Dot(bounds.Center - eye, ahead);
@@ -59,10 +57,8 @@ protected:
             const auto [ray, length] = line(column, row);
             region.Encapsulate(ray.PointAt(length));
         }
-        const DrawnIn drawn(region, ~moving, &vehicle);
-        const SightFilter ground = [&](const DrawnHit& hit) {
-            return hit.Point.y - bounds.Min().y < LowScenery || (hit.Normal.y > 0.7f && hit.Point.y < bounds.Max().y);
-        };
+        const DrawnIn drawn = test::DrawnSceneryIn(region, vehicle);
+        const SightFilter ground = test::LowSceneryOf(bounds, LowScenery);
         std::map<std::string, int> counts;
         int covered = 0;
         for (int column = 0; column < Columns; ++column) {

@@ -16,6 +16,7 @@
 #include "foundation/events/EventController.h"
 #include "game/levels/GameInfo.h"
 #include "playtest/driving/Autopilot.h"
+#include "support/DrawnScenery.h"
 #include "support/InterfaceTest.h"
 
 namespace {
@@ -68,9 +69,6 @@ protected:
     static std::vector<std::string> Obstructions(const SceneObject& vehicle, const Rect& frame, bool right) {
         const Camera& camera = *Camera::Main();
         const Bounds bounds = *MeshRenderer::WorldBoundsBelow(vehicle);
-        LayerMask moving{0};
-        for (const char* name : {"Vehicle", "Character", "Debris", "Wreckage", "UI", "Trigger"})
-            moving = moving | LayerMask::Only(*Layers::Find(name));
         const Vector3 eye = camera.GetTransform().Position();
         const Vector3 ahead = camera.GetTransform().Forward();
         // The lines, each from its start to its end, and what it may look past.
@@ -89,10 +87,7 @@ protected:
         const float from = right ? frame.Max().x : area.x;
         const float to = right ? area.Max().x : frame.x;
         const float depth = Dot(bounds.Center - eye, ahead);
-        const SightFilter ground = [&](const DrawnHit& hit) {
-            const float height = hit.Point.y - bounds.Min().y;
-            return height < LowScenery || (hit.Normal.y > 0.7f && hit.Point.y < bounds.Max().y);
-        };
+        const SightFilter ground = test::LowSceneryOf(bounds, LowScenery);
         for (int column = 0; column < 7; ++column) {
             for (int row = 0; row < 9; ++row) {
                 const Ray ray = camera.ScreenRay(
@@ -107,7 +102,7 @@ protected:
             region.Encapsulate(start);
             region.Encapsulate(end);
         }
-        const DrawnIn drawn(region, ~moving, &vehicle);
+        const DrawnIn drawn = test::DrawnSceneryIn(region, vehicle);
         const auto meets = [&](Vector3 start, Vector3 end, const SightFilter& lookPast) {
             return drawn.FirstAlong({start, (end - start).Normalized()}, Distance(start, end), lookPast);
         };
