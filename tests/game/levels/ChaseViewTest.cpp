@@ -131,17 +131,8 @@ INSTANTIATE_TEST_SUITE_P(Level6AtEveryFrameRate, ChaseViewTest,
                          testing::Combine(testing::Values("Level"), testing::Values(5), testing::Bool(),
                                           testing::Values(30, 45, 60, 90)),
                          NameOf);
-INSTANTIATE_TEST_SUITE_P(DrivenAtEveryFrameRate, ChaseViewTest,
-                         testing::Combine(testing::Values("Level", "Race"), testing::Values(0), testing::Values(false),
-                                          testing::Values(30, 45, 60, 90)),
-                         NameOf);
-// Held flat out by car along the outside barrier, the car passes close beside the pillar of the checkpoint gate, which
-// covers up to a sixth of the picture for a few frames, at the same place at every frame rate. On level 1, at the
-// worst of them, the camera is already turned 28 degrees round the car, and no place within its reach, 30 degrees
-// round and in to 80% of its distance, keeps the pillar under the share allowed; some 30 degrees further round, or in
-// to 60%, would. Run with --gtest_also_run_disabled_tests.
-INSTANTIATE_TEST_SUITE_P(DISABLED_StillCoveredByCar, ChaseViewTest,
-                         testing::Combine(testing::Values("Level", "Race"), testing::Values(0), testing::Values(true),
+INSTANTIATE_TEST_SUITE_P(Level1AndRaceAtEveryFrameRate, ChaseViewTest,
+                         testing::Combine(testing::Values("Level", "Race"), testing::Values(0), testing::Bool(),
                                           testing::Values(30, 45, 60, 90)),
                          NameOf);
 

@@ -21,8 +21,8 @@ using namespace engine;
 struct Block {
     float Inside, Outside, HalfDepth, Top;
 };
-constexpr Block Pillar{6.55f, 7.85f, 0.6f, 8.4f};
-constexpr Block Foot{6, 8.2f, 1, 0.8f};  ///< beside the pillar; its inside stands on the road's edge
+constexpr Block Pillar{8.55f, 9.85f, 0.6f, 8.4f};  ///< behind the barrier, where there is one
+constexpr Block Foot{6, 10.2f, 1, 0.8f};           ///< beside the pillar; its inside stands on the road's edge
 /// m that a hull sinks into the face of a wall in the one step that a hard hit takes to turn it: a car that struck the
 /// foot at 20 degrees and 220 km/h went in so far
 constexpr float Sinking = 0.4f;
