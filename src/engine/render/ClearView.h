@@ -44,6 +44,7 @@ bool IsClear(const ViewOfTarget& view, Vector3 eye);
 
 struct ClearPlace {
     Vector3 Position;
+    Vector3 Aim;       ///< what the camera looks at from there
     bool Cut = false;  ///< the way there from where the camera is goes through something
 };
 
@@ -52,5 +53,13 @@ struct ClearPlace {
 /// preferably one that the camera reaches from `from` without going through anything. None where none tried is.
 std::optional<ClearPlace> FindClearPlace(const ViewOfTarget& view, Vector3 eye, float distance, Vector3 from,
                                          const std::function<bool(Vector3)>& isClear);
+
+/// As above, for where no place that looks at the aim is clear: places round it, also nearer, that look past it, above
+/// or below, so that the target shows in the lower or the upper part of the strip. Low under a deck or a tunnel's roof,
+/// a place that looks down at the target keeps the picture's top level, below what is overhead, where one that looks
+/// at the target's middle would show the deck above it. `isClear` is asked about a place and the point that it would
+/// look at.
+std::optional<ClearPlace> FindTiltedPlace(const ViewOfTarget& view, Vector3 eye, float distance, Vector3 from,
+                                          const std::function<bool(Vector3, Vector3)>& isClear);
 
 }  // namespace engine

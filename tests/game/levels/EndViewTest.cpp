@@ -326,15 +326,15 @@ struct LevelEnding {
 
 // Each theme, bridges, tunnels, banked bowls, jumps and levels without walls, by car and by motorcycle.
 constexpr int DrivenLevels[] = {1, 2, 4, 7, 8, 9, 10, 11, 15, 19, 20, 34, 45, 54, 60, 80, 100};
-constexpr int CrashedLevels[] = {1, 2, 4, 8, 9, 10, 11, 34};
+constexpr int CrashedLevels[] = {1, 2, 4, 8, 9, 10, 11, 34, 45};
 // Where the run is lost at full throttle these still show scenery in the strip: in a tunnel its walls fill the strip
 // from every place (54); a vehicle that slides or rides on fast beside pillars, under a low deck or along a bank or
 // cacti comes to moments when no place round it, from the nearest that frames it to four times as far as the chase
-// view, is clear, nor one that stands still beside its way (20, 60, 100), or only the nearest (45); a motorcycle that
+// view, is clear, nor one that stands still beside its way (20, 60, 100); a motorcycle that
 // strikes a bank after the panel shows throws its rider, and the camera that watches his fall takes over and shows the
 // bank before the motorcycle (15); a vehicle in a hollow below a road face or a bank (19, 80). Held at full throttle on
 // level 7, the car shows no end panel within four minutes.
-constexpr int StillCrashedLevels[] = {7, 15, 19, 20, 45, 54, 60, 80, 100};
+constexpr int StillCrashedLevels[] = {7, 15, 19, 20, 54, 60, 80, 100};
 
 std::vector<LevelEnding> EndingsOn(std::span<const int> driven, std::span<const int> crashed) {
     std::vector<LevelEnding> endings;
