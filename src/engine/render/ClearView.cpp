@@ -281,13 +281,13 @@ std::optional<ClearPlace> FindTiltedPlace(const ViewOfTarget& view, Vector3 eye,
     const float halfSlope = std::tan(view.FieldOfView * Deg2Rad / 2);
     // Nearer than the lens can show the target from however it lies, too, where it shows whole as it lies: low under
     // a deck, only a place near the target looks down at it with the top of the picture below the deck.
-    for (const float share : {1.0f, 0.8f, 0.65f, 0.5f, 1.3f}) {
+    for (const float share : {1.0f, 0.8f, 0.65f, 1.3f}) {
         AddAround(view, eye, distance, share, [&](Vector3 at, float change) {
             const Vector3 ahead = (view.Aim - at).Normalized();
             Vector3 up = Cross(ahead, Cross(Vector3::Up, ahead).Normalized());
             if (up.y < 0) up = -up;
             // Where the target's middle shows up the picture, as a share of its height from the bottom.
-            for (const float height : {0.3f, 0.7f, 0.2f, 0.8f}) {
+            for (const float height : {0.3f, 0.7f}) {
                 const float slope = (0.5f - height) * 2 * halfSlope;
                 const Vector3 looking = (ahead + up * slope).Normalized();
                 ViewOfTarget tilted = view;
