@@ -18,6 +18,7 @@ constexpr float LowestLook = 3;        // degrees down onto the target
 constexpr float NearestCorner = 0.3f;  // m in front of the lens, for a target that it frames
 constexpr float SameLens = 0.01f;      // of shift and zoom: a lens that has as good as settled
 constexpr float TiltRoom = 0.08f;      // of the picture's height, kept free above and below a target looked past
+constexpr float FarthestShare = 1.3f;  // of the distance asked for: the farthest that a search tries
 
 bool Meets(const ViewOfTarget& view, Vector3 from, Vector3 to) {
     const Vector3 line = to - from;
@@ -175,18 +176,20 @@ std::optional<ViewOfTarget> Settled(const ViewOfTarget& view, Vector3 eye) {
 
 }  // namespace
 
-bool IsClear(const ViewOfTarget& view, Vector3 eye) {
-    // It needs no lines, and turns away most of the places that a search tries near the target.
-    if (!FitsStrip(view, eye)) return false;
-    // Every line below lies round the lens, the target or the picture's unhidden part, as it is now and as it
-    // settles: what is drawn there is gathered once for them all.
-    const std::optional<ViewOfTarget> settled = Settled(view, eye);
+namespace {
+
+/// Round every line that the test of `eye` casts, with the lens as it is now and as it settles there.
+Bounds RegionOfLines(const ViewOfTarget& view, Vector3 eye, const std::optional<ViewOfTarget>& settled) {
     Bounds region{eye, Vector3::One * ViewOfTarget::Room};
     region.Encapsulate(view.Box);
     TakeInStrip(region, view, eye);
     if (settled) TakeInStrip(region, *settled, eye);
-    const DrawnIn drawn(region, view.Layers, view.Target);
+    return region;
+}
 
+/// Whether the view from `eye` is clear, against `drawn`, which holds what is drawn round all its lines.
+bool IsClearOf(const ViewOfTarget& view, Vector3 eye, const std::optional<ViewOfTarget>& settled,
+               const DrawnIn& drawn) {
     for (const Vector3 side :
          {Vector3::Right, Vector3::Left, Vector3::Up, Vector3::Down, Vector3::Forward, Vector3::Back}) {
         if (Meets(drawn, eye, eye + side * ViewOfTarget::Room)) return false;
@@ -203,6 +206,25 @@ bool IsClear(const ViewOfTarget& view, Vector3 eye) {
     }
     // The picture shows what the lens has now, and eases to what it settles on there: both stay clear.
     return IsStripClear(view, eye, drawn) && (!settled || IsStripClear(*settled, eye, drawn));
+}
+
+}  // namespace
+
+bool IsClear(const ViewOfTarget& view, Vector3 eye) {
+    // It needs no lines, and turns away most of the places that a search tries near the target.
+    if (!FitsStrip(view, eye)) return false;
+    // Every line lies round the lens, the target or the picture's unhidden part, as it is now and as it settles:
+    // what is drawn there is gathered once for them all.
+    const std::optional<ViewOfTarget> settled = Settled(view, eye);
+    return IsClearOf(view, eye, settled, DrawnIn(RegionOfLines(view, eye, settled), view.Layers, view.Target));
+}
+
+bool IsClear(const ViewOfTarget& view, Vector3 eye, const DrawnIn& around) {
+    if (!FitsStrip(view, eye)) return false;
+    const std::optional<ViewOfTarget> settled = Settled(view, eye);
+    const Bounds region = RegionOfLines(view, eye, settled);
+    if (around.Holds(region)) return IsClearOf(view, eye, settled, around);
+    return IsClearOf(view, eye, settled, DrawnIn(region, view.Layers, view.Target));
 }
 
 namespace {
@@ -257,6 +279,24 @@ std::optional<ClearPlace> FirstClear(const ViewOfTarget& view, std::vector<Place
 
 }  // namespace
 
+Bounds SearchRegion(const ViewOfTarget& view, float distance, Vector3 reach) {
+    // Every place stands round the aim, no farther from it than the farthest tried, and its strip ends at the
+    // target's depth, across a picture that is at its widest where the lens settles at its smallest zoom and its
+    // largest shift.
+    const float farthest = std::max(distance, FittingDistance(view)) * FarthestShare;
+    const float depth = farthest + Distance(view.Aim, view.Box.Center);
+    const float halfSlope = std::tan(view.FieldOfView * Deg2Rad / 2) *
+                            (view.Framing ? std::max(1.0f, view.Zoom / view.Framing->SmallestZoom) : 1.0f);
+    const float shift = view.Framing ? view.Framing->LargestShift : std::abs(view.LensShift.x);
+    const float across = halfSlope * view.Aspect * (1 + 2 * shift);
+    const float lines = std::max(farthest + ViewOfTarget::Room,
+                                 farthest + depth * std::sqrt(1 + across * across + halfSlope * halfSlope));
+    Bounds region{view.Aim, Vector3::One * lines};
+    region.Encapsulate(view.Box);
+    region.Encapsulate(Bounds{region.Center + reach, region.Extents});
+    return region;
+}
+
 std::optional<ClearPlace> FindClearPlace(const ViewOfTarget& view, Vector3 eye, float distance, Vector3 from,
                                          const std::function<bool(Vector3)>& isClear) {
     std::vector<Place> places;
@@ -264,7 +304,7 @@ std::optional<ClearPlace> FindClearPlace(const ViewOfTarget& view, Vector3 eye, 
     distance = std::max(distance, fitting);
     // Nearer and lower only after all else: the target grows in the room beside a panel. Under a bridge's deck they
     // are what keeps the deck out of the top of the picture.
-    for (const float share : {1.0f, 1.3f, 0.75f}) {
+    for (const float share : {1.0f, FarthestShare, 0.75f}) {
         if (distance * share < fitting) continue;
         AddAround(view, eye, distance, share, [&](Vector3 at, float change) {
             places.push_back({at, view.Aim, change});
@@ -281,7 +321,7 @@ std::optional<ClearPlace> FindTiltedPlace(const ViewOfTarget& view, Vector3 eye,
     const float halfSlope = std::tan(view.FieldOfView * Deg2Rad / 2);
     // Nearer than the lens can show the target from however it lies, too, where it shows whole as it lies: low under
     // a deck, only a place near the target looks down at it with the top of the picture below the deck.
-    for (const float share : {1.0f, 0.8f, 0.65f, 1.3f}) {
+    for (const float share : {1.0f, 0.8f, 0.65f, FarthestShare}) {
         AddAround(view, eye, distance, share, [&](Vector3 at, float change) {
             const Vector3 ahead = (view.Aim - at).Normalized();
             Vector3 up = Cross(ahead, Cross(Vector3::Up, ahead).Normalized());

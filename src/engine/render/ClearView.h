@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class DrawnIn;
 class SceneObject;
 
 /// What a camera that looks at a target keeps free of drawn scenery: its own place, its lines to the target, and
@@ -41,6 +42,14 @@ struct ViewOfTarget {
 /// Whether nothing drawn stands in the view from `eye`, and, where a lens frames the target, whether the lens can show
 /// the whole target in the strip from there.
 bool IsClear(const ViewOfTarget& view, Vector3 eye);
+/// As above, against `around`, gathered on the view's layers without its target, where that holds all that the view's
+/// lines pass: one gathered once for a whole search serves every place that it tries. Where it does not, what is drawn
+/// there is gathered anew.
+bool IsClear(const ViewOfTarget& view, Vector3 eye, const DrawnIn& around);
+
+/// Round every place that the searches below try at `distance` round the aim of `view`, with all that the lines of
+/// views like `view` from there pass, also once carried on by up to `reach`.
+Bounds SearchRegion(const ViewOfTarget& view, float distance, Vector3 reach);
 
 struct ClearPlace {
     Vector3 Position;

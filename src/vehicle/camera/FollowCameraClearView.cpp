@@ -75,7 +75,10 @@ void FollowCamera::KeepUncoveredViewClear() {
                 std::min(view.FieldOfView * SearchMargin, static_cast<float>(Camera::FieldsOfView.High));
             return roomy;
         };
-        const auto clearNow = [&](Vector3 at, Vector3 aim) { return IsClear(looking(aim), at); };
+        // Every place tried, with all that its lines pass, lies round the car: what is drawn there is gathered once
+        // for the whole search, not for each place. A search that finds nothing tries some thousand.
+        const DrawnIn around(SearchRegion(looking(view.Aim), _clearDistance, shift), ClearOf, view.Target);
+        const auto clearNow = [&](Vector3 at, Vector3 aim) { return IsClear(looking(aim), at, around); };
         // Carried along with the car, it must not run into anything on the way, nor lose sight of it half way.
         const auto wayClear = [&](Vector3 at) {
             const float length = shift.Length();
@@ -84,17 +87,17 @@ void FollowCamera::KeepUncoveredViewClear() {
         };
         const auto clearAhead = [&](Vector3 at, Vector3 aim) {
             const ViewOfTarget roomy = looking(aim);
-            if (!IsClear(roomy, at) || !wayClear(at)) return false;
+            if (!IsClear(roomy, at, around) || !wayClear(at)) return false;
             for (int step = 1; step <= AheadSteps; ++step) {
                 const Vector3 moved = shift * (float(step) / AheadSteps);
-                if (!IsClear(roomy.Shifted(moved), at + moved)) return false;
+                if (!IsClear(roomy.Shifted(moved), at + moved, around)) return false;
             }
             return true;
         };
         const auto clearAsIs = [&](Vector3 at, Vector3 aim) {
             ViewOfTarget asIs = view;
             asIs.Aim = aim;
-            return IsClear(asIs, at);
+            return IsClear(asIs, at, around);
         };
         // Each test first looks at the car's middle from round it, then past it.
         const auto find = [&](const std::function<bool(Vector3, Vector3)>& isClear) {
