@@ -17,6 +17,8 @@ constexpr float HighestLook = 70;      // degrees down onto the target
 constexpr float LowestLook = 3;        // degrees down onto the target
 constexpr float NearestCorner = 0.3f;  // m in front of the lens, for a target that it frames
 constexpr float SameLens = 0.01f;      // of shift and zoom: a lens that has as good as settled
+constexpr float TiltRoom = 0.08f;      // of the picture's height, kept free above and below a target looked past
+constexpr float FarthestShare = 1.3f;  // of the distance asked for: the farthest that a search tries
 
 bool Meets(const ViewOfTarget& view, Vector3 from, Vector3 to) {
     const Vector3 line = to - from;
@@ -174,16 +176,20 @@ std::optional<ViewOfTarget> Settled(const ViewOfTarget& view, Vector3 eye) {
 
 }  // namespace
 
-bool IsClear(const ViewOfTarget& view, Vector3 eye) {
-    // Every line below lies round the lens, the target or the picture's unhidden part, as it is now and as it
-    // settles: what is drawn there is gathered once for them all.
-    const std::optional<ViewOfTarget> settled = Settled(view, eye);
+namespace {
+
+/// Round every line that the test of `eye` casts, with the lens as it is now and as it settles there.
+Bounds RegionOfLines(const ViewOfTarget& view, Vector3 eye, const std::optional<ViewOfTarget>& settled) {
     Bounds region{eye, Vector3::One * ViewOfTarget::Room};
     region.Encapsulate(view.Box);
     TakeInStrip(region, view, eye);
     if (settled) TakeInStrip(region, *settled, eye);
-    const DrawnIn drawn(region, view.Layers, view.Target);
+    return region;
+}
 
+/// Whether the view from `eye` is clear, against `drawn`, which holds what is drawn round all its lines.
+bool IsClearOf(const ViewOfTarget& view, Vector3 eye, const std::optional<ViewOfTarget>& settled,
+               const DrawnIn& drawn) {
     for (const Vector3 side :
          {Vector3::Right, Vector3::Left, Vector3::Up, Vector3::Down, Vector3::Forward, Vector3::Back}) {
         if (Meets(drawn, eye, eye + side * ViewOfTarget::Room)) return false;
@@ -198,52 +204,144 @@ bool IsClear(const ViewOfTarget& view, Vector3 eye) {
         if (point < 4 && Meets(drawn, middle, seen)) continue;
         if (Meets(drawn, eye, seen)) return false;
     }
-    if (!FitsStrip(view, eye)) return false;
     // The picture shows what the lens has now, and eases to what it settles on there: both stay clear.
     return IsStripClear(view, eye, drawn) && (!settled || IsStripClear(*settled, eye, drawn));
 }
 
-std::optional<ClearPlace> FindClearPlace(const ViewOfTarget& view, Vector3 eye, float distance, Vector3 from,
-                                         const std::function<bool(Vector3)>& isClear) {
-    struct Place {
-        Vector3 Position;
-        float Change = 0;  ///< how far it is from where the camera would stand, in degrees' worth
-    };
-    std::vector<Place> places;
-    // Never so near that the lens, at the most that it takes in, cannot show the whole target beside a panel: after a
-    // crash the chase view may have come in close to the vehicle.
-    const float fitting =
-        view.Framing ? view.Framing->FittingDistance(view.Box.Extents.Length(),
-                                                     std::tan(view.FieldOfView * Deg2Rad / 2) * view.Zoom, view.Aspect)
-                     : 0;
-    distance = std::max(distance, fitting);
-    // Nearer and lower only after all else: the target grows in the room beside a panel. Under a bridge's deck they
-    // are what keeps the deck out of the top of the picture.
-    for (const float share : {1.0f, 1.3f, 0.75f}) {
-        if (distance * share < fitting) continue;
-        // The last looks as low as it may from however high the camera stood: against a bank or a road face that
-        // rises beside the target, only a low look from the open side leaves it behind the target's depth.
-        for (const float pitch : {0.0f, 15.0f, 30.0f, 45.0f, 60.0f, -10.0f, -25.0f, -45.0f, -HighestLook}) {
-            for (const float yaw : {0.0f, 20.0f, -20.0f, 40.0f, -40.0f, 65.0f, -65.0f, 90.0f, -90.0f, 120.0f, -120.0f,
-                                    150.0f, -150.0f, 180.0f}) {
-                places.push_back({Around(view, eye, yaw, pitch, distance * share),
-                                  std::abs(yaw) + std::abs(pitch) * 1.5f + std::abs(share - 1) * 60});
-            }
+}  // namespace
+
+bool IsClear(const ViewOfTarget& view, Vector3 eye) {
+    // It needs no lines, and turns away most of the places that a search tries near the target.
+    if (!FitsStrip(view, eye)) return false;
+    // Every line lies round the lens, the target or the picture's unhidden part, as it is now and as it settles:
+    // what is drawn there is gathered once for them all.
+    const std::optional<ViewOfTarget> settled = Settled(view, eye);
+    return IsClearOf(view, eye, settled, DrawnIn(RegionOfLines(view, eye, settled), view.Layers, view.Target));
+}
+
+bool IsClear(const ViewOfTarget& view, Vector3 eye, const DrawnIn& around) {
+    if (!FitsStrip(view, eye)) return false;
+    const std::optional<ViewOfTarget> settled = Settled(view, eye);
+    const Bounds region = RegionOfLines(view, eye, settled);
+    if (around.Holds(region)) return IsClearOf(view, eye, settled, around);
+    return IsClearOf(view, eye, settled, DrawnIn(region, view.Layers, view.Target));
+}
+
+namespace {
+
+/// A place to try, and what it would look at from there.
+struct Place {
+    Vector3 Position;
+    Vector3 Aim;
+    float Change = 0;  ///< how far it is from where the camera would stand, in degrees' worth
+};
+
+/// Never so near that the lens, at the most that it takes in, cannot show the whole target beside a panel: after a
+/// crash the chase view may have come in close to the vehicle.
+float FittingDistance(const ViewOfTarget& view) {
+    return view.Framing
+               ? view.Framing->FittingDistance(view.Box.Extents.Length(),
+                                               std::tan(view.FieldOfView * Deg2Rad / 2) * view.Zoom, view.Aspect)
+               : 0;
+}
+
+/// The places round the aim of `view`, `share` of `distance` from it, in the ways that `eye` may go round.
+template <typename Add>
+void AddAround(const ViewOfTarget& view, Vector3 eye, float distance, float share, Add add) {
+    // The last looks as low as it may from however high the camera stood: against a bank or a road face that
+    // rises beside the target, only a low look from the open side leaves it behind the target's depth.
+    for (const float pitch : {0.0f, 15.0f, 30.0f, 45.0f, 60.0f, -10.0f, -25.0f, -45.0f, -HighestLook}) {
+        for (const float yaw : {0.0f, 20.0f, -20.0f, 40.0f, -40.0f, 65.0f, -65.0f, 90.0f, -90.0f, 120.0f, -120.0f,
+                                150.0f, -150.0f, 180.0f}) {
+            add(Around(view, eye, yaw, pitch, distance * share),
+                std::abs(yaw) + std::abs(pitch) * 1.5f + std::abs(share - 1) * 60);
         }
     }
-    std::ranges::stable_sort(places, {}, &Place::Change);
+}
 
+/// The first of `places`, by their change, that `isClear` accepts, preferably one that the camera reaches from `from`
+/// without going through anything.
+std::optional<ClearPlace> FirstClear(const ViewOfTarget& view, std::vector<Place>& places, Vector3 from,
+                                     const std::function<bool(Vector3, Vector3)>& isClear) {
+    std::ranges::stable_sort(places, {}, &Place::Change);
     // A clear place that the way to crosses something is a cut; a few more are tried for one that is not.
     constexpr int TriedAfterACut = 24;
     std::optional<ClearPlace> cut;
     int tried = 0;
     for (const Place& place : places) {
         if (cut && ++tried > TriedAfterACut) break;
-        if (!isClear(place.Position)) continue;
-        if (!Meets(view, from, place.Position)) return ClearPlace{place.Position};
-        if (!cut) cut = ClearPlace{place.Position, true};
+        if (!isClear(place.Position, place.Aim)) continue;
+        if (!Meets(view, from, place.Position)) return ClearPlace{place.Position, place.Aim};
+        if (!cut) cut = ClearPlace{place.Position, place.Aim, true};
     }
     return cut;
+}
+
+}  // namespace
+
+Bounds SearchRegion(const ViewOfTarget& view, float distance, Vector3 reach) {
+    // Every place stands round the aim, no farther from it than the farthest tried, and its strip ends at the
+    // target's depth, across a picture that is at its widest where the lens settles at its smallest zoom and its
+    // largest shift.
+    const float farthest = std::max(distance, FittingDistance(view)) * FarthestShare;
+    const float depth = farthest + Distance(view.Aim, view.Box.Center);
+    const float halfSlope = std::tan(view.FieldOfView * Deg2Rad / 2) *
+                            (view.Framing ? std::max(1.0f, view.Zoom / view.Framing->SmallestZoom) : 1.0f);
+    const float shift = view.Framing ? view.Framing->LargestShift : std::abs(view.LensShift.x);
+    const float across = halfSlope * view.Aspect * (1 + 2 * shift);
+    const float lines = std::max(farthest + ViewOfTarget::Room,
+                                 farthest + depth * std::sqrt(1 + across * across + halfSlope * halfSlope));
+    Bounds region{view.Aim, Vector3::One * lines};
+    region.Encapsulate(view.Box);
+    region.Encapsulate(Bounds{region.Center + reach, region.Extents});
+    return region;
+}
+
+std::optional<ClearPlace> FindClearPlace(const ViewOfTarget& view, Vector3 eye, float distance, Vector3 from,
+                                         const std::function<bool(Vector3)>& isClear) {
+    std::vector<Place> places;
+    const float fitting = FittingDistance(view);
+    distance = std::max(distance, fitting);
+    // Nearer and lower only after all else: the target grows in the room beside a panel. Under a bridge's deck they
+    // are what keeps the deck out of the top of the picture.
+    for (const float share : {1.0f, FarthestShare, 0.75f}) {
+        if (distance * share < fitting) continue;
+        AddAround(view, eye, distance, share, [&](Vector3 at, float change) {
+            places.push_back({at, view.Aim, change});
+        });
+    }
+    return FirstClear(view, places, from, [&](Vector3 at, Vector3) { return isClear(at); });
+}
+
+std::optional<ClearPlace> FindTiltedPlace(const ViewOfTarget& view, Vector3 eye, float distance, Vector3 from,
+                                          const std::function<bool(Vector3, Vector3)>& isClear) {
+    std::vector<Place> places;
+    const float fitting = FittingDistance(view);
+    distance = std::max(distance, fitting);
+    const float halfSlope = std::tan(view.FieldOfView * Deg2Rad / 2);
+    // Nearer than the lens can show the target from however it lies, too, where it shows whole as it lies: low under
+    // a deck, only a place near the target looks down at it with the top of the picture below the deck.
+    for (const float share : {1.0f, 0.8f, 0.65f, FarthestShare}) {
+        AddAround(view, eye, distance, share, [&](Vector3 at, float change) {
+            const Vector3 ahead = (view.Aim - at).Normalized();
+            Vector3 up = Cross(ahead, Cross(Vector3::Up, ahead).Normalized());
+            if (up.y < 0) up = -up;
+            // Where the target's middle shows up the picture, as a share of its height from the bottom.
+            for (const float height : {0.3f, 0.7f}) {
+                const float slope = (0.5f - height) * 2 * halfSlope;
+                const Vector3 looking = (ahead + up * slope).Normalized();
+                ViewOfTarget tilted = view;
+                tilted.Aim = at + looking * Distance(at, view.Aim);
+                // The lens eases to what it settles on, and the target moves on meanwhile: it shows whole, top and
+                // bottom, with the lens as it is, without the lens having to take in more.
+                const std::optional<Span> span = SpanFrom(tilted, at);
+                const auto shown = [&](float share) { return 0.5f + view.Zoom * (share - 0.5f); };
+                if (!span || shown(span->Lowest) < TiltRoom || shown(span->Highest) > 1 - TiltRoom) continue;
+                places.push_back({at, tilted.Aim, change + std::abs(height - 0.5f) * 100});
+            }
+        });
+    }
+    return FirstClear(view, places, from, isClear);
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class DrawnIn;
 class SceneObject;
 
 /// What a camera that looks at a target keeps free of drawn scenery: its own place, its lines to the target, and
@@ -41,9 +42,18 @@ struct ViewOfTarget {
 /// Whether nothing drawn stands in the view from `eye`, and, where a lens frames the target, whether the lens can show
 /// the whole target in the strip from there.
 bool IsClear(const ViewOfTarget& view, Vector3 eye);
+/// As above, against `around`, gathered on the view's layers without its target, where that holds all that the view's
+/// lines pass: one gathered once for a whole search serves every place that it tries. Where it does not, what is drawn
+/// there is gathered anew.
+bool IsClear(const ViewOfTarget& view, Vector3 eye, const DrawnIn& around);
+
+/// Round every place that the searches below try at `distance` round the aim of `view`, with all that the lines of
+/// views like `view` from there pass, also once carried on by up to `reach`.
+Bounds SearchRegion(const ViewOfTarget& view, float distance, Vector3 reach);
 
 struct ClearPlace {
     Vector3 Position;
+    Vector3 Aim;       ///< what the camera looks at from there
     bool Cut = false;  ///< the way there from where the camera is goes through something
 };
 
@@ -52,5 +62,13 @@ struct ClearPlace {
 /// preferably one that the camera reaches from `from` without going through anything. None where none tried is.
 std::optional<ClearPlace> FindClearPlace(const ViewOfTarget& view, Vector3 eye, float distance, Vector3 from,
                                          const std::function<bool(Vector3)>& isClear);
+
+/// As above, for where no place that looks at the aim is clear: places round it, also nearer, that look past it, above
+/// or below, so that the target shows in the lower or the upper part of the strip. Low under a deck or a tunnel's roof,
+/// a place that looks down at the target keeps the picture's top level, below what is overhead, where one that looks
+/// at the target's middle would show the deck above it. `isClear` is asked about a place and the point that it would
+/// look at.
+std::optional<ClearPlace> FindTiltedPlace(const ViewOfTarget& view, Vector3 eye, float distance, Vector3 from,
+                                          const std::function<bool(Vector3, Vector3)>& isClear);
 
 }  // namespace engine

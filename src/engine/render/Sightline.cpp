@@ -125,6 +125,7 @@ DrawnIn::DrawnIn(const Bounds& region, LayerMask layers, const SceneObject* exce
 
 void DrawnIn::Gather(const Bounds& region, LayerMask layers, const SceneObject* except) {
     _parts.clear();
+    _region = region;
     for (const auto& [id, renderer] : Roster<Renderer>::Members()) {
         const SceneObject& object = renderer->GetSceneObject();
         if (!layers.Contains(object.Layer()) || Excepted(object, except)) continue;
@@ -133,6 +134,10 @@ void DrawnIn::Gather(const Bounds& region, LayerMask layers, const SceneObject* 
             _parts.push_back({&mesh, toWorld, toWorld.Inverse(), mesh.LocalBounds().Transformed(toWorld), renderer});
         });
     }
+}
+
+bool DrawnIn::Holds(const Bounds& region) const {
+    return _region.Contains(region.Min()) && _region.Contains(region.Max());
 }
 
 std::optional<DrawnHit> DrawnIn::FirstAlong(const Ray& ray, float length, const SightFilter& lookPast) const {
@@ -151,6 +156,14 @@ std::optional<DrawnHit> DrawnIn::AnyWithin(std::span<const Plane> planes, Vector
     std::optional<DrawnHit> found;
     std::vector<Plane> inMesh(planes.size());
     for (const Part& part : _parts) {
+        // One gathered for a whole search holds much that lies wholly outside the volume.
+        const auto outside = [&](const Plane& plane) {
+            const Vector3 extents = part.Box.Extents;
+            const float reach = std::abs(plane.Normal.x) * extents.x + std::abs(plane.Normal.y) * extents.y +
+                                std::abs(plane.Normal.z) * extents.z;
+            return plane.SignedDistance(part.Box.Center) < -reach;
+        };
+        if (std::ranges::any_of(planes, outside)) continue;
         // A plane n.x + d = 0 of the world is (L^T n).x + n.t + d = 0 in the space of a mesh placed by L x + t.
         const Matrix4 turned = part.ToWorld.Transposed();
         for (size_t index = 0; index < planes.size(); ++index) {

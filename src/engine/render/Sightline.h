@@ -46,6 +46,8 @@ public:
     /// Gathers anew, in place of what it held, keeping the room that it took: one kept from frame to frame gathers
     /// without allocating, once it has held as much.
     void Gather(const Bounds& region, LayerMask layers, const SceneObject* except = nullptr);
+    /// Whether it holds all that is drawn in `region`: that lies inside the region that it gathered.
+    bool Holds(const Bounds& region) const;
 
     /// As `FirstDrawnAlong`, for a line that lies in the region; what lies outside it is not seen.
     std::optional<DrawnHit> FirstAlong(const Ray& ray, float length, const SightFilter& lookPast = {}) const;
@@ -65,6 +67,7 @@ private:
         Ref<Renderer> By;
     };
     std::vector<Part> _parts;
+    Bounds _region;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 namespace Tavrolin::Scripts::Game {
 
 using namespace engine;
+using helpful::DefaultEventMessage;
 using helpful::EventController;
 
 void BikeCharacter::Describe(Type<BikeCharacter>& type) {
@@ -37,6 +38,11 @@ ENGINE_REGISTER(BikeCharacter);
 void BikeCharacter::Created() {
     _animator->Play(_motionTransition2D);
     StartRoutine(FollowControls());
+    EventController::AddListener(DefaultEventMessage::OnPlayerLose, this, &BikeCharacter::OnPlayerLose);
+}
+
+void BikeCharacter::OnPlayerLose(bool) {
+    _runLost = true;
 }
 
 void BikeCharacter::Enabled() {
@@ -83,6 +89,9 @@ void BikeCharacter::StartFalling() {
     // scenery to them.
     OtherExtentions::SetLayerRecursively(GetSceneObject(), _layerOnFall);
     StartRoutine(WatchGround());
+    // Once the player's run is lost, the end camera shows the motorcycle beside the panel, which may go on far from
+    // where he lies: a rider thrown off after that neither ends the run again nor calls the camera that watches him.
+    if (!_isAI && _runLost) return;
     if (!_isAI) EndThePlayersRun();
     OnFalling.Invoke();
 }

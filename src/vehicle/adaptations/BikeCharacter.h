@@ -31,6 +31,7 @@ protected:
 
 private:
     void OnInputAction(const engine::ActionEvent& event);
+    void OnPlayerLose(bool anotherPlayerFinished);
     engine::Routine FollowControls();
     engine::Routine WatchGround();
     void EndThePlayersRun();
@@ -52,6 +53,7 @@ private:
 
     bool _isAI = false;
     bool _isFalling = false;
+    bool _runLost = false;  ///< the player's run is over: the end camera shows the motorcycle
 };
 
 }  // namespace Tavrolin::Scripts::Game

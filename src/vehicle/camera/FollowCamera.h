@@ -131,8 +131,10 @@ private:
     float _turn = 0;                               ///< degrees round the pivot's up that the camera turns, for the same
     float _heldTurn = 0;                           ///< that it turns to
     std::optional<engine::Vector3> _clearFromCar;  ///< m from the car's middle to the clear place that it keeps
+    engine::Vector3 _clearAimFromCar;              ///< m from the car's middle to what the camera looks at from there
     float _clearDistance = 0;                      ///< m from the car's middle, as the chase view stood
     float _clearSearchPause = 0;  ///< s of unscaled time until it looks again, after it found none that stays clear
+    int _clearSearchDone = 0;     ///< places that a search spread over frames has tested
     engine::DrawnIn _scenery;     ///< drawn round the picture, kept so that gathering it each frame allocates nothing
     engine::Vector3 CurrentShakeCameraPos;
     engine::Vector3 TargetShakeCameraPos;

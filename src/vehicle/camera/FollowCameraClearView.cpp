@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
@@ -15,6 +17,7 @@ namespace {
 
 constexpr float Foresight = 0.4f;      // s of game time: a moving car's view is kept clear that far ahead, where it can
 constexpr float SearchPause = 0.2f;    // s of unscaled time
+constexpr int SearchBudget = 200;      // places that a search spread over frames tests in one
 constexpr float SearchMargin = 1.15f;  // of the field of view, for a place that it takes
 constexpr int AheadSteps = 4;          // looks along the way ahead, for a row of pillars that it would pass
 constexpr float StillStep = 0.02f;     // m: a car that moves less in a step ahead shows the same picture there
@@ -45,9 +48,12 @@ void FollowCamera::KeepUncoveredViewClear() {
 
     _clearSearchPause -= Time::UnscaledDelta();
     const Vector3 place = _clearFromCar ? box->Center + *_clearFromCar : eye.Position();
-    // The chase view looks past the car's middle, a little ahead of it; a place of its own looks at the middle.
+    // The chase view looks past the car's middle, a little ahead of it; a place of its own looks at the middle, or
+    // past it where only that keeps what is overhead or beside the car out of the strip.
     ViewOfTarget seen = view;
-    if (!_clearFromCar) {
+    if (_clearFromCar) {
+        seen.Aim = box->Center + _clearAimFromCar;
+    } else {
         _clearDistance = Distance(place, box->Center);
         seen.Aim = place + eye.Forward() * _clearDistance;
     }
@@ -61,40 +67,74 @@ void FollowCamera::KeepUncoveredViewClear() {
     // A place that is clear now is left only for one that stays clear ahead; one that is not is left at once, for
     // the best found. Taking the nearest place that is clear only for now would move the camera on every frame that
     // the car runs past a row of pillars or along a bank, and never to a place that it keeps.
+    if (keeps) _clearSearchDone = 0;
     if (!keeps && (!clear || _clearSearchPause <= 0)) {
         // A place is taken with some room round the picture, which widens as the lens beside the panel settles.
-        ViewOfTarget roomy = view;
-        roomy.FieldOfView = std::min(view.FieldOfView * SearchMargin, static_cast<float>(Camera::FieldsOfView.High));
-        const auto clearNow = [&](Vector3 at) { return IsClear(roomy, at); };
+        const auto looking = [&](Vector3 aim) {
+            ViewOfTarget roomy = view;
+            roomy.Aim = aim;
+            roomy.FieldOfView =
+                std::min(view.FieldOfView * SearchMargin, static_cast<float>(Camera::FieldsOfView.High));
+            return roomy;
+        };
+        // Every place tried, with all that its lines pass, lies round the car: what is drawn there is gathered once
+        // for the whole search, not for each place. A search that finds nothing tries some thousand.
+        const DrawnIn around(SearchRegion(looking(view.Aim), _clearDistance, shift), ClearOf, view.Target);
+        const auto clearNow = [&](Vector3 at, Vector3 aim) { return IsClear(looking(aim), at, around); };
         // Carried along with the car, it must not run into anything on the way, nor lose sight of it half way.
         const auto wayClear = [&](Vector3 at) {
             const float length = shift.Length();
             return length < 1e-3f ||
                    !FirstDrawnAlong({at, shift / length}, length + ViewOfTarget::Room, ClearOf, view.Target);
         };
-        const auto clearAhead = [&](Vector3 at) {
-            if (!clearNow(at) || !wayClear(at)) return false;
+        const auto clearAhead = [&](Vector3 at, Vector3 aim) {
+            const ViewOfTarget roomy = looking(aim);
+            if (!IsClear(roomy, at, around) || !wayClear(at)) return false;
             for (int step = 1; step <= AheadSteps; ++step) {
                 const Vector3 moved = shift * (float(step) / AheadSteps);
-                if (!IsClear(roomy.Shifted(moved), at + moved)) return false;
+                if (!IsClear(roomy.Shifted(moved), at + moved, around)) return false;
             }
             return true;
         };
+        const auto clearAsIs = [&](Vector3 at, Vector3 aim) {
+            ViewOfTarget asIs = view;
+            asIs.Aim = aim;
+            return IsClear(asIs, at, around);
+        };
+        // Each test first looks at the car's middle from round it, then past it.
+        const auto find = [&](const std::function<bool(Vector3, Vector3)>& isClear) {
+            std::optional<ClearPlace> found =
+                FindClearPlace(view, place, _clearDistance, place, [&](Vector3 at) { return isClear(at, view.Aim); });
+            if (!found) found = FindTiltedPlace(view, place, _clearDistance, place, isClear);
+            return found;
+        };
+        // A search that finds nothing tries some thousand places, more than a frame has time for. While the place
+        // kept is clear, the search for one that stays clear tests so many in a frame and goes on from there in the
+        // next; one that is not clear is left at once, for the best found.
+        int reached = 0;
+        const auto budgeted = [&](Vector3 at, Vector3 aim) {
+            if (!clear) return clearAhead(at, aim);
+            ++reached;
+            return reached > _clearSearchDone && reached <= _clearSearchDone + SearchBudget && clearAhead(at, aim);
+        };
         std::optional<ClearPlace> found;
-        if (_clearSearchPause <= 0) found = FindClearPlace(view, place, _clearDistance, place, clearAhead);
-        // Until one that stays clear is found, it is not looked for again at once: each search tries some hundred
-        // places.
-        if (!found) _clearSearchPause = SearchPause;
-        if (!found && !clear) found = FindClearPlace(view, place, _clearDistance, place, clearNow);
-        if (!found && !clear)
-            found = FindClearPlace(view, place, _clearDistance, place, [&](Vector3 at) { return IsClear(view, at); });
-        if (found) _clearFromCar = found->Position - box->Center;
+        if (_clearSearchPause <= 0) found = find(budgeted);
+        const bool unfinished = !found && reached > _clearSearchDone + SearchBudget;
+        _clearSearchDone = unfinished ? _clearSearchDone + SearchBudget : 0;
+        // Until one that stays clear is found, it is not looked for again at once.
+        if (!found && !unfinished) _clearSearchPause = SearchPause;
+        if (!found && !clear) found = find(clearNow);
+        if (!found && !clear) found = find(clearAsIs);
+        if (found) {
+            _clearFromCar = found->Position - box->Center;
+            _clearAimFromCar = found->Aim - box->Center;
+        }
     }
     if (!_clearFromCar) return;
 
     // The main camera stands at the mount, which the chase view places anew each frame.
     const Vector3 at = box->Center + *_clearFromCar;
-    CameraParentTransform->SetPose(at, Quaternion::LookRotation(box->Center - at));
+    CameraParentTransform->SetPose(at, Quaternion::LookRotation(box->Center + _clearAimFromCar - at));
 }
 
 }  // namespace Rudvane

@@ -284,12 +284,14 @@ TEST_P(FallViewTest, TheFallingRiderShowsClearOfTheScenery) {
     const Ref<SceneObject> watching = Named("RagdollCamera");
     const Ref<SceneObject> lost = Named("LosePanel");
     Feed().SetKey(Key::Up, true);
-    ASSERT_TRUE(Play([&] { return watching->IsActive(); }, 60)) << where;
+    // He comes off before the run is lost: once it is, the end camera shows the motorcycle, not him.
+    ASSERT_TRUE(Play([&] { return watching->IsActive() || lost->IsActive(); }, 60)) << where;
+    ASSERT_FALSE(lost->IsActive()) << where << ": the run was lost before he came off";
     Feed().SetKey(Key::Up, false);
     const SceneObject& rider = watching->GetTransform().Parent()->FindChild("Pelvis")->GetSceneObject();
     const Rect area = Camera::Main()->PixelArea();
-    int frames = 0;
-    for (; frames < 8 / _frameSeconds; ++frames) {
+    int checked = 0;
+    for (int frames = 0; frames < 8 / _frameSeconds; ++frames) {
         RunFrames(1, _frameSeconds);
         if (!watching->IsActive() || lost->IsActive()) break;
         // The director may still be easing over to it in the first frames.
@@ -299,16 +301,23 @@ TEST_P(FallViewTest, TheFallingRiderShowsClearOfTheScenery) {
         EXPECT_TRUE(area.Contains(seen.Center())) << when;
         const std::vector<std::string> found = Obstructions(rider, Rect{area.x, area.y, 0, area.height}, true);
         EXPECT_THAT(found, testing::IsEmpty()) << when;
+        ++checked;
         if (!found.empty()) break;
     }
+    EXPECT_GT(checked, 0) << where << ": no frame of his fall was looked at";
 }
 
-// The level IDs where he comes off at full throttle, against a barrier or a sign, in the sand, over the edge or into a
-// lake, whose bed lies nearer its drawn surface than he is long (10), or where he is thrown so that the camera that
-// watches him goes round to his far side (55).
+// The level IDs where he comes off at full throttle before the run is lost, against a barrier or a sign, in the sand,
+// over the edge or into a lake, whose bed lies nearer its drawn surface than he is long (10), or where he is thrown so
+// that the camera that watches him goes round to his far side (55). On the other motorcycle levels the run is lost
+// first, as he leaves the road, and the end camera shows the motorcycle.
 INSTANTIATE_TEST_SUITE_P(MotorcycleLevelsAndFrameRates, FallViewTest,
-                         testing::Combine(testing::Values(5, 10, 15, 35, 55, 65, 75, 85),
-                                          testing::Values(30, 45, 60, 90)));
+                         testing::Combine(testing::Values(5, 10, 55, 65, 75, 85), testing::Values(30, 45, 60, 90)));
+INSTANTIATE_TEST_SUITE_P(Level40, FallViewTest, testing::Combine(testing::Values(40), testing::Values(30, 45, 60)));
+// On level 40 the road's edge comes between him and the camera 2.4 s into his fall (at 90 fps). Run with
+// --gtest_also_run_disabled_tests.
+INSTANTIATE_TEST_SUITE_P(DISABLED_StillHiddenLevel40, FallViewTest,
+                         testing::Combine(testing::Values(40), testing::Values(90)));
 
 /// An ending on a shipped level, by its ID: driven on to the finish by the autopilot, or held at full throttle without
 /// steering until the run ends, against a barrier, off the road or over the edge.
@@ -319,15 +328,16 @@ struct LevelEnding {
 
 // Each theme, bridges, tunnels, banked bowls, jumps and levels without walls, by car and by motorcycle.
 constexpr int DrivenLevels[] = {1, 2, 4, 7, 8, 9, 10, 11, 15, 19, 20, 34, 45, 54, 60, 80, 100};
-constexpr int CrashedLevels[] = {1, 2, 4, 8, 9, 10, 11, 34};
+constexpr int CrashedLevels[] = {1, 2, 4, 8, 9, 10, 11, 15, 34, 45};
 // Where the run is lost at full throttle these still show scenery in the strip: in a tunnel its walls fill the strip
-// from every place (54); a vehicle that slides or rides on fast beside pillars, under a low deck or along a bank or
-// cacti comes to moments when no place round it, from the nearest that frames it to four times as far as the chase
-// view, is clear, nor one that stands still beside its way (20, 60, 100), or only the nearest (45); a motorcycle that
-// strikes a bank after the panel shows throws its rider, and the camera that watches his fall takes over and shows the
-// bank before the motorcycle (15); a vehicle in a hollow below a road face or a bank (19, 80). Held at full throttle on
-// level 7, the car shows no end panel within four minutes.
-constexpr int StillCrashedLevels[] = {7, 15, 19, 20, 45, 54, 60, 80, 100};
+// from the panel's first frame (54); a vehicle that slides or rides on fast comes, two seconds or so into the panel,
+// to moments when no place round it is clear, and an upright side of the road shows across the strip (20, 100); a
+// bank rises into the strip a second or so into the panel (60, at three of the four sizes); in a hollow below a bank,
+// the bank above shows at the top of the strip (19). On level 80 the rider comes off as the motorcycle drops into a
+// hollow, and the camera that watches him takes over; when the run is lost a tenth of a second later, the end camera
+// starts from where that camera stood, low in the hollow, finds no clear place round the motorcycle and stands inside
+// the landscape. Held at full throttle on level 7, the car shows no end panel within four minutes.
+constexpr int StillCrashedLevels[] = {7, 19, 20, 54, 60, 80, 100};
 
 std::vector<LevelEnding> EndingsOn(std::span<const int> driven, std::span<const int> crashed) {
     std::vector<LevelEnding> endings;
