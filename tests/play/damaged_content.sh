@@ -156,6 +156,20 @@ while IFS='|' read -r named damage where; do
     fi
 done <<< "$cases"
 
+# The check and the game, sent to a scene after start-up and played by a script, both end with status 1 and name the
+# fault. What the game showed is left in $work/states.
+both_name() {
+    local named=$1 scene=$2 script=${3:-wait 30} status=0
+    "$build/playtest" content --content "$work/content" 2> "$work/faults" || status=$?
+    [[ $status == 1 ]] && grep -qF "error: $named" "$work/faults" ||
+        { echo "the check ended with $status and did not name $named:" && cat "$work/faults" && return 1; }
+    status=0
+    "$build/playtest" run --content "$work/content" --scene "$scene" - <<< "$script" > "$work/states" 2> "$work/log" ||
+        status=$?
+    [[ $status == 1 ]] && grep -qF "error: $named" "$work/log" ||
+        { echo "the game ended with $status, and its log should name $named:" && tail -5 "$work/log" && return 1; }
+}
+
 # A scene of the game without what drives it: the check names it, and the game, sent there after start-up, says so
 # and ends with status 1 instead of waiting for ever.
 # the scene | what is done to it
@@ -174,16 +188,7 @@ while IFS='|' read -r scene damage; do
     echo "$damage"
     rm -rf "$work/content" && cp -r "$build/content" "$work/content"
     (cd "$work/content" && eval "$damage")
-    named="scenes/$scene.yaml:1: the scene $scene cannot do its job"
-    status=0
-    "$build/playtest" content --content "$work/content" 2> "$work/faults" || status=$?
-    [[ $status == 1 ]] && grep -qF "error: $named" "$work/faults" ||
-        { echo "the check ended with $status and did not name $named:" && cat "$work/faults" && false; }
-    status=0
-    "$build/playtest" run --content "$work/content" --scene "$scene" - <<< 'wait 30' > /dev/null 2> "$work/log" ||
-        status=$?
-    [[ $status == 1 ]] && grep -qF "error: $named" "$work/log" ||
-        { echo "the game ended with $status, and its log should name $named:" && tail -5 "$work/log" && false; }
+    both_name "scenes/$scene.yaml:1: the scene $scene cannot do its job" "$scene"
 done <<< "$bare"
 
 # What drives a scene without a reference that it cannot run without: the check names the line, and the game, sent
@@ -197,15 +202,7 @@ while IFS='|' read -r scene damage named; do
     echo "$damage"
     rm -rf "$work/content" && cp -r "$build/content" "$work/content"
     (cd "$work/content" && eval "$damage")
-    status=0
-    "$build/playtest" content --content "$work/content" 2> "$work/faults" || status=$?
-    [[ $status == 1 ]] && grep -qF "error: $named" "$work/faults" ||
-        { echo "the check ended with $status and did not name $named:" && cat "$work/faults" && false; }
-    status=0
-    "$build/playtest" run --content "$work/content" --scene "$scene" - <<< 'wait 30' > /dev/null 2> "$work/log" ||
-        status=$?
-    [[ $status == 1 ]] && grep -qF "error: $named" "$work/log" ||
-        { echo "the game ended with $status, and its log should name $named:" && tail -5 "$work/log" && false; }
+    both_name "$named" "$scene"
 done <<< "$unwired"
 
 # A mode chosen from the menu whose scene cannot do its job, or cannot be read: the player stays on the menu, which says
@@ -241,15 +238,7 @@ rm -rf "$work/content" && cp -r "$build/content" "$work/content"
         s/^    _damageRegisterType: Projectile$/&\n    _precacheProjectilesCount: 10/}' range/items.yaml &&
     echo 'children: [{template: many/d2}]' >> range/weapons/grenade.yaml)
 count=$(grep -n '_precacheProjectilesCount: 10' "$work/content/range/items.yaml" | cut -d: -f1)
-named="range/items.yaml:$count: ShootableInfo._precacheProjectilesCount: 10 copies of 'Grenade'"
-status=0
-"$build/playtest" content --content "$work/content" 2> "$work/faults" || status=$?
-[[ $status == 1 ]] && grep -qF "error: $named" "$work/faults" ||
-    { echo "the check ended with $status and did not name $named:" && cat "$work/faults" && false; }
-status=0
-"$build/playtest" run --content "$work/content" --scene Range - <<< 'wait 30' > /dev/null 2> "$work/log" || status=$?
-[[ $status == 1 ]] && grep -qF "error: $named" "$work/log" ||
-    { echo "the game ended with $status, and its log should name $named:" && tail -5 "$work/log" && false; }
+both_name "range/items.yaml:$count: ShootableInfo._precacheProjectilesCount: 10 copies of 'Grenade'" Range
 
 # A spawner set off by a timer in play, whose copy fits no longer beside the level: its first refusal, made once the
 # template has loaded, names the entry that asked for it, as the later ones do.
@@ -280,15 +269,9 @@ while IFS='|' read -r damage named; do
     echo "$damage"
     rm -rf "$work/content" && cp -r "$build/content" "$work/content"
     (cd "$work/content" && eval "$damage")
-    status=0
-    "$build/playtest" content --content "$work/content" 2> "$work/faults" || status=$?
-    [[ $status == 1 ]] && grep -qF "error: $named" "$work/faults" ||
-        { echo "the check ended with $status and did not name $named:" && cat "$work/faults" && false; }
-    status=0
-    "$build/playtest" run --content "$work/content" --scene Race - <<< $'wait 20\nstate' > "$work/states" \
-        2> "$work/log" || status=$?
-    [[ $status == 1 ]] && grep -qF "error: $named" "$work/log" && grep -qF '"1. Rival' "$work/states" ||
-        { echo "the race ended with $status, and its log should name $named:" && tail -5 "$work/log" && false; }
+    both_name "$named" Race $'wait 20\nstate'
+    grep -qF '"1. Rival' "$work/states" ||
+        { echo "the race's rivals should have kept the name that stands for none" && false; }
 done <<< "$nicknames"
 
 # Objects each within their own limits, whose number multiplies what they make: level 1 holds 8,192 copies of a leaf.
