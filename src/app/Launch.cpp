@@ -66,12 +66,13 @@ void Launch::Begin() const {
     if (Scene.empty() && Scenes::BuildList().empty()) throw std::runtime_error("there is no game in " + ContentFolder);
 
     // A title that leads nowhere, or a mode with nothing to start it, would stay on screen for ever. Each is refused
-    // before the scene it would replace goes.
+    // before the scene it would replace goes, and that scene is what opened it.
     Scenes::SetCheck([](const std::string& scene, SceneObject& holder) {
         const std::string file = fmt::format("scenes/{}.yaml", scene);
         const std::vector<Ref<Transform>> roots{&holder.GetTransform()};
-        return Scenes::IndexOf(scene) == StartupSceneIndex ? Game::StartupScene::FaultOf(roots, file)
-                                                           : Game::SceneRoles::FaultOf(scene, roots, file);
+        return Scenes::IndexOf(scene) == StartupSceneIndex
+                   ? Game::StartupScene::FaultOf(roots, file)
+                   : Game::SceneRoles::FaultOf(scene, roots, file, Scenes::Roots());
     });
     // Later, a scene that is refused leaves the player where they were; before that there is nowhere to be.
     StartUp& startUp = Service<StartUp>();

@@ -170,9 +170,10 @@ both_name() {
         { echo "the game ended with $status, and its log should name $named:" && tail -5 "$work/log" && return 1; }
 }
 
-# A scene of the game without what drives it: the check names it, and the game, sent there after start-up, says so
-# and ends with status 1 instead of waiting for ever.
-# the scene | what is done to it
+# A scene of the game without what drives it: the check names it, and the game, sent there after start-up or by the
+# button that opens it, says so and ends with status 1 instead of waiting for ever. A scene that only the demo's menu
+# opens has the part of the demo's scenes.
+# the scene | what is done to it | the button in the demo's menu that opens it
 bare="Menu|echo '[]' > scenes/Menu.yaml
 Menu|echo '[{name: X}]' > scenes/Menu.yaml
 Level|echo '[{name: Spawner, components: [VehicleSpawner: {Library: garage/cars}]}]' > scenes/Level.yaml
@@ -183,12 +184,19 @@ Demo|echo '[]' > scenes/Demo.yaml
 Range|echo '[]' > scenes/Range.yaml
 Range|sed -i 's/message: HideSceneLoader, _invokeOnStart: true/message: HideSceneLoader/' scenes/Range.yaml
 DemoMenu|sed -i 's/message: HideSceneLoader/message: ReloadScene/' scenes/DemoMenu.yaml
-Demo|sed -i '/HideSceneLoader/d' scenes/Demo.yaml"
-while IFS='|' read -r scene damage; do
+Demo|sed -i '/HideSceneLoader/d' scenes/Demo.yaml
+DemoDrive|echo '[]' > scenes/DemoDrive.yaml|#AtTheWheel
+DemoDrive|sed -i '/HideSceneLoader/d' scenes/DemoDrive.yaml|#AtTheWheel"
+while IFS='|' read -r scene damage button; do
     echo "$damage"
     rm -rf "$work/content" && cp -r "$build/content" "$work/content"
     (cd "$work/content" && eval "$damage")
-    both_name "scenes/$scene.yaml:1: the scene $scene cannot do its job" "$scene"
+    named="scenes/$scene.yaml:1: the scene $scene cannot do its job"
+    if [[ -n $button ]]; then
+        both_name "$named" DemoMenu $'until '"$button"$' 10\ntap '"$button"$'\nwait 30'
+    else
+        both_name "$named" "$scene"
+    fi
 done <<< "$bare"
 
 # What drives a scene without a reference that it cannot run without: the check names the line, and the game, sent
