@@ -37,6 +37,8 @@ vehicles/base/car.yaml|sed -i 's/Mass: [0-9]*/Mass: heavy/' vehicles/base/car.ya
 scenes/Level.yaml|sed -i 's/_losesCountToSuggestLevelSkip: 3/_losesCountToSuggestLevelSkip: [3]/' scenes/Level.yaml|scenes/Level.yaml:[0-9]+:
 garage/vehicles/hatchback.yaml|sed -i 's/^GameTemplate: .*/GameTemplate: ~/' garage/vehicles/hatchback.yaml|garage/vehicles/hatchback.yaml:1:
 garage/vehicles/hatchback.yaml|sed -i 's/^GameTemplate: .*/GameTemplate: garage\/models\/hatchback/' garage/vehicles/hatchback.yaml|garage/vehicles/hatchback.yaml:7: GameTemplate: 'garage/models/hatchback' is not a vehicle to drive
+garage/vehicles/hatchback.yaml:3|sed -i 's/^Type: Car/Type: Motorcycle/' garage/vehicles/hatchback.yaml|garage/vehicles/hatchback.yaml:3: Type: Motorcycle says it is a motorcycle, but its GameTemplate \\(garage/vehicles/hatchback.yaml:7\\) gives a car
+garage/vehicles/street.yaml:3|sed -i 's/^Type: Motorcycle/Type: Car/' garage/vehicles/street.yaml|garage/vehicles/street.yaml:3: Type: Car says it is a car, but its GameTemplate \\(garage/vehicles/street.yaml:7\\) gives a motorcycle
 garage/vehicles/hatchback.yaml|sed -i 's#^VisualTemplate: .*#VisualTemplate: ui/button#' garage/vehicles/hatchback.yaml|garage/vehicles/hatchback.yaml:6: VisualTemplate: 'ui/button' is not a vehicle as the garage shows it
 levels/001.yaml|sed -i 's#^children:#&\n  - {name: Jumps, components: [JumpText: {_textTemplate: ui/button, _poolSize: 2}]}#' levels/001.yaml|levels/001.yaml:17: _textTemplate: 'ui/button' is not a text to show a number with
 themes/coast/road.yaml|sed -i 's#^WallTemplate: .*#WallTemplate: vehicles/cars/sports#' themes/coast/road.yaml|themes/coast/road.yaml:8: WallTemplate: 'vehicles/cars/sports' is not a template for a generated collider: it has no MeshCollider
