@@ -121,6 +121,10 @@ levels/index.yaml:5: level 1: IsMotorLevel: false says it is for a car|sed -i 's
 levels/001.yaml:18|sed -i 's/from: Descent,/from: Nowhere,/' levels/001.yaml|levels/001.yaml:18: '[A-Za-z]+': the road has no segment 'Nowhere'
 levels/001.yaml:18|sed -i 's/from: Descent, distance: 20/from: Descent, distance: 100000/' levels/001.yaml|levels/001.yaml:18: '[A-Za-z]+' is placed at [0-9]+ m on a road of [0-9]+ m
 levels/001.yaml:18|sed -i 's/from: Descent, distance: 20/from: Descent, distance: -100000/' levels/001.yaml|levels/001.yaml:18: '[A-Za-z]+' is placed at -[0-9]+ m
+levels/001.yaml:18|sed -i 's/from: Descent, distance: 20/&, offset: 5000/' levels/001.yaml|levels/001.yaml:18: offset: 5000 is not within -200 to 200
+levels/001.yaml:18|sed -i 's/from: Descent, distance: 20/&, height: -1000/' levels/001.yaml|levels/001.yaml:18: height: -1000 is not within -100 to 100
+levels/001.yaml:3|sed -i 's/{distance: -80}/{from: Nowhere, distance: -80}/' levels/parts/course.yaml|levels/001.yaml:3: 'Finish': the road has no segment 'Nowhere' \\(levels/parts/course.yaml:16\\)
+levels/001.yaml:3|sed -i 's/{distance: -80}/{distance: -8000}/' levels/parts/course.yaml|levels/001.yaml:3: 'Finish' is placed at -[0-9]+ m on a road of [0-9]+ m \\(levels/parts/course.yaml:16\\)
 levels/001.yaml:13|sed -i '13s/{length: 60}/{length: 60, name: Descent}/' levels/001.yaml|levels/001.yaml:13: road segment 7: two segments are named 'Descent'
 vehicles/rig/controls.yaml:49|sed -i 's/args: \[\[0, 326\]\]/args: [[0, .inf]]/' vehicles/rig/controls.yaml|vehicles/rig/controls.yaml:49: SetAnchoredPosition, argument 1: inf is not within
 themes/coast/sky.yaml:7|sed -i 's/FogEnd: 1500/FogEnd: .inf/' themes/coast/sky.yaml|themes/coast/sky.yaml:7: FogEnd: inf is not within 1 to 10000
