@@ -11,6 +11,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Settings.h"
+#include "game/race/Racer.h"
 #include "game/startup/SceneRoles.h"
 #include "game/startup/StartupScene.h"
 
@@ -59,8 +60,10 @@ void Launch::Begin() const {
     using namespace engine;
     Service<Screen>().SetSize(Width, Height);
     Service<Input>().SetTouchDevice(Touch);
-    // Checked whole now, so that a bad value is told at launch and not when it is first used, if ever.
+    // Checked whole now, so that a bad value is told at launch and not when it is first used, if ever. So are the
+    // rivals' names, which the game reads by their path and not through a reference that a scene's file would load.
     Service<Settings>();
+    Multiplayer::Racer::ReadNicknames();
     const bool isScene = Scene.find('#') == std::string::npos && Content::Exists("scenes/" + Scene);
     if (!Scene.empty() && !isScene) throw std::runtime_error("there is no scene " + Scene);
     if (Scene.empty() && Scenes::BuildList().empty()) throw std::runtime_error("there is no game in " + ContentFolder);

@@ -271,8 +271,8 @@ wait 40' > /dev/null 2> "$work/log" || status=$?
     { echo "the game ended with $status, and its first refusal should name $named:" &&
         grep "'d0'" "$work/log" | head -3 && false; }
 
-# The rivals' names, a file of lines: the check names its line, and the race, which reads them, says the same and ends
-# with status 1, its rivals left with the name that stands for none.
+# The rivals' names, a file of lines: the check names its line, the game says the same as it launches and ends with
+# status 1, and a race plays on with its rivals left with the name that stands for none.
 # what is done to it | the refusal
 nicknames="printf 'Ann\nBad\xff\xfeName\n' > race/Nicknames.txt|race/Nicknames.txt:2: the file is not valid UTF-8
 printf 'Ann\nBad\0Name\n' > race/Nicknames.txt|race/Nicknames.txt:2: the file holds a NUL character
@@ -283,7 +283,9 @@ while IFS='|' read -r damage named; do
     echo "$damage"
     rm -rf "$work/content" && cp -r "$build/content" "$work/content"
     (cd "$work/content" && eval "$damage")
-    both_name "$named" Race $'wait 20\nstate'
+    both_name "$named" Menu 'wait 1'
+    "$build/playtest" run --content "$work/content" --scene Race - <<< $'wait 20\nstate' > "$work/states" 2> /dev/null ||
+        true
     grep -qF '"1. Rival' "$work/states" ||
         { echo "the race's rivals should have kept the name that stands for none" && false; }
 done <<< "$nicknames"
