@@ -126,6 +126,9 @@ levels/001.yaml:18|sed -i 's/from: Descent, distance: 20/&, height: -1000/' leve
 levels/001.yaml:3|sed -i 's/{distance: -80}/{from: Nowhere, distance: -80}/' levels/parts/course.yaml|levels/001.yaml:3: 'Finish': the road has no segment 'Nowhere' \\(levels/parts/course.yaml:16\\)
 levels/001.yaml:3|sed -i 's/{distance: -80}/{distance: -8000}/' levels/parts/course.yaml|levels/001.yaml:3: 'Finish' is placed at -[0-9]+ m on a road of [0-9]+ m \\(levels/parts/course.yaml:16\\)
 levels/001.yaml:13|sed -i '13s/{length: 60}/{length: 60, name: Descent}/' levels/001.yaml|levels/001.yaml:13: road segment 7: two segments are named 'Descent'
+play/end_panel.yaml:9|sed -i '9s/StartTween, args: \[2\]/StartTween, args: [99]/' play/end_panel.yaml|play/end_panel.yaml:9: StartTween, argument 1: 99 is not within 0 to [0-9]+, the [0-9]+ tweens \\(Tweener on 'EndPanel'\\)
+menu/settings_panel.yaml:44|sed -i '44s/SetQuality, args: \[1\]/SetQuality, args: [7]/' menu/settings_panel.yaml|menu/settings_panel.yaml:44: SetQuality, argument 1: 7 is not within 0 to 1, the 2 quality levels that it offers
+play/garage_button.yaml:3|sed -i 's/EventInvokerInt.Raise, args: \[1\]/EventInvokerInt.Raise, args: [40]/' play/garage_button.yaml|play/garage_button.yaml:3: Raise, argument 1: 40 is not within 0 to 8, the 9 scenes of the project
 vehicles/rig/controls.yaml:49|sed -i 's/args: \[\[0, 326\]\]/args: [[0, .inf]]/' vehicles/rig/controls.yaml|vehicles/rig/controls.yaml:49: SetAnchoredPosition, argument 1: inf is not within
 themes/coast/sky.yaml:7|sed -i 's/FogEnd: 1500/FogEnd: .inf/' themes/coast/sky.yaml|themes/coast/sky.yaml:7: FogEnd: inf is not within 1 to 10000
 levels/001.yaml:3|sed -i 's/^road:/rotation: [0, -1e30, 0]\nroad:/' levels/001.yaml|levels/001.yaml:3: rotation: -1e\\+30 is not within -36000 to 36000
