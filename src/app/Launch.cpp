@@ -11,6 +11,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Settings.h"
+#include "game/race/Racer.h"
 #include "game/startup/SceneRoles.h"
 #include "game/startup/StartupScene.h"
 
@@ -59,19 +60,22 @@ void Launch::Begin() const {
     using namespace engine;
     Service<Screen>().SetSize(Width, Height);
     Service<Input>().SetTouchDevice(Touch);
-    // Checked whole now, so that a bad value is told at launch and not when it is first used, if ever.
+    // Checked whole now, so that a bad value is told at launch and not when it is first used, if ever. So are the
+    // rivals' names, which the game reads by their path and not through a reference that a scene's file would load.
     Service<Settings>();
+    Multiplayer::Racer::ReadNicknames();
     const bool isScene = Scene.find('#') == std::string::npos && Content::Exists("scenes/" + Scene);
     if (!Scene.empty() && !isScene) throw std::runtime_error("there is no scene " + Scene);
     if (Scene.empty() && Scenes::BuildList().empty()) throw std::runtime_error("there is no game in " + ContentFolder);
 
     // A title that leads nowhere, or a mode with nothing to start it, would stay on screen for ever. Each is refused
-    // before the scene it would replace goes.
+    // before the scene it would replace goes, and that scene is what opened it.
     Scenes::SetCheck([](const std::string& scene, SceneObject& holder) {
         const std::string file = fmt::format("scenes/{}.yaml", scene);
         const std::vector<Ref<Transform>> roots{&holder.GetTransform()};
-        return Scenes::IndexOf(scene) == StartupSceneIndex ? Game::StartupScene::FaultOf(roots, file)
-                                                           : Game::SceneRoles::FaultOf(scene, roots, file);
+        return Scenes::IndexOf(scene) == StartupSceneIndex
+                   ? Game::StartupScene::FaultOf(roots, file)
+                   : Game::SceneRoles::FaultOf(scene, roots, file, Scenes::Roots());
     });
     // Later, a scene that is refused leaves the player where they were; before that there is nowhere to be.
     StartUp& startUp = Service<StartUp>();

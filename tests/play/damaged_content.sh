@@ -37,6 +37,8 @@ vehicles/base/car.yaml|sed -i 's/Mass: [0-9]*/Mass: heavy/' vehicles/base/car.ya
 scenes/Level.yaml|sed -i 's/_losesCountToSuggestLevelSkip: 3/_losesCountToSuggestLevelSkip: [3]/' scenes/Level.yaml|scenes/Level.yaml:[0-9]+:
 garage/vehicles/hatchback.yaml|sed -i 's/^GameTemplate: .*/GameTemplate: ~/' garage/vehicles/hatchback.yaml|garage/vehicles/hatchback.yaml:1:
 garage/vehicles/hatchback.yaml|sed -i 's/^GameTemplate: .*/GameTemplate: garage\/models\/hatchback/' garage/vehicles/hatchback.yaml|garage/vehicles/hatchback.yaml:7: GameTemplate: 'garage/models/hatchback' is not a vehicle to drive
+garage/vehicles/hatchback.yaml:3|sed -i 's/^Type: Car/Type: Motorcycle/' garage/vehicles/hatchback.yaml|garage/vehicles/hatchback.yaml:3: Type: Motorcycle says it is a motorcycle, but its GameTemplate \\(garage/vehicles/hatchback.yaml:7\\) gives a car
+garage/vehicles/street.yaml:3|sed -i 's/^Type: Motorcycle/Type: Car/' garage/vehicles/street.yaml|garage/vehicles/street.yaml:3: Type: Car says it is a car, but its GameTemplate \\(garage/vehicles/street.yaml:7\\) gives a motorcycle
 garage/vehicles/hatchback.yaml|sed -i 's#^VisualTemplate: .*#VisualTemplate: ui/button#' garage/vehicles/hatchback.yaml|garage/vehicles/hatchback.yaml:6: VisualTemplate: 'ui/button' is not a vehicle as the garage shows it
 levels/001.yaml|sed -i 's#^children:#&\n  - {name: Jumps, components: [JumpText: {_textTemplate: ui/button, _poolSize: 2}]}#' levels/001.yaml|levels/001.yaml:17: _textTemplate: 'ui/button' is not a text to show a number with
 themes/coast/road.yaml|sed -i 's#^WallTemplate: .*#WallTemplate: vehicles/cars/sports#' themes/coast/road.yaml|themes/coast/road.yaml:8: WallTemplate: 'vehicles/cars/sports' is not a template for a generated collider: it has no MeshCollider
@@ -119,7 +121,16 @@ levels/index.yaml:5: level 1: IsMotorLevel: false says it is for a car|sed -i 's
 levels/001.yaml:18|sed -i 's/from: Descent,/from: Nowhere,/' levels/001.yaml|levels/001.yaml:18: '[A-Za-z]+': the road has no segment 'Nowhere'
 levels/001.yaml:18|sed -i 's/from: Descent, distance: 20/from: Descent, distance: 100000/' levels/001.yaml|levels/001.yaml:18: '[A-Za-z]+' is placed at [0-9]+ m on a road of [0-9]+ m
 levels/001.yaml:18|sed -i 's/from: Descent, distance: 20/from: Descent, distance: -100000/' levels/001.yaml|levels/001.yaml:18: '[A-Za-z]+' is placed at -[0-9]+ m
+levels/001.yaml:18|sed -i 's/from: Descent, distance: 20/&, offset: 5000/' levels/001.yaml|levels/001.yaml:18: offset: 5000 is not within -200 to 200
+levels/001.yaml:18|sed -i 's/from: Descent, distance: 20/&, height: -1000/' levels/001.yaml|levels/001.yaml:18: height: -1000 is not within -100 to 100
+levels/001.yaml:3|sed -i 's/{distance: -80}/{from: Nowhere, distance: -80}/' levels/parts/course.yaml|levels/001.yaml:3: 'Finish': the road has no segment 'Nowhere' \\(levels/parts/course.yaml:16\\)
+levels/001.yaml:3|sed -i 's/{distance: -80}/{distance: -8000}/' levels/parts/course.yaml|levels/001.yaml:3: 'Finish' is placed at -[0-9]+ m on a road of [0-9]+ m \\(levels/parts/course.yaml:16\\)
 levels/001.yaml:13|sed -i '13s/{length: 60}/{length: 60, name: Descent}/' levels/001.yaml|levels/001.yaml:13: road segment 7: two segments are named 'Descent'
+play/end_panel.yaml:9|sed -i '9s/StartTween, args: \[2\]/StartTween, args: [99]/' play/end_panel.yaml|play/end_panel.yaml:9: StartTween, argument 1: 99 is not within 0 to [0-9]+, the [0-9]+ tweens \\(Tweener on 'EndPanel'\\)
+menu/settings_panel.yaml:44|sed -i '44s/SetQuality, args: \[1\]/SetQuality, args: [7]/' menu/settings_panel.yaml|menu/settings_panel.yaml:44: SetQuality, argument 1: 7 is not within 0 to 1, the 2 quality levels that it offers
+levels/001.yaml:17|sed -i 's#^children:#&\n  - {name: Layered, components: [LayerSwitcher, BehaviourEventCallbacks: {_onEnable: [{call: LayerSwitcher.SwitchLayer, args: [40]}]}]}#' levels/001.yaml|levels/001.yaml:17: SwitchLayer, argument 1: 40 is not within 0 to 31, the 32 layers
+levels/001.yaml:17|sed -i 's#^children:#&\n  - {name: Tagged, components: [TagsComponent, BehaviourEventCallbacks: {_onEnable: [{call: TagsComponent.SwitchSet, args: [0]}]}]}#' levels/001.yaml|levels/001.yaml:17: SwitchSet, argument 1: 0 picks one of the tag sets, and there are none
+play/garage_button.yaml:3|sed -i 's/EventInvokerInt.Raise, args: \[1\]/EventInvokerInt.Raise, args: [40]/' play/garage_button.yaml|play/garage_button.yaml:3: Raise, argument 1: 40 is not within 0 to 8, the 9 scenes of the project
 vehicles/rig/controls.yaml:49|sed -i 's/args: \[\[0, 326\]\]/args: [[0, .inf]]/' vehicles/rig/controls.yaml|vehicles/rig/controls.yaml:49: SetAnchoredPosition, argument 1: inf is not within
 themes/coast/sky.yaml:7|sed -i 's/FogEnd: 1500/FogEnd: .inf/' themes/coast/sky.yaml|themes/coast/sky.yaml:7: FogEnd: inf is not within 1 to 10000
 levels/001.yaml:3|sed -i 's/^road:/rotation: [0, -1e30, 0]\nroad:/' levels/001.yaml|levels/001.yaml:3: rotation: -1e\\+30 is not within -36000 to 36000
@@ -156,9 +167,24 @@ while IFS='|' read -r named damage where; do
     fi
 done <<< "$cases"
 
-# A scene of the game without what drives it: the check names it, and the game, sent there after start-up, says so
-# and ends with status 1 instead of waiting for ever.
-# the scene | what is done to it
+# The check and the game, sent to a scene after start-up and played by a script, both end with status 1 and name the
+# fault. What the game showed is left in $work/states.
+both_name() {
+    local named=$1 scene=$2 script=${3:-wait 30} status=0
+    "$build/playtest" content --content "$work/content" 2> "$work/faults" || status=$?
+    [[ $status == 1 ]] && grep -qF "error: $named" "$work/faults" ||
+        { echo "the check ended with $status and did not name $named:" && cat "$work/faults" && return 1; }
+    status=0
+    "$build/playtest" run --content "$work/content" --scene "$scene" - <<< "$script" > "$work/states" 2> "$work/log" ||
+        status=$?
+    [[ $status == 1 ]] && grep -qF "error: $named" "$work/log" ||
+        { echo "the game ended with $status, and its log should name $named:" && tail -5 "$work/log" && return 1; }
+}
+
+# A scene of the game without what drives it: the check names it, and the game, sent there after start-up or by the
+# button that opens it, says so and ends with status 1 instead of waiting for ever. A scene that only the demo's menu
+# opens has the part of the demo's scenes.
+# the scene | what is done to it | the button in the demo's menu that opens it
 bare="Menu|echo '[]' > scenes/Menu.yaml
 Menu|echo '[{name: X}]' > scenes/Menu.yaml
 Level|echo '[{name: Spawner, components: [VehicleSpawner: {Library: garage/cars}]}]' > scenes/Level.yaml
@@ -169,21 +195,19 @@ Demo|echo '[]' > scenes/Demo.yaml
 Range|echo '[]' > scenes/Range.yaml
 Range|sed -i 's/message: HideSceneLoader, _invokeOnStart: true/message: HideSceneLoader/' scenes/Range.yaml
 DemoMenu|sed -i 's/message: HideSceneLoader/message: ReloadScene/' scenes/DemoMenu.yaml
-Demo|sed -i '/HideSceneLoader/d' scenes/Demo.yaml"
-while IFS='|' read -r scene damage; do
+Demo|sed -i '/HideSceneLoader/d' scenes/Demo.yaml
+DemoDrive|echo '[]' > scenes/DemoDrive.yaml|#AtTheWheel
+DemoDrive|sed -i '/HideSceneLoader/d' scenes/DemoDrive.yaml|#AtTheWheel"
+while IFS='|' read -r scene damage button; do
     echo "$damage"
     rm -rf "$work/content" && cp -r "$build/content" "$work/content"
     (cd "$work/content" && eval "$damage")
     named="scenes/$scene.yaml:1: the scene $scene cannot do its job"
-    status=0
-    "$build/playtest" content --content "$work/content" 2> "$work/faults" || status=$?
-    [[ $status == 1 ]] && grep -qF "error: $named" "$work/faults" ||
-        { echo "the check ended with $status and did not name $named:" && cat "$work/faults" && false; }
-    status=0
-    "$build/playtest" run --content "$work/content" --scene "$scene" - <<< 'wait 30' > /dev/null 2> "$work/log" ||
-        status=$?
-    [[ $status == 1 ]] && grep -qF "error: $named" "$work/log" ||
-        { echo "the game ended with $status, and its log should name $named:" && tail -5 "$work/log" && false; }
+    if [[ -n $button ]]; then
+        both_name "$named" DemoMenu $'until '"$button"$' 10\ntap '"$button"$'\nwait 30'
+    else
+        both_name "$named" "$scene"
+    fi
 done <<< "$bare"
 
 # What drives a scene without a reference that it cannot run without: the check names the line, and the game, sent
@@ -197,15 +221,7 @@ while IFS='|' read -r scene damage named; do
     echo "$damage"
     rm -rf "$work/content" && cp -r "$build/content" "$work/content"
     (cd "$work/content" && eval "$damage")
-    status=0
-    "$build/playtest" content --content "$work/content" 2> "$work/faults" || status=$?
-    [[ $status == 1 ]] && grep -qF "error: $named" "$work/faults" ||
-        { echo "the check ended with $status and did not name $named:" && cat "$work/faults" && false; }
-    status=0
-    "$build/playtest" run --content "$work/content" --scene "$scene" - <<< 'wait 30' > /dev/null 2> "$work/log" ||
-        status=$?
-    [[ $status == 1 ]] && grep -qF "error: $named" "$work/log" ||
-        { echo "the game ended with $status, and its log should name $named:" && tail -5 "$work/log" && false; }
+    both_name "$named" "$scene"
 done <<< "$unwired"
 
 # A mode chosen from the menu whose scene cannot do its job, or cannot be read: the player stays on the menu, which says
@@ -241,15 +257,7 @@ rm -rf "$work/content" && cp -r "$build/content" "$work/content"
         s/^    _damageRegisterType: Projectile$/&\n    _precacheProjectilesCount: 10/}' range/items.yaml &&
     echo 'children: [{template: many/d2}]' >> range/weapons/grenade.yaml)
 count=$(grep -n '_precacheProjectilesCount: 10' "$work/content/range/items.yaml" | cut -d: -f1)
-named="range/items.yaml:$count: ShootableInfo._precacheProjectilesCount: 10 copies of 'Grenade'"
-status=0
-"$build/playtest" content --content "$work/content" 2> "$work/faults" || status=$?
-[[ $status == 1 ]] && grep -qF "error: $named" "$work/faults" ||
-    { echo "the check ended with $status and did not name $named:" && cat "$work/faults" && false; }
-status=0
-"$build/playtest" run --content "$work/content" --scene Range - <<< 'wait 30' > /dev/null 2> "$work/log" || status=$?
-[[ $status == 1 ]] && grep -qF "error: $named" "$work/log" ||
-    { echo "the game ended with $status, and its log should name $named:" && tail -5 "$work/log" && false; }
+both_name "range/items.yaml:$count: ShootableInfo._precacheProjectilesCount: 10 copies of 'Grenade'" Range
 
 # A spawner set off by a timer in play, whose copy fits no longer beside the level: its first refusal, made once the
 # template has loaded, names the entry that asked for it, as the later ones do.
@@ -268,8 +276,8 @@ wait 40' > /dev/null 2> "$work/log" || status=$?
     { echo "the game ended with $status, and its first refusal should name $named:" &&
         grep "'d0'" "$work/log" | head -3 && false; }
 
-# The rivals' names, a file of lines: the check names its line, and the race, which reads them, says the same and ends
-# with status 1, its rivals left with the name that stands for none.
+# The rivals' names, a file of lines: the check names its line, the game says the same as it launches and ends with
+# status 1, and a race plays on with its rivals left with the name that stands for none.
 # what is done to it | the refusal
 nicknames="printf 'Ann\nBad\xff\xfeName\n' > race/Nicknames.txt|race/Nicknames.txt:2: the file is not valid UTF-8
 printf 'Ann\nBad\0Name\n' > race/Nicknames.txt|race/Nicknames.txt:2: the file holds a NUL character
@@ -280,15 +288,11 @@ while IFS='|' read -r damage named; do
     echo "$damage"
     rm -rf "$work/content" && cp -r "$build/content" "$work/content"
     (cd "$work/content" && eval "$damage")
-    status=0
-    "$build/playtest" content --content "$work/content" 2> "$work/faults" || status=$?
-    [[ $status == 1 ]] && grep -qF "error: $named" "$work/faults" ||
-        { echo "the check ended with $status and did not name $named:" && cat "$work/faults" && false; }
-    status=0
-    "$build/playtest" run --content "$work/content" --scene Race - <<< $'wait 20\nstate' > "$work/states" \
-        2> "$work/log" || status=$?
-    [[ $status == 1 ]] && grep -qF "error: $named" "$work/log" && grep -qF '"1. Rival' "$work/states" ||
-        { echo "the race ended with $status, and its log should name $named:" && tail -5 "$work/log" && false; }
+    both_name "$named" Menu 'wait 1'
+    "$build/playtest" run --content "$work/content" --scene Race - <<< $'wait 20\nstate' > "$work/states" 2> /dev/null ||
+        true
+    grep -qF '"1. Rival' "$work/states" ||
+        { echo "the race's rivals should have kept the name that stands for none" && false; }
 done <<< "$nicknames"
 
 # Objects each within their own limits, whose number multiplies what they make: level 1 holds 8,192 copies of a leaf.

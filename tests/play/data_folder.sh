@@ -136,7 +136,7 @@ sqlite3 "$work/held/save.db" "DELETE FROM entries WHERE key = 'ControlType'"
 exec 3> >(exec sqlite3 "$work/held/save.db")
 echo 'BEGIN EXCLUSIVE;' >&3
 sleep 0.5
-start_game "$work/held" "$work/held.log" "progress cannot be saved for now"
+start_game "$work/held" "$work/held.log" "another program is using the save"
 # The title screen waits for the save, and says why, rather than begin a game that could not be saved into it.
 sleep 2
 import -window root "$work/held.png" 2> /dev/null || true

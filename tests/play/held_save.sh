@@ -93,7 +93,7 @@ done
 # One launch on a held save. A player who waits at the title screen plays on the save once it is free; one who plays
 # without saving must leave it as it was, also when it comes free in the middle of play.
 held_run() { # seconds or run, waits or unsaved, moment
-    local length=$1 way=$2 moment=$3 script=$'allow "progress cannot be saved for now"\n' expected found
+    local length=$1 way=$2 moment=$3 script='' expected found
     if [ "$way" = waits ]; then
         expected=${clean[$moment]}
         script+=$(reach $moment)
@@ -117,8 +117,12 @@ held_run() { # seconds or run, waits or unsaved, moment
             kill "$holder" 2> /dev/null || true
         ) &
     fi
+    # A hold that the game waits out, or that the player chooses to play past, is handled, and the run ends with status
+    # 0. One that the player saw has been told as what it is.
     launch "${day[@]}" <<< "$script"$'\n'"${moments[$moment]}"
     release
+    [ "$way" = waits ] || grep -q "^warning: .*another program is using the save" "$work/log" ||
+        { cat "$work/log" && return 1; }
     found=$(entries "$work/data")
     if [ "$found" = "$expected" ]; then
         printf '%-5s %-7s %-16s whole\n' "$length" "$way" "$moment"

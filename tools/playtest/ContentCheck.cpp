@@ -12,19 +12,31 @@ namespace playtest {
 
 namespace {
 
-/// What only shows once the files are loaded together: that the first scene leads on, that each other scene holds what
-/// drives it, and that each level's template makes a level. The game refuses the same when it meets them.
+/// What only shows once the files are loaded together: that the first scene leads on, that each other scene the
+/// content can open holds what drives it, and that each level's template makes a level. The game refuses the same when
+/// it meets them.
 void CheckRoles(const std::vector<engine::Ref<Tavrolin::Scripts::DataAssets::GameInfo>>& games) {
     using namespace engine;
-    const std::vector<std::string>& scenes = Scenes::BuildList();
+    const auto holderOf = [](const std::string& file) -> Ref<SceneObject> {
+        ContentFile* loaded = Service<ContentStore>().FindLoaded(file);
+        return loaded && !loaded->Faulty ? loaded->Root.As<SceneObject>() : nullptr;
+    };
+    // Any file may hold what opens a scene, and the game meets it in whichever scene holds it.
+    std::vector<Ref<Transform>> leads;
+    for (const std::string& file : Content::List("")) {
+        if (const Ref<SceneObject> holder = holderOf(file)) leads.emplace_back(&holder->GetTransform());
+    }
+    std::vector<std::string> scenes = Scenes::BuildList();
+    for (const std::string& opened : Game::SceneRoles::Opened(leads)) {
+        if (std::ranges::find(scenes, opened) == scenes.end()) scenes.push_back(opened);
+    }
     for (std::size_t index = 0; index < scenes.size(); ++index) {
         const std::string file = "scenes/" + scenes[index] + ".yaml";
-        ContentFile* loaded = Service<ContentStore>().FindLoaded(file);
-        const Ref<SceneObject> holder = loaded && !loaded->Faulty ? loaded->Root.As<SceneObject>() : nullptr;
+        const Ref<SceneObject> holder = holderOf(file);
         if (!holder) continue;
-        const std::string fault = index == 0
-                                      ? Game::StartupScene::FaultOf({&holder->GetTransform()}, file)
-                                      : Game::SceneRoles::FaultOf(scenes[index], {&holder->GetTransform()}, file);
+        const std::string fault =
+            index == 0 ? Game::StartupScene::FaultOf({&holder->GetTransform()}, file)
+                       : Game::SceneRoles::FaultOf(scenes[index], {&holder->GetTransform()}, file, leads);
         if (!fault.empty()) Log::Error("{}", fault);
     }
     for (const auto& game : games) {

@@ -46,6 +46,8 @@ inline constexpr double Infinity = std::numeric_limits<double>::infinity();
 
 inline constexpr ValueRange Positions{-100'000, 100'000};   ///< m from the origin or the parent
 inline constexpr ValueRange Offsets{-10'000, 10'000};       ///< m from a point nearby: a centre, a shift along a road
+inline constexpr ValueRange RoadSides{-200, 200};           ///< m beside a road: its widest half, and as much again
+inline constexpr ValueRange RoadHeights{-100, 100};         ///< m above a road, or below it into the ground
 inline constexpr ValueRange Sizes{0, 10'000};               ///< m: a length, width, height or radius
 inline constexpr ValueRange ViewDistances{1, 10'000};       ///< m to the farthest that is drawn, beyond the nearest
 inline constexpr ValueRange Scales{1e-4, 1e4, true, true};  ///< factor; a negative one mirrors, and 0 flattens

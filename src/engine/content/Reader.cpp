@@ -63,6 +63,12 @@ void Reader::CheckKind(const AssetReference& reference, const ReferenceKind& kin
     if (!fault.empty()) node.Fail(fault);
 }
 
+void Reader::CheckWhenWhole(std::function<std::string()> check, const Node& node) {
+    const auto whole = [check = std::move(check)](const Object&) { return check(); };
+    const std::string fault = Service<ContentStore>().CheckWhenWhole(_file.Path, whole, _file, node.Where());
+    if (!fault.empty()) node.Fail(fault);
+}
+
 Object* Reader::Resolve(const Node& node, const RefKind& kind) {
     if (node.IsNull()) return nullptr;
     if (node.IsMap()) return &At(node, [&]() -> Object& { return PickTarget(MakeInlineAsset(node, kind), {}, kind); });

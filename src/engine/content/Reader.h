@@ -53,6 +53,9 @@ public:
     /// of references. For a notation that reads such a field.
     void CheckKind(const AssetReference& reference, const ReferenceKind& kind, std::string_view key, const Node& node);
 
+    /// Runs `check` once the file being read is whole, and refuses the file at `node` with the fault that it gives.
+    void CheckWhenWhole(std::function<std::string()> check, const Node& node);
+
     /// Whether the list about to be read adds to the present one. Asking clears it for the lists inside.
     bool TakeAppending() { return std::exchange(_appending, false); }
 

@@ -206,6 +206,18 @@ public:
         return *this;
     }
 
+    /// Makes the whole number `argument` of the operation just declared pick one of the things, named `noun`, that
+    /// `count` says the target holds: `type.Operation("StartTween", ...).Picks("tweens", &Tweener::TweenCount)`. A call
+    /// that content wires with a fixed number outside them is refused at its line once the file is whole, rather than
+    /// doing nothing in play. A count of none leaves the number to what the target does with it.
+    template <class Count>
+    Type& Picks(std::string_view noun, Count count, std::size_t argument = 0) {
+        _info.MarkLastOperationPicking({argument, noun, [count](const Object& target) -> std::optional<std::size_t> {
+                                            return count(dynamic_cast<const T&>(target));
+                                        }});
+        return *this;
+    }
+
     /// A value reached by name at run time. Wired events call its setter as the operation `name`.
     template <class Getter, class Setter>
     Type& Property(std::string_view name, Getter getter, Setter setter) {

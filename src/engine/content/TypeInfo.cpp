@@ -228,6 +228,13 @@ void TypeInfo::AddOperation(OperationInfo operation) {
     _operations.push_back(operation);
 }
 
+void TypeInfo::MarkLastOperationPicking(OperationInfo::Index index) {
+    if (_operations.empty() || index.Argument >= _operations.back().Parameters.size() ||
+        *_operations.back().Parameters[index.Argument]->Type != typeid(int))
+        throw std::logic_error(_name + ": only an operation's whole number can pick");
+    _operations.back().Picks = std::move(index);
+}
+
 void TypeInfo::AddProperty(OperationInfo getter, std::optional<OperationInfo> setter) {
     getter.DeclaringType = this;
     if (setter) {

@@ -77,6 +77,15 @@ struct OperationInfo {
     /// Throws when the target is of another class, or the arguments are of another number or kind.
     std::any Invoke(Object& target, std::span<const std::any> arguments = {}) const;
 
+    /// An argument that picks one of what its target holds, such as a tween by its index, and how many that is; none
+    /// where the target, as it is set, picks nothing by it.
+    struct Index {
+        std::size_t Argument = 0;
+        std::string_view Noun;  ///< "tweens"
+        std::function<std::optional<std::size_t>(const Object& target)> Count;
+    };
+    std::optional<Index> Picks;
+
     const TypeInfo* DeclaringType = nullptr;
 };
 
@@ -147,6 +156,7 @@ private:
     /// Widens the ranges of the fields whose value in `instance`, a fresh one, is infinite.
     void FollowDefaults(const void* instance) const;
     void AddOperation(OperationInfo operation);
+    void MarkLastOperationPicking(OperationInfo::Index index);
     void AddProperty(OperationInfo getter, std::optional<OperationInfo> setter);
 
     const std::type_info* _type;

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "engine/core/OutOfMemory.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 namespace {
@@ -86,6 +87,22 @@ const OperationInfo* ReadFixed(const Overloads& overloads, const Node& node, Rea
     return nullptr;
 }
 
+/// Why `picked` is none of what the operation picks from on `target`, or empty.
+std::string PickFault(const OperationInfo& operation, const Object& target, int picked) {
+    const OperationInfo::Index& index = *operation.Picks;
+    const std::optional<std::size_t> count = index.Count(target);
+    if (!count || (picked >= 0 && std::size_t(picked) < *count)) return "";
+    const auto* component = dynamic_cast<const Component*>(&target);
+    const std::string holder =
+        fmt::format("{}{}", target.GetType().Name(), component ? fmt::format(" on '{}'", component->ObjectName()) : "");
+    if (*count == 0) {
+        return fmt::format("{}, argument {}: {} picks one of the {}, and there are none ({})", operation.Name,
+                           index.Argument + 1, picked, index.Noun, holder);
+    }
+    return fmt::format("{}, argument {}: {} is not within 0 to {}, the {} {} ({})", operation.Name, index.Argument + 1,
+                       picked, *count - 1, *count, index.Noun, holder);
+}
+
 }  // namespace
 
 void WiredCalls::Read(const Node& node, Reader& reader, std::span<const ValueKind* const> passed) {
@@ -113,6 +130,16 @@ WiredCalls::Call WiredCalls::ReadCall(const Node& node, Reader& reader, std::spa
 
     if (const Node* arguments = find("args")) {
         call.Operation = ReadFixed(overloads, *arguments, reader, call.Target->GetType(), call.Fixed);
+        // What the target holds is known only once the file is whole: a list read later, or overridden, counts.
+        if (call.Operation && call.Operation->Picks) {
+            const OperationInfo::Index& index = *call.Operation->Picks;
+            reader.CheckWhenWhole(
+                [target = call.Target, operation = call.Operation,
+                 picked = std::any_cast<int>(call.Fixed[index.Argument])] {
+                    return target ? PickFault(*operation, *target, picked) : "";
+                },
+                arguments->AsList()[index.Argument]);
+        }
     } else {
         call.Operation = FindTaking(overloads, passed);
         call.TakesPassed = call.Operation != nullptr;

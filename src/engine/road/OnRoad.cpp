@@ -21,8 +21,8 @@ void RoadPlacement::Describe(Type<RoadPlacement>& type) {
     type.Field("from", &RoadPlacement::From);
     type.Field("distance", &RoadPlacement::Distance, ranges::Positions);
     type.Field("across", &RoadPlacement::Across, {-100, 100});
-    type.Field("offset", &RoadPlacement::Offset, ranges::Offsets);
-    type.Field("height", &RoadPlacement::Height, ranges::Offsets);
+    type.Field("offset", &RoadPlacement::Offset, ranges::RoadSides);
+    type.Field("height", &RoadPlacement::Height, ranges::RoadHeights);
     type.Field("yaw", &RoadPlacement::Yaw, ranges::Angles);
     type.Field("upright", &RoadPlacement::Upright);
     type.Field("fit_width", &RoadPlacement::FitWidth, ranges::Sizes);
@@ -37,8 +37,12 @@ std::string RoadPlacement::Validate() const {
     } catch (const std::exception&) {
         return {};  // the road tells its own fault
     }
+    return FaultOn(*road, *line);
+}
+
+std::string RoadPlacement::FaultOn(const Road& road, const CentreLine& line) const {
     try {
-        StartDistance(*road, *line);
+        StartDistance(road, line);
     } catch (const std::invalid_argument& fault) {
         return fault.what();
     }

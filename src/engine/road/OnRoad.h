@@ -24,6 +24,11 @@ public:
 
     /// Refuses, as the file loads, a place off the road above, when that road is known then.
     std::string Validate() const override;
+    /// Why this cannot be placed on `road`, whose centre line is `line`, or empty: a road checks so what a template
+    /// of its own placed, which finds the road only once it is put below it.
+    std::string FaultOn(const Road& road, const CentreLine& line) const;
+    /// Whether `road` is the one that this follows.
+    bool Follows(const Road& road) const { return FindRoad().Get() == &road; }
     static void Describe(Type<RoadPlacement>& type);
 
 protected:

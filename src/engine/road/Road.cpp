@@ -10,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshBatch.h"
 #include "engine/road/Generated.h"
+#include "engine/road/OnRoad.h"
 #include "engine/road/RoadFixtures.h"
 #include "engine/road/RoadLooks.h"
 #include "engine/road/RoadSolids.h"
@@ -86,7 +87,7 @@ std::string Road::Validate() const {
         for (const RoadStretch& stretch : layout.Stretches)
             if (!Style->Surfaces.contains(stretch.Surface))
                 return fmt::format("the road's style has no surface '{}'", stretch.Surface);
-        return {};
+        return PlacementFault();
     } catch (const SegmentFault& fault) {
         if (fault.Index < _segmentsAt.size() && !_segmentsAt[fault.Index].empty())
             return fmt::format("{}: {}", _segmentsAt[fault.Index], fault.what());
@@ -94,6 +95,24 @@ std::string Road::Validate() const {
     } catch (const std::invalid_argument& fault) {
         return fault.what();
     }
+}
+
+// A place written in the road's own file is checked as its line is read. One that a template put below the road, as a
+// level's course places its finish, met no road in its own file, and so is checked here, naming its line.
+std::string Road::PlacementFault() const {
+    const auto fileOf = [](const std::string* at) {
+        return at ? std::string_view(*at).substr(0, at->rfind(':')) : std::string_view();
+    };
+    std::optional<CentreLine> line;
+    for (const Ref<RoadPlacement>& placement : GetTransform().FindAllInChildren<RoadPlacement>(Inactive::Include)) {
+        if (!placement->DeclaredAt() || fileOf(placement->DeclaredAt()) == fileOf(DeclaredAt()) ||
+            !placement->Follows(*this))
+            continue;
+        if (!line) line.emplace(PlanLine());
+        if (std::string fault = placement->FaultOn(*this, *line); !fault.empty())
+            return fmt::format("{} ({})", fault, *placement->DeclaredAt());
+    }
+    return {};
 }
 
 RoadPoint Road::PointAt(float distance) const {

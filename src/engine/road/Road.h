@@ -66,6 +66,7 @@ protected:
 private:
     const RoadLayout& Layout() const;
     RoadLayout MakeLayout() const;
+    std::string PlacementFault() const;
     /// Counts the length of the line about to be made against the world's roads.
     void ChargeLength() const;
     void Build();

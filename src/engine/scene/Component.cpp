@@ -2,6 +2,7 @@
 
 #include "engine/core/Scheduler.h"
 #include "engine/core/Service.h"
+#include "engine/scene/LoadBudget.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -23,7 +24,8 @@ void Component::SetEnabled(bool enabled) {
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!GetSceneObject().IsActive()) return {};
-    return Service<Scheduler>().Start(this, GetSceneObject()._activeSpan, std::move(routine));
+    return Service<Scheduler>().Start(this, GetSceneObject()._activeSpan,
+                                      LoadBudget::Asker::Carried(std::move(routine), this));
 }
 
 void Component::StopRoutines() {

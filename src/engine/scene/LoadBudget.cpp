@@ -101,6 +101,29 @@ std::string LoadBudget::Asker::Current() {
     return {};
 }
 
+namespace {
+
+Routine Asking(Routine routine, std::string said, const Component* maker) {
+    for (;;) {
+        std::optional<Wait> wait;
+        {
+            // Both end before the routine waits: what asks is told by the steps that run, one at a time.
+            const LoadBudget::Asker started(said);
+            std::optional<LoadBudget::Asker> own;
+            if (maker) own.emplace(*maker);
+            wait = routine.Step();
+        }
+        if (!wait) co_return;
+        co_await *wait;
+    }
+}
+
+}  // namespace
+
+Routine LoadBudget::Asker::Carried(Routine routine, const Component* maker) {
+    return Asking(std::move(routine), Current(), maker);
+}
+
 std::string LoadBudget::Asker::Said() const {
     if (!_maker) return _said;
     // A component that code added has no line, but what added it may have.

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/Routine.h"
 #include "engine/scene/Tally.h"
 
 namespace engine {
@@ -168,6 +169,10 @@ struct LoadBudget {
 
         /// "file:line: Class.field" of the innermost that has a place; empty when none has.
         static std::string Current();
+
+        /// Runs each step of `routine` as what asks now, and as `maker` within that where it has a place: a routine
+        /// resumes in later frames, where nothing else would name what asks for the copies that it makes.
+        static Routine Carried(Routine routine, const Component* maker = nullptr);
 
     private:
         std::string Said() const;

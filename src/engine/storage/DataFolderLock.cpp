@@ -35,6 +35,22 @@ std::filesystem::path Normal(std::string_view folder) {
     return path.has_filename() ? path : path.parent_path();
 }
 
+/// Refuses to run on the data folder or the save in it (`kind`), which could not be opened or locked (`verb`) for
+/// `fault`, an errno: another copy holds it, or it cannot be kept to one copy at all.
+[[noreturn]] void Refuse(std::string_view verb, std::string_view kind, const std::string& path, int fault,
+                         std::string_view through = {}) {
+    const std::string_view one = kind == "save" ? "save" : "folder";
+    if (fault == EWOULDBLOCK)
+        throw DataFolderInUse(
+            fmt::format("another copy of the game is running on the {} {}{}; only one copy can use a "
+                        "{} at a time",
+                        kind, path, through, one));
+    throw DataFolderUnavailable(
+        fmt::format("cannot {} the {} {} ({}); the game runs only on a {} that it can keep to "
+                    "one copy at a time",
+                    verb, kind, path, std::strerror(fault), one));
+}
+
 }  // namespace
 
 DataFolderLock::DataFolderLock(const std::string& folder) : _folder(folder) {
@@ -43,20 +59,10 @@ DataFolderLock::DataFolderLock(const std::string& folder) : _folder(folder) {
 
     // Not inherited by a program the game starts, such as a browser, which would otherwise hold the folder.
     _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (_descriptor < 0)
-        throw DataFolderUnavailable(
-            fmt::format("cannot open the data folder {} ({}); the game runs only on a folder that "
-                        "it can keep to one copy at a time",
-                        folder, std::strerror(errno)));
+    if (_descriptor < 0) Refuse("open", "data folder", folder, errno);
     if (const int fault = Lock(_descriptor); fault != 0) {
         close(std::exchange(_descriptor, -1));
-        if (fault == EWOULDBLOCK)
-            throw DataFolderInUse("another copy of the game is running on the data folder " + folder +
-                                  "; only one copy can use a folder at a time");
-        throw DataFolderUnavailable(
-            fmt::format("cannot lock the data folder {} ({}); the game runs only on a folder that "
-                        "it can keep to one copy at a time",
-                        folder, std::strerror(fault)));
+        Refuse("lock", "data folder", folder, fault);
     }
 
     // Before anything reads the save: a copy that reaches it through a link from another folder is refused as one on
@@ -64,13 +70,7 @@ DataFolderLock::DataFolderLock(const std::string& folder) : _folder(folder) {
     const std::string save = (std::filesystem::path(folder) / "save.db").string();
     if (const int fault = HoldFile(save); fault != 0) {
         Release();
-        if (fault == EWOULDBLOCK)
-            throw DataFolderInUse("another copy of the game is running on the save " + save +
-                                  ", through another path; only one copy can use a save at a time");
-        throw DataFolderUnavailable(
-            fmt::format("cannot lock the save {} ({}); the game runs only on a save that it can keep to one "
-                        "copy at a time",
-                        save, std::strerror(fault)));
+        Refuse("lock", "save", save, fault, ", through another path");
     }
     Held().push_back(this);
 }

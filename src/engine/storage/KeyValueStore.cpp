@@ -125,12 +125,13 @@ bool KeyValueStore::Commit(int lockWaitMilliseconds) {
             _file->SetLockWait(0);
         } catch (const SaveFileError& error) {
             _file->SetLockWait(0);
-            ReportFailure(error.what());
+            ReportFailure(error.what(), error.IsHeld);
             return false;
         }
         _changes.clear();
     }
     // Also when a late open found nothing left to write: the save works again.
+    _isFaultTold = false;
     if (std::exchange(_isFailing, false)) Log::Info("{}: progress is saved again", _path);
     return true;
 }
@@ -176,7 +177,7 @@ bool KeyValueStore::TryOpen(int lockWaitMilliseconds) {
         }
     } catch (const SaveFileError& error) {
         _isHeld = error.IsHeld;
-        ReportFailure(error.what());
+        ReportFailure(error.what(), error.IsHeld);
         return false;
     } catch (const std::runtime_error& error) {
         _isHeld = false;
@@ -220,8 +221,14 @@ void KeyValueStore::KeepOff(std::string_view why, LogLevel level) {
                                   _path, why));
 }
 
-void KeyValueStore::ReportFailure(std::string_view fault) {
-    if (!std::exchange(_isFailing, true)) Log::Error("{}: progress cannot be saved for now: {}", _path, fault);
+void KeyValueStore::ReportFailure(std::string_view fault, bool isHeld) {
+    if (isHeld) {
+        if (!std::exchange(_isFailing, true))
+            Log::Warning("{}: another program is using the save; progress waits until it is free: {}", _path, fault);
+        return;
+    }
+    _isFailing = true;
+    if (!std::exchange(_isFaultTold, true)) Log::Error("{}: progress cannot be saved for now: {}", _path, fault);
 }
 
 void KeyValueStore::SetDamagedFileAside(std::string_view fault) {

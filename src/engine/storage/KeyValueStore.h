@@ -68,7 +68,9 @@ private:
     void Open(int lockWaitMilliseconds);
     void KeepOff(std::string_view why, LogLevel level);
     void SetDamagedFileAside(std::string_view fault);
-    void ReportFailure(std::string_view fault);
+    /// Says once why the store cannot save for now. A save that another process holds is a wait, which the game
+    /// handles, and so a warning; a fault of another kind, which no wait mends, is an error.
+    void ReportFailure(std::string_view fault, bool isHeld = false);
     void CommitFrame();
     void CommitBeforeQuitting();
 
@@ -77,8 +79,9 @@ private:
     SavedEntries _entries;
     SavedChanges _changes;
     bool _isFailing = false;
-    bool _isHeld = false;      ///< the last try to read the save found another process's lock
-    bool _isDetached = false;  ///< the save is out of this run's reach until it ends
+    bool _isFaultTold = false;  ///< an error has said why, since the store last saved
+    bool _isHeld = false;       ///< the last try to read the save found another process's lock
+    bool _isDetached = false;   ///< the save is out of this run's reach until it ends
     /// The first key that the run used before its save was read; none while the run has not.
     mutable std::optional<std::string> _usedUnread;
     int _framesUntilRetry = 0;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <tuple>
 
 #include "engine/Core.h"
+#include "engine/scene/Scenes.h"
 #include "foundation/events/EventController.h"
 #include "foundation/events/EventMessageChoice.h"
 
@@ -78,6 +80,16 @@ public:
         std::apply([&](auto... members) { (DescribeStart(type, *name++, members), ...); }, Start::Members);
         void (EventInvokerWithParameterBase::*raise)(Parameters...) = &EventInvokerWithParameterBase::Raise;
         type.Operation("Raise", raise);
+        // A scene to load is one of the project's by its build index; what other messages do with a number is theirs.
+        if constexpr (std::is_same_v<std::tuple<Parameters...>, std::tuple<int>>) {
+            type.Picks("scenes of the project",
+                       [](const EventInvokerWithParameterBase& invoker) -> std::optional<std::size_t> {
+                           if (invoker._eventMessageType != EventMessageType::Default ||
+                               invoker._defaultEventMessage != helpful::DefaultEventMessage::LoadScene)
+                               return std::nullopt;
+                           return engine::Scenes::BuildList().size();
+                       });
+        }
     }
 
 protected:

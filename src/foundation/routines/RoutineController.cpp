@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/Service.h"
+#include "engine/scene/LoadBudget.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/routines/RoutineManager.h"
 
@@ -48,7 +49,8 @@ RoutineTask RoutineController::StartRoutine(Owner owner, Routine routine, const 
     RoutineTask task;
     task._shared = std::make_shared<RoutineTask::Shared>(RoutineTask::Shared{owner, host, id});
     if (!id.empty()) std::exchange(registry._routines[id], task).Stop();
-    engine::StartRoutine(host, RoutineTask::Run(task, std::move(routine), std::move(onComplete)));
+    engine::StartRoutine(
+        host, RoutineTask::Run(task, engine::LoadBudget::Asker::Carried(std::move(routine)), std::move(onComplete)));
     return task;
 }
 

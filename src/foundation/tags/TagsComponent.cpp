@@ -20,12 +20,14 @@ void TagsSet::Describe(Type<TagsSet>& type) {
 void TagsComponent::Describe(Type<TagsComponent>& type) {
     type.Field("_tagsSets", &TagsComponent::_tagsSets);
     type.Field("_startTagsSetIndex", &TagsComponent::_startTagsSetIndex, engine::ranges::Indices);
-    type.Operation("SetTags", &TagsComponent::SetTags);
-    type.Operation("AddTag", &TagsComponent::AddTag);
-    type.Operation("RemoveAllTags", &TagsComponent::RemoveAllTags);
-    type.Operation("SwitchSet", &TagsComponent::SwitchSet);
-    type.Operation("RemoveTag", Overload<Ref<Tag>, int>(&TagsComponent::RemoveTag));
-    type.Operation("RemoveTag", Overload<const std::string&, int>(&TagsComponent::RemoveTag));
+    const auto sets = [](const TagsComponent& tags) { return tags._tagsSets.size(); };
+    type.Operation("SetTags", &TagsComponent::SetTags).Picks("tag sets", sets, 1);
+    type.Operation("AddTag", &TagsComponent::AddTag).Picks("tag sets", sets, 1);
+    type.Operation("RemoveAllTags", &TagsComponent::RemoveAllTags).Picks("tag sets", sets);
+    type.Operation("SwitchSet", &TagsComponent::SwitchSet).Picks("tag sets", sets);
+    type.Operation("RemoveTag", Overload<Ref<Tag>, int>(&TagsComponent::RemoveTag)).Picks("tag sets", sets, 1);
+    type.Operation("RemoveTag", Overload<const std::string&, int>(&TagsComponent::RemoveTag))
+        .Picks("tag sets", sets, 1);
     type.Notation("tags", [](TagsComponent& component, const Node& node, Reader& reader) {
         if (component._tagsSets.empty()) component._tagsSets.emplace_back();
         Codec<std::vector<Ref<Tag>>>::Read(component._tagsSets.front().Tags(), node, reader);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/OutOfMemory.h"
+#include "engine/scene/LoadBudget.h"
 #include "foundation/routines/RoutineController.h"
 
 namespace Tavrolin::Scripts::HelpfulScripts::Utils {
@@ -53,7 +54,7 @@ ENGINE_REGISTER(TimersController);
 int TimersController::StartTimer(double timeLeft, int timerTag, Scheduler scheduler, Callback<> onTimerEnd,
                                  bool inverse) {
     if (timerTag == 0) timerTag = FreeTag();
-    _timers[timerTag] = {timeLeft, {std::move(onTimerEnd)}};
+    _timers[timerTag] = {timeLeft, {{std::move(onTimerEnd), LoadBudget::Asker::Current()}}};
     RoutineController::StartRoutine(this, TimerRoutine(timerTag, scheduler, inverse),
                                     fmt::format("[TimersController]: Timer {}", timerTag));
     return timerTag;
@@ -79,7 +80,10 @@ void TimersController::WaitForPhysicsStep(Callback<> callback) {
 void TimersController::RemoveTimer(int timerTag, bool invokeCallback) {
     const auto removed = _timers.extract(timerTag);
     if (!removed || !invokeCallback) return;
-    for (const Callback<>& action : removed.mapped().Actions) action.CallUnguarded();
+    for (const EndAction& action : removed.mapped().Actions) {
+        const LoadBudget::Asker asker(action.Asker);
+        action.Call.CallUnguarded();
+    }
 }
 
 double TimersController::GetTimeLeftByTag(int timerTag) const {
@@ -88,7 +92,8 @@ double TimersController::GetTimeLeftByTag(int timerTag) const {
 }
 
 void TimersController::AddOnTimerEndAction(int timerTag, Callback<> onTimerEnd) {
-    if (ExpectRunning(timerTag)) _timers[timerTag].Actions.push_back(std::move(onTimerEnd));
+    if (ExpectRunning(timerTag))
+        _timers[timerTag].Actions.push_back({std::move(onTimerEnd), LoadBudget::Asker::Current()});
 }
 
 int TimersController::FreeTag() {

@@ -47,7 +47,13 @@ public:
     void WaitForPhysicsStep(engine::Callback<> callback);
 
 private:
-    using EndActions = std::vector<engine::Callback<>>;
+    /// What a timer calls at its end, and what asked for it: the copies that it asks for are credited to that, not to
+    /// the timers, which only called back.
+    struct EndAction {
+        engine::Callback<> Call;
+        std::string Asker;
+    };
+    using EndActions = std::vector<EndAction>;
 
     struct Timer {
         double Value = 0;

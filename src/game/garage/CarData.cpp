@@ -6,6 +6,7 @@
 #include "foundation/events/EventController.h"
 #include "foundation/saving/SaveController.h"
 #include "game/garage/CarDataHolder.h"
+#include "vehicle/adaptations/BikeController.h"
 #include "vehicle/core/CarController.h"
 
 namespace Data {
@@ -58,7 +59,14 @@ ENGINE_REGISTER(CarData);
 std::string CarData::Validate() const {
     const bool complete = ColorLibrary && AccelerationUpgrade && SpeedUpgrade && BreakUpgrade && HandlingUpgrade;
     if (!complete || Name.empty()) return "a vehicle needs a name, a colour library and four upgrade lines";
-    return VisualTemplate && GameTemplate ? "" : "a vehicle needs a template to show and one to drive";
+    if (!VisualTemplate || !GameTemplate) return "a vehicle needs a template to show and one to drive";
+    // The garage offers a vehicle for the levels of its Type, and a level drives whatever the template makes: a car
+    // level would be given a motorcycle, or a motorcycle level a car with no rider.
+    const bool motorcycle = GameTemplate->Find<Rudvane::BikeBase>() != nullptr;
+    if (motorcycle == (Type == VehicleType::Motorcycle)) return "";
+    const auto kind = [](bool motorcycle) { return motorcycle ? "a motorcycle" : "a car"; };
+    return fmt::format("{}: Type: {} says it is {}, but its GameTemplate ({}) gives {}", DeclaredAt("Type"),
+                       EnumName(Type), kind(!motorcycle), DeclaredAt("GameTemplate"), kind(motorcycle));
 }
 
 void CarData::Load() {

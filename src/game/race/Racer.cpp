@@ -28,6 +28,12 @@ std::vector<std::string_view> LinesOf(std::string_view text) {
     return lines;
 }
 
+/// The rivals' names, read once.
+struct Nicknames {
+    std::vector<std::string> Lines;
+    bool Read = false;
+};
+
 }  // namespace
 
 void Racer::Describe(Type<Racer>& type) {
@@ -40,12 +46,18 @@ Ref<CheckpointGenerator> Racer::CheckpointGenerator() const {
     return _raceController ? _raceController->CheckpointGenerator : nullptr;
 }
 
+void Racer::ReadNicknames() {
+    Nicknames& nicknames = Service<Nicknames>();
+    if (std::exchange(nicknames.Read, true) || !Content::Exists(NicknamesPath)) return;
+    // A file that cannot be read says why as it loads, and the rivals keep the name that stands for none.
+    if (const Ref<TextAsset> text = Content::Load<TextAsset>(NicknamesPath)) {
+        for (const std::string_view line : LinesOf(text->Text)) nicknames.Lines.emplace_back(line);
+    }
+}
+
 std::string Racer::GetNickname(std::span<const std::string> taken) {
-    if (!Content::Exists(NicknamesPath)) return FallbackName;
-    // A file that cannot be read has said why as it loaded.
-    const Ref<TextAsset> nicknames = Content::Load<TextAsset>(NicknamesPath);
-    if (!nicknames) return FallbackName;
-    std::vector<std::string_view> names = LinesOf(nicknames->Text);
+    ReadNicknames();
+    std::vector<std::string_view> names(Service<Nicknames>().Lines.begin(), Service<Nicknames>().Lines.end());
     // Two rivals of one name could not be told apart on the leaderboard, unless the list has run out.
     std::vector<std::string_view> free = names;
     std::erase_if(free, [taken](std::string_view name) { return std::ranges::find(taken, name) != taken.end(); });

@@ -22,6 +22,9 @@ public:
 
     /// A random line of the text "Nicknames", and one that is not taken while any is left.
     static std::string GetNickname(std::span<const std::string> taken = {});
+    /// Reads the names, unless they have been: the game does so at launch, so that a fault in the file is told then,
+    /// with its line, as a fault in a scene's files is told as the scene loads.
+    static void ReadNicknames();
 
     static void Describe(engine::Type<Racer>& type);
 

@@ -72,16 +72,60 @@ constexpr Role Roles[] = {
        LoaderHider}}},
 };
 
-}  // namespace
+/// The scenes that the demo's menus among `leads` offer.
+std::vector<std::string> DemoEntries(const Roots& leads) {
+    std::vector<std::string> scenes;
+    for (const engine::Ref<engine::Transform>& lead : leads) {
+        if (!lead) continue;
+        for (const auto& menu : lead->FindAllInChildren<Rudvane::Menu>(engine::Inactive::Include)) {
+            for (const Rudvane::Menu::ButtonScene& entry : menu->ButtonScenes) scenes.push_back(entry.Scene.SceneName);
+        }
+    }
+    return scenes;
+}
 
-std::string FaultOf(const std::string& scene, const Roots& roots, const std::string& file) {
-    const auto role = std::ranges::find(Roles, scene, &Role::Scene);
-    if (role == std::end(Roles)) return "";
-    for (const Need& need : role->Needs) {
+struct Lead {
+    std::string_view By;  ///< "as a scene that a Thing opens"
+    std::vector<std::string> (*Opens)(const Roots& leads) = nullptr;
+    std::array<Need, 2> Needs;
+};
+
+// What opens a scene gives it a part whatever its name: a scene that a demo menu's entry opens is one of the demo's,
+// and like each of those it must take the curtain down and offer the way back to the others.
+const Lead Leads[] = {
+    {"as a scene that a demo menu's entry opens",
+     &DemoEntries,
+     {{LoaderHider, {"a Menu, which Escape brings up to go to the demo's other scenes", &Holds<Rudvane::Menu>}}}},
+};
+
+std::string FaultIn(const std::array<Need, 2>& needs, const Roots& roots, const std::string& scene, std::string_view by,
+                    const std::string& file) {
+    for (const Need& need : needs) {
         if (need.Holds && !need.Holds(roots))
-            return fmt::format("{}:1: the scene {} cannot do its job: it needs {}", file, scene, need.What);
+            return fmt::format("{}:1: the scene {} cannot do its job{}{}: it needs {}", file, scene,
+                               by.empty() ? "" : " ", by, need.What);
     }
     return "";
+}
+
+}  // namespace
+
+std::string FaultOf(const std::string& scene, const Roots& roots, const std::string& file, const Roots& leads) {
+    if (const auto role = std::ranges::find(Roles, scene, &Role::Scene); role != std::end(Roles)) {
+        if (std::string fault = FaultIn(role->Needs, roots, scene, "", file); !fault.empty()) return fault;
+    }
+    for (const Lead& lead : Leads) {
+        const std::vector<std::string> opened = lead.Opens(leads);
+        if (std::ranges::find(opened, scene) == opened.end()) continue;
+        if (std::string fault = FaultIn(lead.Needs, roots, scene, lead.By, file); !fault.empty()) return fault;
+    }
+    return "";
+}
+
+std::vector<std::string> Opened(const Roots& leads) {
+    std::vector<std::string> scenes;
+    for (const Lead& lead : Leads) std::ranges::copy(lead.Opens(leads), std::back_inserter(scenes));
+    return scenes;
 }
 
 }  // namespace Game::SceneRoles

@@ -38,8 +38,9 @@ void SceneLoader::Describe(Type<SceneLoader>& type) {
     type.Field("_onSceneLoaderCloseAnimationIndexes", &SceneLoader::_onSceneLoaderCloseAnimationIndexes);
     type.Operation("ReloadScene", &SceneLoader::ReloadScene);
     type.Operation("HideSceneLoader", &SceneLoader::HideSceneLoader);
-    type.Operation("LoadScene", &SceneLoader::OnLoadScene);
-    type.Operation("LoadScene", Overload<int, bool>(&SceneLoader::LoadScene));
+    const auto scenes = [](const SceneLoader&) { return Scenes::BuildList().size(); };
+    type.Operation("LoadScene", &SceneLoader::OnLoadScene).Picks("scenes of the project", scenes);
+    type.Operation("LoadScene", Overload<int, bool>(&SceneLoader::LoadScene)).Picks("scenes of the project", scenes);
     type.Operation("ReloadScene", &SceneLoader::OnReloadScene);
 }
 ENGINE_REGISTER(SceneLoader);

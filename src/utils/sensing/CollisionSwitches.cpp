@@ -1,6 +1,7 @@
 #include "utils/sensing/CollisionSwitches.h"
 
 #include "engine/physics/Physics.h"
+#include "engine/scene/Layers.h"
 
 namespace Tavrolin::Scripts::HelpfulScripts::Utils {
 
@@ -33,7 +34,9 @@ void LayerSwitcher::Describe(Type<LayerSwitcher>& type) {
     type.Field("_sceneObjectsToSwitch", &LayerSwitcher::_sceneObjectsToSwitch);
     type.Field("_switchAllChildrenSceneObjects", &LayerSwitcher::_switchAllChildrenSceneObjects);
     type.Operation("SwitchLayer", Overload<>(&LayerSwitcher::SwitchLayer));
-    type.Operation("SwitchLayer", Overload<int>(&LayerSwitcher::SwitchLayer));
+    type.Operation("SwitchLayer", Overload<int>(&LayerSwitcher::SwitchLayer)).Picks("layers", [](const LayerSwitcher&) {
+        return std::size_t{Layers::Count};
+    });
 }
 ENGINE_REGISTER(LayerSwitcher);
 

@@ -14,7 +14,9 @@ void SettingsGraphicsSetter::Describe(Type<SettingsGraphicsSetter>& type) {
     type.Field("LowButtonInactive", &SettingsGraphicsSetter::LowButtonInactive);
     type.Field("HighButtonInactive", &SettingsGraphicsSetter::HighButtonInactive);
     type.Operation("Load", &SettingsGraphicsSetter::Load);
-    type.Operation("SetQuality", &SettingsGraphicsSetter::SetQuality);
+    // The setter offers the cheapest level and the one above it, with a button for each.
+    type.Operation("SetQuality", &SettingsGraphicsSetter::SetQuality)
+        .Picks("quality levels that it offers", [](const SettingsGraphicsSetter&) { return std::size_t{2}; });
 }
 ENGINE_REGISTER(SettingsGraphicsSetter);
 

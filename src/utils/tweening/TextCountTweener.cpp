@@ -80,7 +80,9 @@ void TextCountTweener::Describe(Type<TextCountTweener>& type) {
     type.Field("_animateOnStart", &TextCountTweener::_animateOnStart);
     type.Field("_textCountAnimatorInfos", &TextCountTweener::_textCountAnimatorInfos);
     type.Operation("StartTextTweens", &TextCountTweener::StartTextTweens);
-    type.Operation("StartTextTween", Overload<int>(&TextCountTweener::StartTextTween));
+    type.Operation("StartTextTween", Overload<int>(&TextCountTweener::StartTextTween))
+        .Picks("texts that it counts",
+               [](const TextCountTweener& tweener) { return tweener._textCountAnimatorInfos.size(); });
     type.Operation("StopTweenByText", Overload<Ref<Text>>(&TextCountTweener::StopTweenByText));
     type.Operation("StopTweenByText", Overload<Ref<Text>, bool>(&TextCountTweener::StopTweenByText));
     type.Operation("StopTweenByID", Overload<int>(&TextCountTweener::StopTweenByID));

@@ -159,9 +159,10 @@ void Tweener::Describe(Type<Tweener>& type) {
         tweener._startOnAwake = true;
         Codec<std::vector<int>>::Read(tweener._tweensOnStart, node, reader);
     });
-    type.Operation("StartTween", Overload<int>(&Tweener::StartTween));
-    type.Operation("StopTween", &Tweener::StopTween);
-    type.Operation("StopTweenWithComplete", &Tweener::StopTweenWithComplete);
+    const auto tweens = [](const Tweener& tweener) { return tweener._tweenInfos.size(); };
+    type.Operation("StartTween", Overload<int>(&Tweener::StartTween)).Picks("tweens", tweens);
+    type.Operation("StopTween", &Tweener::StopTween).Picks("tweens", tweens);
+    type.Operation("StopTweenWithComplete", &Tweener::StopTweenWithComplete).Picks("tweens", tweens);
     type.Operation("StopAllTweens", &Tweener::StopAllTweens);
     type.Operation("StopById", &Tweener::StopById);
     type.Operation("StopByIdWithComplete", &Tweener::StopByIdWithComplete);

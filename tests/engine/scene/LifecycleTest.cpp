@@ -5,6 +5,7 @@
 #include "engine/core/Background.h"
 #include "engine/core/Parallel.h"
 #include "engine/core/Task.h"
+#include "engine/scene/LoadBudget.h"
 #include "engine/scene/Scenes.h"
 #include "support/EngineTest.h"
 
@@ -178,6 +179,29 @@ TEST_F(LifecycleTest, ASceneThatTheCheckRefusesIsToldBeforeTheOldSceneGoes) {
     EXPECT_EQ(Scenes::ActiveName(), "Second");
     EXPECT_THAT(asked, ElementsAre("Bare", "Second"));
     EXPECT_THAT(refused, ElementsAre("Bare"));
+}
+
+Routine RecordAsker(std::vector<std::string>& asked) {
+    asked.push_back(LoadBudget::Asker::Current());
+    co_await NextFrame();
+    asked.push_back(LoadBudget::Asker::Current());
+}
+
+TEST_F(LifecycleTest, ARoutineAsksForCopiesAsWhatStartedItInEveryFrame) {
+    const Ref<HookTracer> tracer =
+        Spawn("{name: Tracer, components: [HookTracer: {Steps: false}]}")->Find<HookTracer>();
+    const Ref<HookTracer> made = Make<HookTracer>();
+    std::vector<std::string> asked;
+    {
+        const LoadBudget::Asker asker("levels/001.yaml:4: Spawner._objectsToSpawn[0]");
+        tracer->StartRoutine(RecordAsker(asked));
+        made->StartRoutine(RecordAsker(asked));  // made by code, it has no line of its own
+    }
+    RunFrames(2);
+    ASSERT_TRUE(tracer->DeclaredAt());
+    const std::string own = *tracer->DeclaredAt() + ": HookTracer";
+    EXPECT_THAT(asked, ElementsAre(own, "levels/001.yaml:4: Spawner._objectsToSpawn[0]", own,
+                                   "levels/001.yaml:4: Spawner._objectsToSpawn[0]"));
 }
 
 TEST_F(LifecycleTest, AnExceptionEndsOnlyItsOwnHookAndIsLoggedOnce) {

@@ -52,6 +52,15 @@ protected:
     }
 
     static KeyValueStore& Store() { return Service<KeyValueStore>(); }
+
+    /// A save that another program holds is waited for, which the game handles: that is a warning that says so, and
+    /// no error.
+    bool WaitedForTheSave() {
+        return !TookError("cannot be saved") && std::ranges::any_of(Log::Entries(), [](const LogEntry& entry) {
+            return entry.Level == LogLevel::Warning &&
+                   entry.Text.find("another program is using the save") != std::string::npos;
+        });
+    }
 };
 
 TEST_F(StorageTest, AFramesWritesReachTheDiskAtItsEndAndOutliveTheRun) {
@@ -170,7 +179,7 @@ TEST_F(StorageTest, ASaveLockedDuringPlayStallsNoFrameAndGetsEveryChangeOnceFree
         slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count());
     }
     EXPECT_LT(slowest, 0.1);
-    EXPECT_TRUE(TookError("cannot be saved"));
+    EXPECT_TRUE(WaitedForTheSave());
     EXPECT_TRUE(Store().IsFailing());
 
     lock.reset();
@@ -223,7 +232,7 @@ TEST_F(StorageTest, ARunThatUsedTheStoreBeforeItsSaveWasReadNeverWritesIntoIt) {
         use();
         EXPECT_TRUE(Store().IsHeld()) << what;
         RunFrames(100);
-        EXPECT_TRUE(TookError("cannot be saved")) << what;
+        EXPECT_TRUE(WaitedForTheSave()) << what;
 
         lock.reset();
         EXPECT_FALSE(Store().TryRead()) << what;
@@ -247,7 +256,7 @@ TEST_F(StorageTest, ASaveReadLateIsTheRunsOwnWhenNothingUsedTheStoreBeforeOrItIs
     auto lock = Connect("BEGIN EXCLUSIVE");
     EXPECT_FALSE(Store().TryRead());
     EXPECT_TRUE(Store().IsHeld());
-    EXPECT_TRUE(TookError("cannot be saved"));
+    EXPECT_TRUE(WaitedForTheSave());
     lock.reset();
     EXPECT_TRUE(Store().TryRead());
     EXPECT_FALSE(Store().IsFailing());
@@ -262,7 +271,7 @@ TEST_F(StorageTest, ASaveReadLateIsTheRunsOwnWhenNothingUsedTheStoreBeforeOrItIs
     lock = Connect("BEGIN EXCLUSIVE");
     Store().SetInt("coins", 30);
     RunFrames();
-    EXPECT_TRUE(TookError("cannot be saved"));
+    EXPECT_TRUE(WaitedForTheSave());
     lock.reset();
     EXPECT_TRUE(RunUntil([] { return !Store().IsFailing(); }, 30));
     Relaunch();
@@ -275,7 +284,7 @@ TEST_F(StorageTest, ARunPlayedWithoutItsSaveLeavesItAsItWas) {
     const std::string before = SavedRows(SavePath());
     auto lock = Connect("BEGIN EXCLUSIVE");
     EXPECT_FALSE(Store().TryRead());
-    EXPECT_TRUE(TookError("cannot be saved"));
+    EXPECT_TRUE(WaitedForTheSave());
     Store().Detach();
     EXPECT_FALSE(Store().IsHeld());
     Store().SetInt("coins", 5);
@@ -314,7 +323,7 @@ TEST_F(StorageTest, QuittingWaitsAMomentForALockToGo) {
     auto lock = Connect("BEGIN EXCLUSIVE");
     Store().SetInt("coins", 40);
     RunFrames();
-    EXPECT_TRUE(TookError("cannot be saved"));
+    EXPECT_TRUE(WaitedForTheSave());
 
     std::thread releaser([&lock] {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));

@@ -179,6 +179,21 @@ TEST_F(Timers, RestartingRemovingAndFailing) {
     EXPECT_THAT(TakeErrors(), ElementsAre("[TimersController]: First create a timer with the same tag"));
 }
 
+TEST_F(Timers, WhatATimerCallsAsksForCopiesAsWhatStartedIt) {
+    std::vector<std::string> asked;
+    const Callback<> note{Owner::Application(), [&asked] { asked.push_back(LoadBudget::Asker::Current()); }};
+    {
+        const LoadBudget::Asker asker("levels/001.yaml:9: SpawnerController");
+        Controller.StartTimer(2, 7, Clock::Frame, note);
+    }
+    {
+        const LoadBudget::Asker asker("levels/001.yaml:12: TimerEvent");
+        Controller.AddOnTimerEndAction(7, note);
+    }
+    RunFrames(4);
+    EXPECT_THAT(asked, ElementsAre("levels/001.yaml:9: SpawnerController", "levels/001.yaml:12: TimerEvent"));
+}
+
 TEST_F(Timers, ATimerRestartedFromItsOwnEndIsStillCountedOnce) {
     Controller.StartTimer(1, 7, Clock::Frame,
                           {Owner::Application(), [&] { Controller.StartTimer(50, 7, Clock::Frame); }});
