@@ -57,6 +57,11 @@ levels/001.yaml|sed -i 's#^template: .*#template: themes/nowhere#' levels/001.ya
 vehicles/base/window.yaml|sed -i 's/WindowMaterialIndex: 0/WindowMaterialIndex: -5/' vehicles/base/window.yaml|vehicles/base/window.yaml:4: a material index
 vehicles/cars/hatchback.yaml:5: Gearbox.GearsRatio needs a forward gear|sed -i 's/GearsRatio: \[.*\]/GearsRatio: []/' vehicles/cars/hatchback.yaml|vehicles/cars/hatchback.yaml:5: Gearbox.GearsRatio needs a forward gear
 vehicles/cars/hatchback.yaml:7: GearsRatio: 0|sed -i 's/GearsRatio: \[.*\]/GearsRatio: [0, 0, 0, 0, 0]/' vehicles/cars/hatchback.yaml|vehicles/cars/hatchback.yaml:7: GearsRatio: 0 is not within 0.3 to 10
+strings/en/game.yaml:3: level: nothing fills %LEVL%|sed -i 's/level: Level %LEVEL%/level: Level %LEVL% {0}/' strings/en/game.yaml|strings/en/game.yaml:3: level: nothing fills %LEVL% into this string
+strings/en/game.yaml:3: level: this string lacks %LEVEL%|sed -i 's/level: Level %LEVEL%/level: Level/' strings/en/game.yaml|strings/en/game.yaml:3: level: this string lacks %LEVEL%, which the game fills in
+strings/en/game.yaml:2: there is no string 'level'|sed -i '/^  level: /d' strings/en/game.yaml|strings/en/game.yaml:2: there is no string 'level', which the game shows
+strings/de/game.yaml:3: level: nothing fills {0}|mkdir strings/de && printf 'type: StringTable\nEntries:\n  level: Stufe {0}\n' > strings/de/game.yaml && sed -i 's/^language: en /language: de /' settings.yaml|strings/de/game.yaml:3: level: nothing fills \\{0\\} into this string
+popups/level_start.yaml:4: _levelLocalizedString: 'game/title'|echo '  title: Hairpin' >> strings/en/game.yaml && sed -i 's#_levelLocalizedString: game/level#_levelLocalizedString: game/title#' popups/level_start.yaml|popups/level_start.yaml:4: _levelLocalizedString: 'game/title' is not a string that shows the level's number
 menu/play_buttons.yaml|sed -i 's#{_gameInfo: levels/game_info, #{#' menu/play_buttons.yaml|menu/play_buttons.yaml:52: CurrentLevelDrawer needs a _gameInfo
 menu/play_buttons.yaml:4: LastLevelSelector needs a _itemInfoList|sed -i '4s#, _itemInfoList: levels/index##' menu/play_buttons.yaml|menu/play_buttons.yaml:4: LastLevelSelector needs a _itemInfoList
 popups/levels.yaml:5: LevelsPopup needs a _itemInfoList|sed -i '7d' popups/levels.yaml|popups/levels.yaml:5: LevelsPopup needs a _itemInfoList
