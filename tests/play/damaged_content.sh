@@ -57,6 +57,7 @@ levels/001.yaml|sed -i 's#^template: .*#template: themes/nowhere#' levels/001.ya
 vehicles/base/window.yaml|sed -i 's/WindowMaterialIndex: 0/WindowMaterialIndex: -5/' vehicles/base/window.yaml|vehicles/base/window.yaml:4: a material index
 vehicles/cars/hatchback.yaml:5: Gearbox.GearsRatio needs a forward gear|sed -i 's/GearsRatio: \[.*\]/GearsRatio: []/' vehicles/cars/hatchback.yaml|vehicles/cars/hatchback.yaml:5: Gearbox.GearsRatio needs a forward gear
 vehicles/cars/hatchback.yaml:7: GearsRatio: 0|sed -i 's/GearsRatio: \[.*\]/GearsRatio: [0, 0, 0, 0, 0]/' vehicles/cars/hatchback.yaml|vehicles/cars/hatchback.yaml:7: GearsRatio: 0 is not within 0.3 to 10
+vehicles/base/bike.yaml:18: Gearbox: a first gear of 0.3|sed -i 's/GearsRatio: \[3.5,/GearsRatio: [0.3,/' vehicles/base/bike.yaml|vehicles/base/bike.yaml:18: Gearbox: a first gear of 0.3 with a final drive of 4 comes to 1.2, and at least 2 pulls away
 strings/en/game.yaml:3: level: nothing fills %LEVL%|sed -i 's/level: Level %LEVEL%/level: Level %LEVL% {0}/' strings/en/game.yaml|strings/en/game.yaml:3: level: nothing fills %LEVL% into this string
 strings/en/game.yaml:3: level: this string lacks %LEVEL%|sed -i 's/level: Level %LEVEL%/level: Level/' strings/en/game.yaml|strings/en/game.yaml:3: level: this string lacks %LEVEL%, which the game fills in
 strings/en/game.yaml:2: there is no string 'level'|sed -i '/^  level: /d' strings/en/game.yaml|strings/en/game.yaml:2: there is no string 'level', which the game shows

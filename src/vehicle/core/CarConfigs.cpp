@@ -8,7 +8,7 @@ constexpr engine::ValueRange Rpm{0, 100'000};
 /// Speeds, and rates of the steering's turn in degrees a second, which the aids read without a sign.
 constexpr engine::ValueRange ForwardSpeeds{0, engine::ranges::Speeds.High};
 /// A gear's ratio, and the final drive's. Every gear drives: a ratio of 0 would leave the car in neutral, and the
-/// shifts divide by it. A first gear that with the final drive comes under about 2 cannot pull away.
+/// shifts divide by it. The controller also holds the first gear with the final drive to what pulls away.
 constexpr engine::ValueRange GearRatios{0.3, 10};
 constexpr engine::ValueRange FinalRatios{1, 10};
 }  // namespace
