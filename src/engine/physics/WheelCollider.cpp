@@ -100,6 +100,8 @@ constexpr ValueRange Masses{1, 300};       // kg
 constexpr ValueRange Travels{0.02, 0.6};   // m
 constexpr ValueRange Springs{1'000, 1e6};  // N/m
 constexpr ValueRange Dampers{0, 300'000};  // N s/m
+// A car's top speed halves at 10, and at 100 it cannot climb.
+constexpr ValueRange SpinDampings{0, 10};
 }  // namespace
 
 void WheelCollider::Describe(Type<WheelCollider>& type) {
@@ -110,7 +112,7 @@ void WheelCollider::Describe(Type<WheelCollider>& type) {
     type.Field("SuspensionDistance", &WheelCollider::SuspensionDistance, Travels);
     type.Field("Spring", &WheelCollider::Spring, Springs);
     type.Field("Damper", &WheelCollider::Damper, Dampers);
-    type.Field("SpinDamping", &WheelCollider::SpinDamping, ranges::Forces);
+    type.Field("SpinDamping", &WheelCollider::SpinDamping, SpinDampings);
     type.Field("RollingResistance", &WheelCollider::RollingResistance, ranges::Factors);
     type.Field("GripHeight", &WheelCollider::GripHeight, ranges::Offsets);
     type.Field("ForwardFriction", &WheelCollider::ForwardFriction);
