@@ -57,6 +57,14 @@ levels/game_info.yaml|sed -i 's#levels/001,#~,#' levels/index.yaml|levels/game_i
 levels/game_info.yaml|sed -i '/^  - {type: LevelItemInfo/d; s/^_objects:$/_objects: []/' levels/index.yaml|levels/game_info.yaml:1: the list of levels 'levels/index' holds none
 levels/001.yaml|sed -i 's#^template: .*#template: themes/nowhere#' levels/001.yaml|levels/001.yaml:[0-9]+:
 vehicles/base/window.yaml|sed -i 's/WindowMaterialIndex: 0/WindowMaterialIndex: -5/' vehicles/base/window.yaml|vehicles/base/window.yaml:4: a material index
+vehicles/cars/hatchback.yaml:5: Gearbox.GearsRatio needs a forward gear|sed -i 's/GearsRatio: \[.*\]/GearsRatio: []/' vehicles/cars/hatchback.yaml|vehicles/cars/hatchback.yaml:5: Gearbox.GearsRatio needs a forward gear
+vehicles/cars/hatchback.yaml:7: GearsRatio: 0|sed -i 's/GearsRatio: \[.*\]/GearsRatio: [0, 0, 0, 0, 0]/' vehicles/cars/hatchback.yaml|vehicles/cars/hatchback.yaml:7: GearsRatio: 0 is not within 0.3 to 10
+vehicles/base/bike.yaml:18: Gearbox: a first gear of 0.3|sed -i 's/GearsRatio: \[3.5,/GearsRatio: [0.3,/' vehicles/base/bike.yaml|vehicles/base/bike.yaml:18: Gearbox: a first gear of 0.3 with a final drive of 4 comes to 1.2, and at least 2 pulls away
+strings/en/game.yaml:3: level: nothing fills %LEVL%|sed -i 's/level: Level %LEVEL%/level: Level %LEVL% {0}/' strings/en/game.yaml|strings/en/game.yaml:3: level: nothing fills %LEVL% into this string
+strings/en/game.yaml:3: level: this string lacks %LEVEL%|sed -i 's/level: Level %LEVEL%/level: Level/' strings/en/game.yaml|strings/en/game.yaml:3: level: this string lacks %LEVEL%, which the game fills in
+strings/en/game.yaml:2: there is no string 'level'|sed -i '/^  level: /d' strings/en/game.yaml|strings/en/game.yaml:2: there is no string 'level', which the game shows
+strings/de/game.yaml:3: level: nothing fills {0}|mkdir strings/de && printf 'type: StringTable\nEntries:\n  level: Stufe {0}\n' > strings/de/game.yaml && sed -i 's/^language: en /language: de /' settings.yaml|strings/de/game.yaml:3: level: nothing fills \\{0\\} into this string
+popups/level_start.yaml:4: _levelLocalizedString: 'game/title'|echo '  title: Hairpin' >> strings/en/game.yaml && sed -i 's#_levelLocalizedString: game/level#_levelLocalizedString: game/title#' popups/level_start.yaml|popups/level_start.yaml:4: _levelLocalizedString: 'game/title' is not a string that shows the level's number
 menu/play_buttons.yaml|sed -i 's#{_gameInfo: levels/game_info, #{#' menu/play_buttons.yaml|menu/play_buttons.yaml:52: CurrentLevelDrawer needs a _gameInfo
 menu/play_buttons.yaml:4: LastLevelSelector needs a _itemInfoList|sed -i '4s#, _itemInfoList: levels/index##' menu/play_buttons.yaml|menu/play_buttons.yaml:4: LastLevelSelector needs a _itemInfoList
 popups/levels.yaml:5: LevelsPopup needs a _itemInfoList|sed -i '7d' popups/levels.yaml|popups/levels.yaml:5: LevelsPopup needs a _itemInfoList
@@ -64,6 +72,14 @@ popups/levels.yaml:13: ItemViewsListCreator needs a _itemInfoList|sed -i '16d' p
 levels/001.yaml|echo '  - {template: play/kill_zone, with: {size: [1e38, 1, 1]}}' >> levels/001.yaml|levels/001.yaml:[0-9]+: Size: 1e\\+38 is not within
 levels/001.yaml|sed -i 's/^road:/scale: 1e37\nroad:/' levels/001.yaml|levels/001.yaml:[0-9]+: scale: 1e\\+37 is not within
 vehicles/base/car.yaml|sed -i 's/Mass: [0-9]*/Mass: -5/' vehicles/base/car.yaml|vehicles/base/car.yaml:[0-9]+: Mass: -5 is not within
+vehicles/base/car.yaml:33: Mass: 0.001|sed -i 's/Mass: 1100,/Mass: 0.001,/' vehicles/base/car.yaml|vehicles/base/car.yaml:33: Mass: 0.001 is not within 1 to 10000
+vehicles/base/bike.yaml:9: Mass: 0.01|sed -i 's/Mass: 240,/Mass: 0.01,/' vehicles/base/bike.yaml|vehicles/base/bike.yaml:9: Mass: 0.01 is not within
+vehicles/base/bike.yaml:18: the RigidBody's Mass for a vehicle|sed -i 's/Mass: 240,/Mass: 2,/' vehicles/base/bike.yaml|vehicles/base/bike.yaml:18: the RigidBody's Mass for a vehicle: 2 is not within 4 to 10000
+vehicles/cars/muscle.yaml:7: the RigidBody's Mass for a vehicle|sed -i 's/Mass: 1500/Mass: 3/' vehicles/cars/muscle.yaml|vehicles/cars/muscle.yaml:7: the RigidBody's Mass for a vehicle: 3 is not within
+vehicles/base/wheel.yaml:7: Mass: 1e-09|sed -i 's/Mass: 25/Mass: 1e-9/' vehicles/base/wheel.yaml|vehicles/base/wheel.yaml:7: Mass: 1e-09 is not within 1 to 300
+vehicles/base/wheel.yaml:10: Spring: 0|sed -i 's/Spring: 24500/Spring: 0/' vehicles/base/wheel.yaml|vehicles/base/wheel.yaml:10: Spring: 0 is not within
+vehicles/base/wheel.yaml:8: SuspensionDistance: 0|sed -i 's/SuspensionDistance: 0.28/SuspensionDistance: 0/' vehicles/base/wheel.yaml|vehicles/base/wheel.yaml:8: SuspensionDistance: 0 is not within
+vehicles/base/bike_wheel.yaml:5: Radius: 0.001|sed -i 's/Radius: 0.33/Radius: 0.001/' vehicles/base/bike_wheel.yaml|vehicles/base/bike_wheel.yaml:5: Radius: 0.001 is not within
 themes/coast/land.yaml|sed -i 's/Radius: 4.6/Radius: -1e6/' themes/coast/land.yaml|themes/coast/land.yaml:[0-9]+: Radius: -1000000 is not within
 themes/coast/sky.yaml:16|sed -i '16s/Height: \[1, 2.4\]/Height: [0, 2.4]/' themes/coast/sky.yaml|themes/coast/sky.yaml:16: Height: 0 is not within 0.1 to 90
 themes/coast/sky.yaml:10|sed -i 's/Clouds: 0.55/Clouds: 55/' themes/coast/sky.yaml|themes/coast/sky.yaml:10: Clouds: 55 is not within 0 to 1

@@ -205,9 +205,14 @@ std::string RigidBody::Validate() const {
     return _centerOfMass.value_or(Vector3::Zero).IsFinite() ? "" : "CenterOfMass must be finite";
 }
 
+namespace {
+// From a part of a rag doll to a loaded lorry. What rides on wheels is held to more, by its controller.
+constexpr ValueRange Masses{1, 10'000};  // kg
+}  // namespace
+
 void RigidBody::Describe(Type<RigidBody>& type) {
     type.ExecutionOrder(BodyOrder);
-    type.Field("Mass", &RigidBody::_mass, ranges::Masses);
+    type.Field("Mass", &RigidBody::_mass, Masses);
     type.Field("Drag", &RigidBody::_drag, ranges::Factors);
     type.Field("AngularDrag", &RigidBody::_angularDrag, ranges::Factors);
     type.Field("UseGravity", &RigidBody::_useGravity);

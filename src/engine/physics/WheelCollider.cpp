@@ -90,15 +90,29 @@ void WheelCollider::SceneShifted(Vector3 offset) {
     _wheel->Point += offset;
 }
 
+namespace {
+// What a car and a motorcycle still drive on, through a level at 30 and at 90 frames a second, with the rest of their
+// tuning as shipped. A smaller wheel stalls on the road's seams and a larger one turns over a motorcycle; a wheel
+// lighter than a kilogram or a travel shorter than 2 cm leaves nothing for the solver to damp, and a spring under
+// 1000 N/m lets the body rest on its wheels.
+constexpr ValueRange Radii{0.15, 0.6};     // m
+constexpr ValueRange Masses{1, 300};       // kg
+constexpr ValueRange Travels{0.02, 0.6};   // m
+constexpr ValueRange Springs{1'000, 1e6};  // N/m
+constexpr ValueRange Dampers{0, 300'000};  // N s/m
+// A car's top speed halves at 10, and at 100 it cannot climb.
+constexpr ValueRange SpinDampings{0, 10};
+}  // namespace
+
 void WheelCollider::Describe(Type<WheelCollider>& type) {
     type.ExecutionOrder(WheelOrder);
     type.Field("Center", &WheelCollider::Center, ranges::Offsets);
-    type.Field("Radius", &WheelCollider::Radius, ranges::Sizes);
-    type.Field("Mass", &WheelCollider::Mass, ranges::Masses);
-    type.Field("SuspensionDistance", &WheelCollider::SuspensionDistance, ranges::Sizes);
-    type.Field("Spring", &WheelCollider::Spring, ranges::Forces);
-    type.Field("Damper", &WheelCollider::Damper, ranges::Forces);
-    type.Field("SpinDamping", &WheelCollider::SpinDamping, ranges::Forces);
+    type.Field("Radius", &WheelCollider::Radius, Radii);
+    type.Field("Mass", &WheelCollider::Mass, Masses);
+    type.Field("SuspensionDistance", &WheelCollider::SuspensionDistance, Travels);
+    type.Field("Spring", &WheelCollider::Spring, Springs);
+    type.Field("Damper", &WheelCollider::Damper, Dampers);
+    type.Field("SpinDamping", &WheelCollider::SpinDamping, SpinDampings);
     type.Field("RollingResistance", &WheelCollider::RollingResistance, ranges::Factors);
     type.Field("GripHeight", &WheelCollider::GripHeight, ranges::Offsets);
     type.Field("ForwardFriction", &WheelCollider::ForwardFriction);

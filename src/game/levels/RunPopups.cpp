@@ -15,16 +15,25 @@ using helpful::MessageArguments;
 
 namespace {
 
+constexpr std::string_view LevelPlaceholder = "%LEVEL%";
+/// The strings that announce a level, which `ShowLevelText` formats.
+const StringFills LevelTexts{{"game/level", "game/level_finished"}, {LevelPlaceholder}};
+
 void ShowLevelText(Ref<Text> field, const LocalizedString& pattern, long long number) {
     if (!field) return;
     field->SetText("");
     const auto show = [field, number](std::string text) {
-        constexpr std::string_view Placeholder = "%LEVEL%";
-        for (std::size_t at; (at = text.find(Placeholder)) != text.npos;)
-            text.replace(at, Placeholder.size(), std::to_string(number));
+        for (std::size_t at; (at = text.find(LevelPlaceholder)) != text.npos;)
+            text.replace(at, LevelPlaceholder.size(), std::to_string(number));
         field->SetText(text);
     };
     pattern.LookUp({field, show});
+}
+
+/// Why a popup may not show `string` with the level's number in it.
+std::string RefuseLevelText(std::string_view field, const LocalizedString& string) {
+    if (string.IsEmpty() || LevelTexts.Declares(string)) return "";
+    return fmt::format("{}: '{}/{}' is not a string that shows the level's number", field, string.Table, string.Key);
 }
 
 }  // namespace
@@ -50,6 +59,10 @@ void LevelStartPopup::Describe(Type<LevelStartPopup>& type) {
 }
 ENGINE_REGISTER(LevelStartPopup);
 
+std::string LevelStartPopup::Validate() const {
+    return RefuseLevelText("_levelLocalizedString", _levelLocalizedString);
+}
+
 void LevelStartPopup::InitializePopup(Ref<helpful::PopupInfo> popupInfo, const MessageArguments& args) {
     constexpr long long LevelsPerPass = 85;
     PopupUI::InitializePopup(popupInfo, args);
@@ -69,6 +82,10 @@ void LevelFinishPopup::Describe(Type<LevelFinishPopup>& type) {
     type.Operation("RestartGame", &LevelFinishPopup::RestartGame);
 }
 ENGINE_REGISTER(LevelFinishPopup);
+
+std::string LevelFinishPopup::Validate() const {
+    return RefuseLevelText("_levelFinishLocalizedString", _levelFinishLocalizedString);
+}
 
 void LevelFinishPopup::InitializePopup(Ref<helpful::PopupInfo> popupInfo, const MessageArguments& args) {
     PopupUI::InitializePopup(popupInfo, args);

@@ -30,6 +30,7 @@ public:
     void InitializePopup(engine::Ref<helpful::PopupInfo> popupInfo, const helpful::MessageArguments& args) override;
 
     static void Describe(engine::Type<LevelStartPopup>& type);
+    std::string Validate() const override;
 
 private:
     engine::Ref<DataAssets::GameInfo> _gameInfo;
@@ -44,6 +45,7 @@ public:
     void RestartGame();
 
     static void Describe(engine::Type<LevelFinishPopup>& type);
+    std::string Validate() const override;
 
 private:
     engine::Ref<DataAssets::GameInfo> _gameInfo;

@@ -74,7 +74,9 @@ private:
 /// The package's motorcycle: in the air it rolls back upright.
 class BikeController : public BikeBase {
 public:
-    std::string Validate() const override { return FrontFork && RearFork ? "" : "this motorcycle needs both forks"; }
+    std::string Validate() const override {
+        return FrontFork && RearFork ? CarController::Validate() : "this motorcycle needs both forks";
+    }
 
 protected:
     engine::Vector3 LeanReference() const override {

@@ -7,6 +7,10 @@ namespace {
 constexpr engine::ValueRange Rpm{0, 100'000};
 /// Speeds, and rates of the steering's turn in degrees a second, which the aids read without a sign.
 constexpr engine::ValueRange ForwardSpeeds{0, engine::ranges::Speeds.High};
+/// A gear's ratio, and the final drive's. Every gear drives: a ratio of 0 would leave the car in neutral, and the
+/// shifts divide by it. The controller also holds the first gear with the final drive to what pulls away.
+constexpr engine::ValueRange GearRatios{0.3, 10};
+constexpr engine::ValueRange FinalRatios{1, 10};
 }  // namespace
 
 void EngineConfig::Describe(engine::Type<EngineConfig>& type) {
@@ -37,10 +41,10 @@ void GearboxConfig::Describe(engine::Type<GearboxConfig>& type) {
     type.Field("ChangeUpGearTime", &GearboxConfig::ChangeUpGearTime, engine::ranges::Durations);
     type.Field("ChangeDownGearTime", &GearboxConfig::ChangeDownGearTime, engine::ranges::Durations);
     type.Field("AutomaticGearBox", &GearboxConfig::AutomaticGearBox);
-    type.Field("GearsRatio", &GearboxConfig::GearsRatio, engine::ranges::Factors);
-    type.Field("MainRatio", &GearboxConfig::MainRatio, engine::ranges::Factors);
+    type.Field("GearsRatio", &GearboxConfig::GearsRatio, GearRatios);
+    type.Field("MainRatio", &GearboxConfig::MainRatio, FinalRatios);
     type.Field("HasRGear", &GearboxConfig::HasRGear);
-    type.Field("ReversGearRatio", &GearboxConfig::ReversGearRatio, engine::ranges::Factors);
+    type.Field("ReversGearRatio", &GearboxConfig::ReversGearRatio, GearRatios);
 }
 
 void SteerConfig::Describe(engine::Type<SteerConfig>& type) {

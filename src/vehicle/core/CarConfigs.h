@@ -42,7 +42,7 @@ struct GearboxConfig {
     float ChangeDownGearTime = 0.2f;  ///< s without drive
     bool AutomaticGearBox = true;
     std::vector<float> GearsRatio;  ///< first gear first
-    float MainRatio = 0;
+    float MainRatio = 1;            ///< the final drive, by which every gear is multiplied
     bool HasRGear = true;
     float ReversGearRatio = 0;  ///< positive
 

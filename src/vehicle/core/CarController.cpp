@@ -35,6 +35,28 @@ void CarController::Describe(engine::Type<CarController>& type) {
     type.Operation("TryConnectDisconnectTrailer", &CarController::TryConnectDisconnectTrailer);
 }
 
+namespace {
+// A lighter body is flung about by its own wheels' springs: a motorcycle of 3 kg leaves the road at hundreds of metres
+// a second. A car of 20 t sinks onto its wheels.
+constexpr ValueRange VehicleMasses{4, 10'000};  // kg
+// With less, a motorcycle stalls at walking pace in first gear.
+constexpr float LeastStartingRatio = 2;
+}  // namespace
+
+std::string CarController::Validate() const {
+    if (Gearbox.GearsRatio.empty()) return "Gearbox.GearsRatio needs a forward gear";
+    if (const float starting = Gearbox.GearsRatio.front() * Gearbox.MainRatio; starting < LeastStartingRatio) {
+        return fmt::format(
+            "Gearbox: a first gear of {} with a final drive of {} comes to {}, and at least {} pulls away",
+            Gearbox.GearsRatio.front(), Gearbox.MainRatio, starting, LeastStartingRatio);
+    }
+    const Ref<RigidBody> body = Find<RigidBody>();
+    if (body && !VehicleMasses.Contains(body->Mass())) {
+        return fmt::format("the RigidBody's Mass for a vehicle: {}", DescribeOutside(body->Mass(), VehicleMasses));
+    }
+    return "";
+}
+
 void CarController::Created() {
     VehicleController::Created();
     if (!_carControl) _carControl = Find<ICarControl>();

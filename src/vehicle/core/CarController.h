@@ -114,6 +114,7 @@ public:
     bool CanHitchOrUnhitch() const { return _connectedTrailer || _nearestTrailer; }
 
     static void Describe(engine::Type<CarController>& type);
+    std::string Validate() const override;
 
 protected:
     void Created() override;
@@ -142,7 +143,11 @@ private:
     void DriveTheWheels();
     void ShiftByRPM();
     void ShiftByPedals();
-    float RatioOf(int gear) const { return AllGearsRatio.at(static_cast<std::size_t>(gear + 1)); }
+    /// With the final drive; 0 for a gear that the box does not have, which drives nothing.
+    float RatioOf(int gear) const {
+        const auto index = static_cast<std::size_t>(gear + 1);
+        return index < AllGearsRatio.size() ? AllGearsRatio[index] : 0;
+    }
     int TopGear() const { return static_cast<int>(AllGearsRatio.size()) - 2; }
 
     void StepBrakes();

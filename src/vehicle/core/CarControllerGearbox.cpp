@@ -80,7 +80,7 @@ void CarController::ShiftByRPM() {
 
 void CarController::ShiftByPedals() {
     if (_CurrentGear == 0 && _currentBrake > 0) return SetCurrentGear(-1);
-    if (_CurrentGear == 0 && _currentAcceleration > 0) return SetCurrentGear(1);
+    if (_CurrentGear == 0 && _currentAcceleration > 0 && TopGear() > 0) return SetCurrentGear(1);
     if (!Approximately(_currentAcceleration, 0)) return;
 
     float rpmSum = 0;

@@ -102,6 +102,42 @@ TEST_F(OnDemandContentTest, StringsComeInTheChosenLanguageOrElseInEnglish) {
     EXPECT_EQ(texts, "LinksRight");
 }
 
+/// What callers would put into strings of these tables.
+const StringFills ScoreTexts{{"scores/score", "scores/best"}, {"%SCORE%"}};
+const StringFills LapTexts{{"laps/lap"}, {"%LAP%", "%LAPS%"}};
+
+TEST_F(OnDemandContentTest, AStringHoldsWhatTheGameFillsInAndNothingElse) {
+    struct Case {
+        std::string Language;
+        std::string Table;
+        std::string Entries;  ///< from line 3
+        std::string Fault;    ///< none if the table loads
+    };
+    const Case cases[] = {
+        {"en", "scores", "{score: '%SCORE% points', best: 'Best: %SCORE%', sale: '50% off, 20% more'}", ""},
+        {"xf", "laps", "{lap: 'Lap %LAP% of %LAPS%'}", ""},
+        {"xa", "scores", "{score: points}", "scores.yaml:3: score: this string lacks %SCORE%"},
+        {"xb", "laps", "{lap: 'Lap %LAP%'}", "laps.yaml:3: lap: this string lacks %LAPS%"},
+        {"xc", "scores", "{score: '%SCORE% {0}'}", "scores.yaml:3: score: nothing fills {0} into this string"},
+        {"xd", "scores", "\n  best: '%SCORE%'\n  sale: 'Sale %OFF%'", "scores.yaml:5: sale: nothing fills %OFF%"},
+        {"xe", "scores", "{score: '%SCORE% %PUNKTE%'}", "scores.yaml:3: score: nothing fills %PUNKTE%"},
+        // Another language may leave a string out, which is then shown in English; English may not.
+        {"de", "scores", "{score: '%SCORE% Punkte'}", ""},
+        {"en", "laps", "{other: Other}", "laps.yaml:2: there is no string 'lap', which the game shows"},
+    };
+    for (const Case& test : cases) {
+        WriteContent(fmt::format("strings/{}/{}.yaml", test.Language, test.Table),
+                     fmt::format("type: StringTable\nEntries:\n  {}\n", test.Entries));
+        const bool loaded =
+            Content::Load<StringTable>(fmt::format("strings/{}/{}", test.Language, test.Table)) != nullptr;
+        EXPECT_EQ(loaded, test.Fault.empty()) << test.Language << " " << test.Entries;
+        if (!test.Fault.empty()) {
+            EXPECT_TRUE(TookError(test.Fault)) << test.Language << " " << test.Entries;
+            EXPECT_TRUE(TookError("cannot load"));
+        }
+    }
+}
+
 TEST_F(OnDemandContentTest, ThePoolReusesWhatCameBackAndForgetsWhatWasDestroyed) {
     ObjectPool& pool = Service<ObjectPool>();
     const auto original = Content::Load<SceneObject>("test/crate");
