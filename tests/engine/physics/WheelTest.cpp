@@ -163,7 +163,8 @@ TEST_F(WheelTest, APairOfWheelsCarriesALeaningBodyRoundABend) {
 }
 
 // A car tipped onto its side against an upright face meets it as squarely as a loop, and pressed to it, as by a bend
-// of the barrier, its tyres would grip it sideways and hold it up. A slippery wall lets it slide down.
+// of the barrier, its tyres would grip it sideways and hold it up. A slippery wall lets it slide down, and though it
+// carries no wheel, it stops them: they do not hang into it.
 TEST_F(WheelTest, ATippedCarSlidesDownAWall) {
     Floor();
     const auto wall = Block("Wall", {-0.5f, 2, 0}, {1, 4, 20});
@@ -176,6 +177,7 @@ TEST_F(WheelTest, ATippedCarSlidesDownAWall) {
     }
     EXPECT_FALSE(Wheels(car)[0]->IsGrounded());
     EXPECT_LT(car->Position().y, 1) << "the car hangs on the wall";
+    for (const auto& wheel : Wheels(car)) EXPECT_GT(wheel->HubPosition().x, 0) << "a wheel reaches into the wall";
 }
 
 TEST_F(WheelTest, LiesStillOnItsRoof) {

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
@@ -130,13 +131,20 @@ protected:
     }
 
     /// Runs on until the wreckage comes to rest, and measures where it lies if that is beside the barrier or within
-    /// a motorcycle's length of its end. Wreckage that leaves the road where no barrier stands is not followed.
+    /// a motorcycle's length of its end. Wreckage that leaves the road where no barrier stands, on either side, is not
+    /// followed: one that left over the inside edge fell under a raised road and came to rest below its far edge.
     std::optional<Rest> RestPlace(const Road& road, const Bend& bend, Rudvane::CarController& car, float along,
                                   double frameSeconds) {
         constexpr float Length = 2;  // m
-        const auto isByTheBarrier = [&] {
-            return HasBarrier(road, along - Length, bend.Outside) || HasBarrier(road, along, bend.Outside) ||
-                   HasBarrier(road, along + Length, bend.Outside);
+        const auto isByABarrier = [&](float side) {
+            return HasBarrier(road, along - Length, side) || HasBarrier(road, along, side) ||
+                   HasBarrier(road, along + Length, side);
+        };
+        const auto isByTheBarrier = [&] { return isByABarrier(bend.Outside); };
+        const auto hasLeftTheRoad = [&](Vector3 place) {
+            const RoadPoint point = road.PointAt(along);
+            const float across = Dot(place - point.Position, point.Right);
+            return std::abs(across) > point.Width / 2 && !isByABarrier(across > 0 ? 1.0f : -1.0f);
         };
         const auto beyondEdge = [&](Vector3 place) {
             const RoadPoint point = road.PointAt(along);
@@ -147,7 +155,7 @@ protected:
             RunFrames(1, frameSeconds);
             Service<TimeScaleManager>().Set(1);
             along = road.DistanceAt(car.RB()->WorldCenterOfMass(), along, 30);
-            if (beyondEdge(car.RB()->WorldCenterOfMass()) > 0 && !isByTheBarrier()) return std::nullopt;
+            if (hasLeftTheRoad(car.RB()->WorldCenterOfMass())) return std::nullopt;
             const bool isStill = car.RB()->Velocity().Length() < 0.2f && car.RB()->AngularVelocity().Length() < 0.3f;
             still = isStill ? still + 1 : 0;
         }

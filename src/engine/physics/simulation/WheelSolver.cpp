@@ -127,7 +127,10 @@ WheelSolver::Contact WheelSolver::FindContact(const Body& body, Wheel& wheel, fl
     _shapes.Raycast(
         mount.Position + up * headroom, -up, reach + fall,
         [&](const Shape& shape) { return _rules.Supports(shape, body, wheel.Layer); }, KeepNearest(hit));
-    if (!hit || !CanCarry(*hit, up)) return {.Tyre = &wheel};
+    if (!hit) return {.Tyre = &wheel};
+    // What cannot carry the tyre still stops it: hanging free into a barrier's face, the wheels of a motorcycle lying
+    // on its side against the barrier reached far into it.
+    if (!CanCarry(*hit, up)) return {.Tyre = &wheel, .Blocked = reach - hit->Distance};
 
     const float steer = wheel.SteerAngle * Deg2Rad;
     const Vector3 axle = mount.Rotation * Vector3(std::cos(steer), 0, -std::sin(steer));
@@ -249,7 +252,7 @@ void WheelSolver::Finish(const Body& body, const Contact& contact, float step) {
     const float compression = contact.StartCompression - contact.Normal.Speed(body) / contact.Slant * step;
     const bool touches = contact.Ground && (compression > 0 || contact.Normal.TotalImpulse > 0);
     wheel.Ground = touches ? contact.Ground : nullptr;
-    wheel.Compression = touches ? Clamp(compression, 0, wheel.Travel) : 0;
+    wheel.Compression = Clamp(touches ? compression : contact.Blocked, 0, wheel.Travel);
     if (!touches) return;
 
     const float speed = contact.Forward.Speed(body);

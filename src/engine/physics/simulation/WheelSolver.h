@@ -52,6 +52,7 @@ private:
         float Compression = 0;
         float Load = 0;
         float StopImpulse = 0;  ///< N s that the bump stop has given in this step
+        float Blocked = 0;      ///< m of travel taken up by what the ray met and the tyre cannot stand on
     };
 
     Contact FindContact(const Body& body, Wheel& wheel, float step) const;
