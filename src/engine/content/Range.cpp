@@ -15,8 +15,11 @@ std::string Shown(double number) {
 }  // namespace
 
 std::string DescribeOutside(double value, const ValueRange& range) {
-    return fmt::format("{} is not within {} to {}{}{}", Shown(value), Shown(range.Low), Shown(range.High),
-                       range.EitherSign ? ", either side of 0" : "", range.OrZero ? ", nor 0" : "");
+    return fmt::format("{} is not within {} to {}{}{}{}", Shown(value), Shown(range.Low), Shown(range.High),
+                       range.EitherSign ? ", either side of 0" : "", range.OrZero ? ", nor 0" : "",
+                       range.OrInfinite        ? ", nor inf"
+                       : range.OrMinusInfinite ? ", nor -inf"
+                                               : "");
 }
 
 }  // namespace engine

@@ -27,15 +27,23 @@ struct ValueRange {
     bool EitherSign = false;
     /// Whether 0 is allowed besides, as a scale that flattens.
     bool OrZero = false;
+    /// Whether +inf, or -inf, is allowed besides, as a distance whose default leaves it unbounded; where the sign is
+    /// free, either is as the other.
+    bool OrInfinite = false;
+    bool OrMinusInfinite = false;
 
     bool Contains(double value) const {
         const double checked = EitherSign ? std::abs(value) : value;
-        return (checked >= Low && checked <= High) || (OrZero && value == 0);
+        return (checked >= Low && checked <= High) || (OrZero && value == 0) || IsAllowedInfinity(checked);
     }
     /// A float read from content is the nearest to what was written, and so are the ends it is held to.
     bool Contains(float value) const {
         const float checked = EitherSign ? std::abs(value) : value;
-        return (checked >= static_cast<float>(Low) && checked <= static_cast<float>(High)) || (OrZero && value == 0);
+        return (checked >= static_cast<float>(Low) && checked <= static_cast<float>(High)) || (OrZero && value == 0) ||
+               IsAllowedInfinity(checked);
+    }
+    bool IsAllowedInfinity(double checked) const {
+        return std::isinf(checked) && (checked > 0 ? OrInfinite : OrMinusInfinite);
     }
 };
 

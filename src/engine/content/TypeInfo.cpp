@@ -168,10 +168,10 @@ void TypeInfo::FollowDefaults(const void* instance) const {
         const void* value = static_cast<const char*>(instance) + field.Offset;
         const std::optional<double> above = field.FindOutside(value, {-ranges::Infinity, Largest});
         const std::optional<double> below = field.FindOutside(value, {-Largest, ranges::Infinity});
-        if (above == ranges::Infinity || (below == -ranges::Infinity && field.Range->EitherSign)) {
-            field.Range->High = ranges::Infinity;
-        }
-        if (below == -ranges::Infinity && !field.Range->EitherSign) field.Range->Low = -ranges::Infinity;
+        // An endless default stays allowed, and besides it only what the range holds.
+        if (above == ranges::Infinity || (below == -ranges::Infinity && field.Range->EitherSign))
+            field.Range->OrInfinite = true;
+        if (below == -ranges::Infinity && !field.Range->EitherSign) field.Range->OrMinusInfinite = true;
     }
 }
 

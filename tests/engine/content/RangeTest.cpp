@@ -69,9 +69,10 @@ TEST_F(RangeTest, ANumberOutsideItsRangeIsRefusedWithItsFileAndLine) {
         {"components: [Gauge: {Limit: -.inf}]", "Limit: -inf is not within 0 to inf"},
         {"components: [Gauge: {Path: [[0, 0, 0], [0, 2e5, 0]]}]", "Path: 200000 is not within"},
         {"components: [Gauge: {Shape: [[0, 1], [1, 1e30]]}]", "Shape: 1e+30 is not within"},
-        // An infinite default opens only its own end of the range.
-        {"components: [Gauge: {Reach: -.inf}]", "Reach: -inf is not within -1000000000 to inf"},
-        {"components: [Gauge: {Depth: -5}]", "Depth: -5 is not within 0 to inf"},
+        // An infinite default allows that infinity besides the range, and nothing more of the range's end.
+        {"components: [Gauge: {Reach: -.inf}]", "Reach: -inf is not within -1000000000 to 1000000000, nor inf"},
+        {"components: [Gauge: {Depth: -5}]", "Depth: -5 is not within 0 to 10000, nor inf"},
+        {"components: [Gauge: {Depth: 20000}]", "Depth: 20000 is not within 0 to 10000, nor inf"},
         {"components: [Gauge: {Brake: {Most: -.inf}}]", "Most: -inf is not within"},
         {"components: [ClosedGauge: {Depth: .inf}]", "Depth: inf is not within 0 to 10000"},
         // Numbers in values of other kinds.
@@ -82,7 +83,7 @@ TEST_F(RangeTest, ANumberOutsideItsRangeIsRefusedWithItsFileAndLine) {
         {"components: [Column: {Spacing: 1e20}]", "Spacing: 1e+20 is not within"},
         {"rect: {size: [.inf, 12]}", "size: inf is not within"},
         {"rect: {anchor_min: [0, 2]}", "anchor_min: 2 is not within 0 to 1"},
-        {"components: [MeshRenderer: {DrawDistance: -5}]", "DrawDistance: -5 is not within 0 to inf"},
+        {"components: [MeshRenderer: {DrawDistance: -5}]", "DrawDistance: -5 is not within 0 to 10000, nor inf"},
         {"components: [AudioSource: {MaxDistance: -1}]", "MaxDistance: -1 is not within 0 to 10000"},
         {"components: [Light: {Range: 1e30}]", "Range: 1e+30 is not within"},
         {"components: [TrailRenderer: {FadeTime: -3}]", "FadeTime: -3 is not within 0 to 86400"},
@@ -173,9 +174,11 @@ TEST_F(RangeTest, AParameterThatStandsForSeveralFieldsIsRefusedOnce) {
 TEST_F(RangeTest, AQualityLevelTakesWhatTheRendererCanDo) {
     const std::pair<std::string, std::string> cases[] = {
         {"MaxLights: 5", "MaxLights: 5 is not within 0 to 4"},
-        {"ViewDistance: -5", "ViewDistance: -5 is not within 1 to inf"},
+        {"ViewDistance: -5", "ViewDistance: -5 is not within 1 to 10000, nor inf"},
         // Nothing would be drawn.
-        {"ViewDistance: 0", "ViewDistance: 0 is not within 1 to inf"},
+        {"ViewDistance: 0", "ViewDistance: 0 is not within 1 to 10000, nor inf"},
+        // Farther than the renderer draws; drawn without a bound it is .inf.
+        {"ViewDistance: 20000", "ViewDistance: 20000 is not within 1 to 10000, nor inf"},
         {"ShadowRadius: .inf", "ShadowRadius: inf is not within 0 to 10000"},
     };
     for (const auto& [field, fault] : cases) {
