@@ -245,6 +245,10 @@ TEST_F(BendsTest, NoVehicleClimbsOrCrossesTheOutsideBarrierOfABend) {
 // a mend that pushed only level threw a car off a banked bend, one that let the barrier right a car rolled it over,
 // and a crashed motorcycle sliding on its side caught the road's edge in a gap before the barrier's face. On the last
 // two a crashed motorcycle lying at the barrier's foot was thrown up by the road's edge beneath the barrier's face.
+// On level 49's climb at 150 m a supercar that struck the barrier was rolled by the blow, which turned it about the
+// world's upright and not its own, and the face's friction dragged it up until a wheel stood over the top. On level
+// 45's banked bend the same threw a motorcycle over the barrier, at one rate only. On the rest a crashed motorcycle
+// came to rest against the barrier with a wheel hanging into it.
 TEST_F(BendsTest, TheBendsWhereAVehicleOnceRodeTheBarrier) {
     struct Case {
         int Level;
@@ -256,7 +260,12 @@ TEST_F(BendsTest, TheBendsWhereAVehicleOnceRodeTheBarrier) {
         {36, 367, "cars/supercar", 15},   {39, 344, "cars/hatchback", 15},  {43, 421, "cars/offroader", 15},
         {72, 210, "cars/offroader", 35},  {35, 140, "cars/supercar", 35},   {43, 318, "cars/hatchback", 15},
         {70, 200, "cars/offroader", 15},  {72, 447, "bikes/superbike", 35}, {38, 409, "bikes/superbike", 15},
-        {71, 865, "bikes/superbike", 15}, {42, 499, "bikes/superbike", 15}, {75, 802, "bikes/superbike", 15}};
+        {71, 865, "bikes/superbike", 15}, {42, 499, "bikes/superbike", 15}, {75, 802, "bikes/superbike", 15},
+        {49, 150, "cars/supercar", 35},   {45, 458, "bikes/scrambler", 35}, {2, 644, "bikes/scrambler", 35},
+        {9, 621, "bikes/superbike", 35},  {23, 530, "bikes/scrambler", 35}, {31, 727, "bikes/scrambler", 35},
+        {31, 727, "bikes/superbike", 35}, {49, 367, "bikes/scrambler", 35}, {70, 200, "bikes/scrambler", 60},
+        {70, 368, "bikes/scrambler", 60}, {73, 556, "bikes/scrambler", 60}, {84, 860, "bikes/scrambler", 35},
+        {94, 173, "bikes/superbike", 60}};
     for (const Case& one : cases) {
         Relaunch();
         const Ref<SceneObject> content =

@@ -8,7 +8,8 @@
 namespace engine::simulation {
 
 ContactSolver::ContactSolver() {
-    _settings.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
+    // A contact may set its own directions of friction, as a wall's face does.
+    _settings.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS | SOLVER_ENABLE_FRICTION_DIRECTION_CACHING;
     // Overlap is always undone by moving, never by speed, so that it cannot throw a body.
     _settings.m_splitImpulsePenetrationThreshold = 0;
     _settings.m_erp2 = 0.4f;

@@ -70,7 +70,11 @@ Vector3 WallPushPoint(Vector3 point, Vector3 face, const Body& body, Vector3 up)
     const Vector3 bodyUp = body.Pose.Rotation * Vector3::Up;
     const Vector3 spin = body.AngularResponse(Cross(point - body.Center(), face));
     if (-Dot(bodyUp, face) > LeastRightedLean && Dot(Cross(spin, bodyUp), up) > 0) return point;
-    const Vector3 upright = ProjectOnPlane(up, face).Normalized();
+    // The vehicle's own upright, as it stands on a climbing or banked road: about any other, the vehicle's inertia
+    // turns a push that yaws it into a roll as well. Lying on its side it has none in the face, and the world's serves.
+    Vector3 upright = ProjectOnPlane(bodyUp, face);
+    if (upright.LengthSquared() < 0.25f) upright = ProjectOnPlane(up, face);
+    upright = upright.Normalized();
     return point + upright * Dot(body.Center() - point, upright);
 }
 
@@ -171,7 +175,8 @@ void Pair::CollideWithMesh(const Shape& solid, const Shape& mesh, const ShapeInd
             if (!isWallFace) return Add(solid, {mesh.Pose * point, mesh.Pose.Rotation * push, distance});
             const Vector3 face = mesh.Pose.Rotation * normal;
             const Vector3 at = mesh.Pose * point;
-            Add(solid, {vehicle ? WallPushPoint(at, face, *vehicle, up) : at, face, distance});
+            Add(solid, {vehicle ? WallPushPoint(at, face, *vehicle, up) : at, face, distance},
+                Cross(up, face).Normalized());
         };
         const auto height = [&](Vector3 point) { return Dot(point - triangle.Corners[0], normal); };
         const Vector3 deepest = convex.Support(-normal);
@@ -209,7 +214,7 @@ bool Pair::Improves(float distance) const {
     return true;
 }
 
-void Pair::Add(const Shape& own, const Touch& touch) {
+void Pair::Add(const Shape& own, const Touch& touch, Vector3 level) {
     if (touch.Distance > Margin) return;
     const bool isFirst = &own == &First;
     const Vector3 onOwn = touch.Point + touch.Normal * touch.Distance;
@@ -222,6 +227,14 @@ void Pair::Add(const Shape& own, const Touch& touch) {
     point.m_positionWorldOnB = ToBullet(onSecond);
     point.m_combinedFriction = (First.Friction + Second.Friction) / 2;
     point.m_combinedRestitution = std::max(First.Bounciness, Second.Bounciness);
+    if (level != Vector3::Zero) {
+        // Nor does its friction drag a solid up or down it: a car that struck a barrier at speed, spun by the blow, was
+        // dragged up the face by the part of it that moved down, and lifted its wheels over the top. The friction acts
+        // only along the level line, in two rows of half the grip each, since the solver takes two.
+        point.m_lateralFrictionDir1 = point.m_lateralFrictionDir2 = ToBullet(level);
+        point.m_combinedFriction /= 2;
+        point.m_contactPointFlags |= BT_CONTACT_FLAG_LATERAL_FRICTION_INITIALIZED;
+    }
     if (const int known = Manifold.getCacheEntry(point); known >= 0) {
         Manifold.replaceContactPoint(point, known);
     } else {

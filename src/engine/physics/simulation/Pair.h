@@ -42,7 +42,8 @@ private:
     void CollideWithMesh(const Shape& solid, const Shape& mesh, const ShapeIndex& surroundings, Vector3 up);
     bool Improves(float distance) const;
     /// The touch is in world space, as `own` sees it.
-    void Add(const Shape& own, const Touch& touch);
+    /// A `level` line, for a wall's face, is the one way along the face in which the contact's friction acts.
+    void Add(const Shape& own, const Touch& touch, Vector3 level = Vector3::Zero);
 
     bool _isTouching = false;
     bool _wasTouching = false;
