@@ -106,8 +106,14 @@ void WheelSolver::Solve(Body& body, Vector3 acceleration, Vector3 angularAcceler
 ///
 /// A wall carries no wheel at any slant. A vehicle tipped onto its side against a barrier meets its face as squarely
 /// as a loop, and would drive along it on its lower wheels, the upper ones above the barrier's top.
-bool WheelSolver::CanCarry(const Hit& hit, Vector3 up) const {
+///
+/// Nor does a body lighter than the share of the vehicle that one wheel bears: the wheel takes its ground for
+/// immovable, and the arm of a fallen rider under a motorcycle's wheel threw the motorcycle up over the barrier.
+bool WheelSolver::CanCarry(const Hit& hit, Vector3 up, const Body& body) const {
     if (hit.Target->IsWall) return false;
+    if (const Body* ground = hit.Target->Carrier;
+        ground && ground->IsDynamic() && ground->Mass * body.Wheels.size() < body.Mass)
+        return false;
     const float slant = Dot(hit.Normal, up);
     if (slant < MinSlant) return false;
     const float gravity = _gravity.Length();
@@ -130,7 +136,7 @@ WheelSolver::Contact WheelSolver::FindContact(const Body& body, Wheel& wheel, fl
     if (!hit) return {.Tyre = &wheel};
     // What cannot carry the tyre still stops it: hanging free into a barrier's face, the wheels of a motorcycle lying
     // on its side against the barrier reached far into it.
-    if (!CanCarry(*hit, up)) return {.Tyre = &wheel, .Blocked = reach - hit->Distance};
+    if (!CanCarry(*hit, up, body)) return {.Tyre = &wheel, .Blocked = reach - hit->Distance};
 
     const float steer = wheel.SteerAngle * Deg2Rad;
     const Vector3 axle = mount.Rotation * Vector3(std::cos(steer), 0, -std::sin(steer));

@@ -56,8 +56,8 @@ private:
     };
 
     Contact FindContact(const Body& body, Wheel& wheel, float step) const;
-    /// Whether a tyre whose suspension points along `up` can stand on what its ray hit.
-    bool CanCarry(const Hit& hit, Vector3 up) const;
+    /// Whether a tyre of `body` whose suspension points along `up` can stand on what its ray hit.
+    bool CanCarry(const Hit& hit, Vector3 up, const Body& body) const;
     void LoadSprings(Body& body, float substep);
     void HoldBumpStops(Body& body, float step);
     void Grip(Body& body, float substep);
