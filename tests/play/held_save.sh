@@ -105,8 +105,26 @@ held_run() { # seconds or run, waits or unsaved, moment
     fi
     rm -rf "$work/data" && cp -r "$work/seed" "$work/data"
     : > "$work/states"
-    if [ "$way" = waits ] || [ "$length" = run ]; then
-        hold "$length"
+    rm -f "$work/opened"
+    if [ "$length" = run ]; then
+        hold run
+    elif [ "$way" = waits ]; then
+        # The game may take longer to start than a short hold lasts, and would then find nothing to wait for: the hold
+        # lasts from the moment the game has the save open, which it reads at once.
+        hold run
+        (
+            until [ -e "$work/opened" ]; do
+                kill -0 "$holder" 2> /dev/null || exit 0
+                for game in $(pgrep -f -- "--data-dir $work/data( |$)"); do
+                    for file in /proc/$game/fd/*; do
+                        [ "$(readlink "$file" 2> /dev/null)" != "$work/data/save.db" ] || touch "$work/opened"
+                    done
+                done
+                sleep 0.01
+            done
+            sleep "$length"
+            kill "$holder" 2> /dev/null || true
+        ) &
     else
         # A busy machine may take longer to start than the hold lasts, and the player would then find no choice to
         # make: the hold of one who plays without saving lasts from that choice.
@@ -121,6 +139,8 @@ held_run() { # seconds or run, waits or unsaved, moment
     # 0. One that the player saw has been told as what it is.
     launch "${day[@]}" <<< "$script"$'\n'"${moments[$moment]}"
     release
+    [ "$way" = unsaved ] || [ "$length" = run ] || [ -e "$work/opened" ] ||
+        { echo "the game never opened the save while it was held" && return 1; }
     [ "$way" = waits ] || grep -q "^warning: .*another program is using the save" "$work/log" ||
         { cat "$work/log" && return 1; }
     found=$(entries "$work/data")
@@ -166,7 +186,7 @@ if [ "${HELD_SAVE_TABLE:-}" = full ]; then
     for length in 0.1 0.3 1 3 run; do
         for moment in "${order[@]}"; do
             [ $length = run ] || held_run $length waits $moment
-            [ $length = 0.1 ] || [ $length = 0.3 ] || held_run $length unsaved $moment
+            held_run $length unsaved $moment
         done
     done
     for moment in "${order[@]:1}"; do unreadable_run $moment; done
@@ -175,6 +195,7 @@ else
     held_run 0.1 waits reward_taken
     held_run 0.3 waits purchase
     held_run 1 waits daily_tile
+    held_run 0.3 unsaved level_won
     held_run 1 unsaved reward_taken
     held_run 3 unsaved settings_change
     held_run 3 waits level_won

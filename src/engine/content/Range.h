@@ -78,7 +78,7 @@ inline constexpr ValueRange Money{0, 1'000'000'000};
 inline constexpr ValueRange RewardFactors{0, 10};
 /// Coins of a reward that a multiplier raises: on the most, by the most, it is still no more than the most money.
 inline constexpr ValueRange Rewards{0, Money.High / RewardFactors.High};
-inline constexpr ValueRange Factors{0, 1'000};     ///< a share, ratio or coefficient: friction, drag, bounciness
+inline constexpr ValueRange Factors{0, 1'000};     ///< a ratio or coefficient: friction, drag
 inline constexpr ValueRange Shares{0, 1};          ///< a part of a whole: an anchor, an opacity, a probability
 inline constexpr ValueRange Durations{0, 86'400};  ///< s, up to a day: a delay, a fade, a life time
 /// Screen units of the interface: a place, size, margin, padding or spacing, which may be negative to overlap.

@@ -69,7 +69,8 @@ void Collider::Describe(Type<Collider>& type) {
     type.ExecutionOrder(ColliderOrder);
     type.Field("IsTrigger", &Collider::_isTrigger);
     type.Field("Friction", &Collider::_friction, ranges::Factors);
-    type.Field("Bounciness", &Collider::_bounciness, ranges::Factors);
+    // The share of its closing speed that a contact gives back: more would add speed at every bounce.
+    type.Field("Bounciness", &Collider::_bounciness, ranges::Shares);
     type.Field("IsWall", &Collider::_isWall);
     type.Operation("SetTrigger", &Collider::SetTrigger);
 }

@@ -15,7 +15,8 @@ void HingeJoint::Describe(Type<HingeJoint>& type) {
     type.Field("UseLimits", &HingeJoint::UseLimits);
     type.Field("MinAngle", &HingeJoint::MinAngle, LimitAngles);
     type.Field("MaxAngle", &HingeJoint::MaxAngle, LimitAngles);
-    type.Field("Bounciness", &HingeJoint::Bounciness, ranges::Factors);
+    // The share of its speed that a turn keeps off a limit: more would add speed at every bounce.
+    type.Field("Bounciness", &HingeJoint::Bounciness, ranges::Shares);
     type.Field("UseSpring", &HingeJoint::UseSpring);
     type.Field("Spring", &HingeJoint::Spring, ranges::Forces);
     type.Field("Damper", &HingeJoint::Damper, ranges::Forces);

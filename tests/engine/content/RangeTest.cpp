@@ -94,6 +94,8 @@ TEST_F(RangeTest, ANumberOutsideItsRangeIsRefusedWithItsFileAndLine) {
         {"components: [Light: {Kind: Spot, SpotAngle: 180}]", "SpotAngle: 180 is not within 1 to 179"},
         {"components: [MeshRenderer: {Materials: [{Roughness: 0.05}]}]", "Roughness: 0.05 is not within 0.1 to 1"},
         {"components: [HingeJoint: {MinAngle: -270}]", "MinAngle: -270 is not within -179 to 179"},
+        {"components: [SphereCollider: {Bounciness: 1.5}]", "Bounciness: 1.5 is not within 0 to 1"},
+        {"components: [HingeJoint: {Bounciness: 2}]", "Bounciness: 2 is not within 0 to 1"},
         // Bodies and wheels, at what the solver still drives on.
         {"components: [RigidBody: {Mass: 0.01}]", "Mass: 0.01 is not within 1 to 10000"},
         {"components: [RigidBody: {Mass: 20000}]", "Mass: 20000 is not within"},
