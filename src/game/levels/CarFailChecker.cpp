@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/road/Road.h"
 #include "foundation/events/EventController.h"
 #include "foundation/events/LossReport.h"
+#include "vehicle/core/VehicleController.h"
 
 namespace Game {
 
@@ -34,6 +36,14 @@ void CarFailChecker::Created() {
     EventController::AddListener(DefaultEventMessage::OnGameFinish, this, &CarFailChecker::Deactivate);
     EventController::AddListener(DefaultEventMessage::FirstInput, this, &CarFailChecker::Activate);
     EventController::AddListener(helpful::CustomEventMessage::OnFall, this, &CarFailChecker::OnFall);
+    if (const Ref<Rudvane::VehicleController> vehicle = FindInParents<Rudvane::VehicleController>()) {
+        vehicle->CollisionAction.Add({this, &CarFailChecker::OnContact});
+        vehicle->CollisionStayAction.Add({this, &CarFailChecker::OnContact});
+    }
+}
+
+void CarFailChecker::OnContact(Rudvane::VehicleController&, const Collision& collision) {
+    if (collision.Other && StaticLayerMask.Contains(collision.Other->GetSceneObject().Layer())) _stepsSinceContact = 0;
 }
 
 void CarFailChecker::OnFall() {
@@ -41,6 +51,7 @@ void CarFailChecker::OnFall() {
 }
 
 void CarFailChecker::PhysicsStep() {
+    if (_stepsSinceContact < std::numeric_limits<int>::max()) ++_stepsSinceContact;
     if (!_isActive) return;
     Track();
     CheckUpsideDown();
@@ -107,6 +118,7 @@ std::optional<helpful::LossCause> CarFailChecker::Failure(const Road* road) cons
 }
 
 bool CarFailChecker::IsBesideScenery() const {
+    if (_stepsSinceContact <= 1) return true;
     constexpr float Reach = 4;
     const Vector3 origin = _carTransform->Position() + Vector3::Up * 0.5f;
     for (const Vector3 side : {Vector3::Forward, Vector3::Back, Vector3::Right, Vector3::Left}) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <limits>
 #include <optional>
 #include <ranges>
 
@@ -11,10 +12,16 @@ namespace engine {
 class Road;
 }
 
+namespace Rudvane {
+class VehicleController;
+}
+
 namespace Game {
 
 /// Loses the run when its vehicle lies upside down, or stands against scenery, for too long. It watches from the first
-/// input until the run ends.
+/// input until the run ends. Scenery is beside the vehicle when one of the four rays out of its sides finds it, or
+/// when the vehicle's body rests on it: on the blunt end of a barrier that the rays pass by, or on its belly over the
+/// road's edge with its wheels in the air.
 class CarFailChecker : public engine::Component {
 public:
     static constexpr float UPSIDE_DOWN_TIME = 5;  ///< s
@@ -52,11 +59,15 @@ private:
     void CheckUpsideDown();
     void CheckStuck();
     bool IsBesideScenery() const;
+    void OnContact(Rudvane::VehicleController& vehicle, const engine::Collision& collision);
     void Track();
     bool IsHeldUp() const;
     bool IsCrawling(const engine::Road& road) const;
 
     engine::Ref<engine::Transform> _carTransform;
+    /// Physics steps begun since the vehicle's body last touched scenery: its wheels never do. The contacts of a step
+    /// come after the step's own call.
+    int _stepsSinceContact = std::numeric_limits<int>::max();
     bool _isActive = false;
     float _elapseUpsideDownTime = 0;
     float _elapseStuckTime = 0;

@@ -6,6 +6,7 @@
 #include "foundation/events/EventController.h"
 #include "game/levels/CarFailChecker.h"
 #include "support/EngineTest.h"
+#include "vehicle/VehicleFixture.h"
 
 namespace {
 
@@ -73,6 +74,44 @@ TEST_F(CarFailCheckerTest, ARiderOffOrAVehicleOnItsRoofIsReportedAtOnce) {
     EXPECT_EQ(checker->Failure(), std::nullopt);
     EventController::Invoke(CustomEventMessage::OnFall);
     EXPECT_EQ(checker->Failure(), LossCause::RiderFell);
+}
+
+// The player's car, let go and left standing for longer than the stuck time beside these blocks of scenery. Standing
+// on its wheels it loses no run on open ground, whose road its wheels rest on, and loses it beside a wall. Its body
+// resting on scenery that the rays out of its sides pass over loses it too: high-centred on the road's edge, its wheels
+// in the air.
+class StuckCarTest : public test::VehicleTest {};
+
+TEST_F(StuckCarTest, ACarThatRestsOnOrBesideSceneryLosesTheRunAndOneOnOpenGroundDoesNot) {
+    const struct {
+        const char* What;
+        const char* Scenery;
+        bool OnWheels;
+        bool Lost;
+    } cases[] = {
+        {"on open ground", nullptr, true, false},
+        {"beside a wall", "{layer: Scenery, position: [3, 1, 0], components: [BoxCollider: {Size: [0.4, 2, 20]}]}",
+         true, true},
+        {"on its belly on the road's edge",
+         "{layer: Road, position: [0, 0.35, 0], components: [BoxCollider: {Size: [0.9, 0.7, 1.2]}]}", false, true},
+    };
+    for (const double fps : {30, 45, 60, 90}) {
+        for (const auto& example : cases) {
+            SCOPED_TRACE(fmt::format("{} at {} fps", example.What, fps));
+            const Ref<SceneObject> block = example.Scenery ? Spawn(example.Scenery) : nullptr;
+            int losses = 0;
+            Lifeline listening;
+            EventController::AddListener<bool>(DefaultEventMessage::OnPlayerLose, {listening, [&](bool) { ++losses; }});
+            SpawnCar("{template: vehicles/player/hatchback, position: [0, 1.2, 0]}");
+            Tap(Key::Down);  // lets it go
+            RunSeconds(CarFailChecker::STUCK_TIME + 2, 1 / fps);
+            EXPECT_EQ(Car->VehicleIsGrounded(), example.OnWheels);
+            EXPECT_EQ(losses, example.Lost ? 1 : 0);
+            Car->GetSceneObject().Destroy();
+            if (block) block->Destroy();
+            RunFrames(2);
+        }
+    }
 }
 
 }  // namespace
