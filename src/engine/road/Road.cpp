@@ -15,6 +15,7 @@
 #include "engine/road/RoadLooks.h"
 #include "engine/road/RoadSolids.h"
 #include "engine/road/RoadStyle.h"
+#include "engine/road/RoadSupports.h"
 
 namespace engine {
 namespace {
@@ -29,6 +30,11 @@ void AddColliders(Transform& holder, const RoadLayout& layout, const RoadStyle& 
         AddGeneratedCollider(holder, surface, style.Surfaces.at(surface).Template, triangles.Build());
     }
     for (const PlacedFixture& fixture : fixtures) style.FixturePost.AddTo(solids.Walls, fixture.Placement);
+    // What runs off the road and on below it meets the columns and beams that hold it up, as they are drawn: a
+    // motorcycle that ran off where a barrier ended went on under the road and through a column.
+    const float footing = layout.Line.Extent().Min().y - style.SupportDepth;
+    for (const RoadPoint& point : PlanSupports(layout.Line, style.SupportSpacing))
+        AddSupport(solids.Walls, point, footing, style.Structure);
     const LoadBudget::Asker asker(style, "WallTemplate");
     if (!solids.Walls.IsEmpty()) AddGeneratedCollider(holder, "walls", style.WallTemplate, solids.Walls.Build());
 }

@@ -32,8 +32,10 @@ constexpr float TurnEasing = 15;        // degrees per second, back again once c
 constexpr int PullInSteps = 4;          // from where the camera would stand to the nearest that it comes
 constexpr float NearestShare = 0.8f;    // of the way out to where it would stand
 constexpr float Foresight = 0.3f;       // s ahead, from where the picture is kept clear
-constexpr int PictureColumns = 8;       // of the lines across the picture, up to the car
-constexpr int PictureRows = 5;
+// Of the lines across the picture, up to the car: eight by five judged what stood beside the road as a car raced past
+// it as covering a twentieth of the picture where it covered an eighth.
+constexpr int PictureColumns = 12;
+constexpr int PictureRows = 7;
 constexpr float LeastCover = 0.05f;  // of the picture, that something nearer than the car may cover
 
 /// Scenery, that is: the camera passes through whatever moves, the car's own parts among them.

@@ -75,6 +75,25 @@ TEST_F(RoadTest, BarrierFacesTheRoadOnItsOwnSideOnly) {
     EXPECT_FALSE(Physics::Raycast(point.Beside(0, 0.5f), point.Right, 20));
 }
 
+// A vehicle that runs off the road may go on below it, where the columns that hold it up stand in its way as drawn.
+TEST_F(RoadTest, WhatRunsBelowTheRoadMeetsTheColumnsThatHoldItUp) {
+    // Narrow, it stands on one column, 2 m in from each end.
+    const Ref<Road> road = Spawn(R"(
+        position: [0, 20, 0]
+        road: {style: test/style, segments: [{length: 100, width: 8}]})")
+                               ->Find<Road>();
+    const RoadPoint start = road->PointAt(0);
+    const RoadPoint end = road->PointAt(road->Length());
+    for (const auto& [from, ahead] : {std::pair{start.Beside(0, -6) - start.Forward * 10, start.Forward},
+                                      std::pair{end.Beside(0, -6) + end.Forward * 10, -end.Forward}}) {
+        const auto hit = Physics::Raycast(from, ahead, 30);
+        ASSERT_TRUE(hit);
+        // Six-sided, 0.85 m to its corners.
+        EXPECT_NEAR(hit->Distance, 12 - 0.8f, 0.1f);
+        EXPECT_FALSE(hit->Collider->Body());
+    }
+}
+
 // A striped kerb at a wall's foot reads as the top of the wall, and a vehicle against the wall as riding on it.
 TEST_F(RoadTest, DrawsKerbsOnlyWhereNoWallStandsBesideThem) {
     WriteContent("test/kerbed.yaml", R"(
