@@ -16,7 +16,9 @@ constexpr float Moving = 0.5f;       // m/s
 constexpr float EaseRate = 8;        // per second of unscaled time, towards a clear place
 constexpr float SearchPause = 0.2f;  // s of unscaled time
 constexpr float Arrived = 1e-3f;     // m from a clear place, where the easing ends
-constexpr float FartherOut = 1.4f;   // of the distance, where a search goes on where none nearer is clear
+// Of the distance: where no place nearer is clear, a search goes on this far out, and then again as far.
+constexpr float FartherOut = 1.4f;
+constexpr float FarthestOut = FartherOut * FartherOut;
 
 /// The view from its place, looking at `aim`.
 ViewOfTarget Looking(const ViewOfTarget& view, Vector3 aim) {
@@ -32,7 +34,7 @@ ViewOfTarget Looking(const ViewOfTarget& view, Vector3 aim) {
 /// place.
 std::optional<ClearPlace> FindPlace(const ViewOfTarget& view, Vector3 eye, float distance, Vector3 from,
                                     const std::function<bool(const ViewOfTarget&, Vector3)>& isClear) {
-    for (const float share : {1.0f, FartherOut}) {
+    for (const float share : {1.0f, FartherOut, FarthestOut}) {
         const float out = distance * share;
         if (auto place = FindClearPlace(view, eye, out, from, [&](Vector3 at) { return isClear(view, at); }))
             return place;
@@ -88,7 +90,7 @@ void VirtualCamera::BeginShot(Vector3 cameraPosition) {
         // The director eases over from wherever the camera was, so this needs no clear way there.
         const Vector3 eye = GetTransform().Position();
         const float distance = Distance(eye, view->Aim);
-        const DrawnIn around(SearchRegion(*view, distance * FartherOut, Vector3::Zero), view->Layers, view->Target);
+        const DrawnIn around(SearchRegion(*view, distance * FarthestOut, Vector3::Zero), view->Layers, view->Target);
         const auto isClear = [&](const ViewOfTarget& seen, Vector3 place) { return IsClear(seen, place, around); };
         if (const auto place = FindPlace(*view, eye, distance, eye, isClear)) {
             GetTransform().SetPosition(place->Position);
@@ -170,7 +172,8 @@ void VirtualCamera::KeepClear() {
         const auto find = [&](float& pause, const std::function<bool(const ViewOfTarget&, Vector3)>& isClear) {
             std::optional<ClearPlace> place;
             if (pause > 0) return place;
-            if (!around) around.emplace(SearchRegion(*view, _distance * FartherOut, reach), view->Layers, view->Target);
+            if (!around)
+                around.emplace(SearchRegion(*view, _distance * FarthestOut, reach), view->Layers, view->Target);
             place = FindPlace(*view, position + _goal, _distance, position + _fromTarget, isClear);
             if (!place) pause = SearchPause;
             return place;

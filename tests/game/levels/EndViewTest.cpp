@@ -328,16 +328,12 @@ struct LevelEnding {
 
 // Each theme, bridges, tunnels, banked bowls, jumps and levels without walls, by car and by motorcycle.
 constexpr int DrivenLevels[] = {1, 2, 4, 7, 8, 9, 10, 11, 15, 19, 20, 34, 45, 54, 60, 80, 100};
-constexpr int CrashedLevels[] = {1, 2, 4, 8, 9, 10, 11, 15, 19, 34, 45, 60};
+constexpr int CrashedLevels[] = {1, 2, 4, 8, 9, 10, 11, 15, 19, 34, 45, 60, 80};
 // Where the run is lost at full throttle these still show scenery in the strip: in a tunnel its walls fill the strip
 // from the panel's first frame (54); a vehicle that slides or rides on fast comes, two seconds or so into the panel,
-// to moments when no place round it is clear, and an upright side of the road shows across the strip (20, 100). On
-// level 80 the rider comes off as the motorcycle drops into a hollow, and the camera that watches him takes over; when
-// the run is lost a tenth of a second later, the end camera starts from where that camera stood, low in the hollow;
-// at 2520x1080 every place round the motorcycle, also those further out and those that look down at it, is inside the
-// landscape, or sees the hollow's side hide it or rise across the strip. Held at full throttle on level 7, the car
-// shows no end panel within four minutes.
-constexpr int StillCrashedLevels[] = {7, 20, 54, 80, 100};
+// to moments when no place round it is clear, and an upright side of the road shows across the strip (20, 100). Held
+// at full throttle on level 7, the car shows no end panel within four minutes.
+constexpr int StillCrashedLevels[] = {7, 20, 54, 100};
 
 std::vector<LevelEnding> EndingsOn(std::span<const int> driven, std::span<const int> crashed) {
     std::vector<LevelEnding> endings;
