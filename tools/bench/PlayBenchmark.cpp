@@ -254,6 +254,11 @@ BENCHMARK_CAPTURE(EndView, level_100, 100)
     ->Iterations(4 * FramesPerSecond)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
+// The level's own end camera, round a motorcycle low in a hollow.
+BENCHMARK_CAPTURE(EndView, level_80, 80)
+    ->Iterations(4 * FramesPerSecond)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadLevel)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
