@@ -9,10 +9,12 @@
 #include "engine/core/Service.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "playtest/Run.h"
 #include "playtest/driving/Autopilot.h"
 #include "playtest/driving/PlayerVehicle.h"
+#include "playtest/levels/Catalogue.h"
 #include "vehicle/core/CarController.h"
 #include "vehicle/damage/DetachableObject.h"
 
@@ -183,6 +185,27 @@ void Crash(benchmark::State& state, const char* scene, double turnAfter) {
     if (state.counters["lost_parts"] == 0) state.SkipWithError("the car lost no part");
 }
 
+/// Full throttle without steering on the level with the ID until the run is lost; then one iteration is one frame
+/// behind the lose panel, while the vehicle slides on and the end camera keeps it clear of the scenery round it. The
+/// worst frame is one whose search for a clear place tries every place round the vehicle and finds none.
+void EndView(benchmark::State& state, int level) {
+    const playtest::RunOptions options = OptionsFor("Level", false);
+    playtest::Run run(options);
+    options.Launch.Begin();
+    run.Step();
+    playtest::catalogue::Game()->SelectLevel(level);
+    if (!run.WaitUntil([] { return Scenes::ActiveName() == "Level"; }, 30)) return state.SkipWithError("no level");
+    run.Wait(9);
+    Service<Input>().Feed().SetKey(Key::Up, true);
+    if (!run.WaitUntil([] { return SceneObject::FindByName("LosePanel") != nullptr; }, 120))
+        return state.SkipWithError("the run was not lost");
+    Service<Input>().Feed().SetKey(Key::Up, false);
+
+    FrameClock clock;
+    for (auto _ : state) clock.Step(run);
+    clock.Report(state);
+}
+
 void LoadLevel(benchmark::State& state) {
     const playtest::RunOptions options = OptionsFor("Level", false);
     playtest::Run run(options);
@@ -220,6 +243,20 @@ BENCHMARK_CAPTURE(Drive, race_quality_1, "Race", 1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Crash, race, "Race", 8.0)
     ->Iterations(10 * FramesPerSecond)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+// Beside pillars and along a road's upright side, where for moments no place round the vehicle is clear.
+BENCHMARK_CAPTURE(EndView, level_20, 20)
+    ->Iterations(4 * FramesPerSecond)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(EndView, level_100, 100)
+    ->Iterations(4 * FramesPerSecond)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+// The level's own end camera, round a motorcycle low in a hollow.
+BENCHMARK_CAPTURE(EndView, level_80, 80)
+    ->Iterations(4 * FramesPerSecond)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadLevel)->Iterations(10)->Unit(benchmark::kMillisecond);

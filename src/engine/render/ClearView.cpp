@@ -75,8 +75,8 @@ Axes AxesFrom(const ViewOfTarget& view, Vector3 eye) {
 Vector3 StripEnd(const ViewOfTarget& view, Vector3 eye, Vector2 seen) {
     const Axes axes = AxesFrom(view, eye);
     const float depth = Dot(view.Box.Center - eye, axes.Ahead);
-    const Vector2 half(std::tan(view.FieldOfView * Deg2Rad / 2) * view.Aspect,
-                       std::tan(view.FieldOfView * Deg2Rad / 2));
+    const float halfSlope = std::tan(view.FieldOfView * view.Margin * Deg2Rad / 2);
+    const Vector2 half(halfSlope * view.Aspect, halfSlope);
     const Vector2 slope = Scale((seen - view.LensShift) * 2 - Vector2::One, half);
     // Each line runs to that depth, wherever it points across the picture.
     return eye + (axes.Ahead + axes.Right * slope.x + axes.Up * slope.y) * depth;
@@ -285,7 +285,7 @@ Bounds SearchRegion(const ViewOfTarget& view, float distance, Vector3 reach) {
     // largest shift.
     const float farthest = std::max(distance, FittingDistance(view)) * FarthestShare;
     const float depth = farthest + Distance(view.Aim, view.Box.Center);
-    const float halfSlope = std::tan(view.FieldOfView * Deg2Rad / 2) *
+    const float halfSlope = std::tan(view.FieldOfView * view.Margin * Deg2Rad / 2) *
                             (view.Framing ? std::max(1.0f, view.Zoom / view.Framing->SmallestZoom) : 1.0f);
     const float shift = view.Framing ? view.Framing->LargestShift : std::abs(view.LensShift.x);
     const float across = halfSlope * view.Aspect * (1 + 2 * shift);

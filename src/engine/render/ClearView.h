@@ -30,6 +30,9 @@ struct ViewOfTarget {
     LayerMask Layers;                     ///< of what may stand in the way
     /// Where set, how the lens frames the target: a place is also tested with the lens that it settles on there.
     std::optional<LensFraming> Framing;
+    /// Of `FieldOfView`, that the tests of the picture take in, for some room round it. How large the lens shows the
+    /// target goes by `FieldOfView` alone.
+    float Margin = 1;
 
     static constexpr float Room = 0.5f;        ///< m kept free round the lens
     static constexpr float LowScenery = 1.5f;  ///< m: kerbs and barriers, also seen from a vehicle that lies below them

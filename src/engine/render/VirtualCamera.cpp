@@ -16,6 +16,34 @@ constexpr float Moving = 0.5f;       // m/s
 constexpr float EaseRate = 8;        // per second of unscaled time, towards a clear place
 constexpr float SearchPause = 0.2f;  // s of unscaled time
 constexpr float Arrived = 1e-3f;     // m from a clear place, where the easing ends
+// Of the distance: where no place nearer is clear, a search goes on this far out, and then again as far.
+constexpr float FartherOut = 1.4f;
+constexpr float FarthestOut = FartherOut * FartherOut;
+
+/// The view from its place, looking at `aim`.
+ViewOfTarget Looking(const ViewOfTarget& view, Vector3 aim) {
+    ViewOfTarget aimed = view;
+    aimed.Aim = aim;
+    return aimed;
+}
+
+/// The place nearest `eye` that looks at the aim of `view` and that `isClear` accepts, or else, where none does, one
+/// that looks past the aim, above or below it: low in a hollow or under a road's edge, only a place that looks down
+/// at the target keeps the bank or the deck out of the picture. Where none round it is clear, the search goes on
+/// further out, above the sides of a hollow that hide the target from nearer. `isClear` is asked about a view and its
+/// place.
+std::optional<ClearPlace> FindPlace(const ViewOfTarget& view, Vector3 eye, float distance, Vector3 from,
+                                    const std::function<bool(const ViewOfTarget&, Vector3)>& isClear) {
+    for (const float share : {1.0f, FartherOut, FarthestOut}) {
+        const float out = distance * share;
+        if (auto place = FindClearPlace(view, eye, out, from, [&](Vector3 at) { return isClear(view, at); }))
+            return place;
+        if (auto place = FindTiltedPlace(view, eye, out, from,
+                                         [&](Vector3 at, Vector3 aim) { return isClear(Looking(view, aim), at); }))
+            return place;
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -57,13 +85,19 @@ void VirtualCamera::BeginShot(Vector3 cameraPosition) {
     _targetVelocity = Vector3::Zero;
     _aheadPause = 0;
     _nowPause = 0;
+    _aim = AimOffset;
     if (const std::optional<ViewOfTarget> view = ViewNow(); view && !IsClear(*view, GetTransform().Position())) {
         // The director eases over from wherever the camera was, so this needs no clear way there.
         const Vector3 eye = GetTransform().Position();
-        const auto isClear = [&](Vector3 place) { return IsClear(*view, place); };
-        if (const auto place = FindClearPlace(*view, eye, Distance(eye, view->Aim), eye, isClear))
+        const float distance = Distance(eye, view->Aim);
+        const DrawnIn around(SearchRegion(*view, distance * FarthestOut, Vector3::Zero), view->Layers, view->Target);
+        const auto isClear = [&](const ViewOfTarget& seen, Vector3 place) { return IsClear(seen, place, around); };
+        if (const auto place = FindPlace(*view, eye, distance, eye, isClear)) {
             GetTransform().SetPosition(place->Position);
+            _aim = place->Aim - Target->Position();
+        }
     }
+    _aimGoal = _aim;
     _fromTarget = GetTransform().Position() - Target->Position();
     _goal = _fromTarget;
     _distance = Distance(GetTransform().Position(), Target->Position() + AimOffset);
@@ -108,14 +142,10 @@ std::optional<ViewOfTarget> VirtualCamera::ViewNow() const {
     return view;
 }
 
-bool VirtualCamera::IsClearFrom(const ViewOfTarget& view, Vector3 eye) const {
-    return IsClear(view, eye) && IsClearAhead(view, eye);
-}
-
-bool VirtualCamera::IsClearAhead(const ViewOfTarget& view, Vector3 eye) const {
+bool VirtualCamera::IsClearAhead(const ViewOfTarget& view, Vector3 eye, const DrawnIn* around) const {
     if (_targetVelocity.Length() < Moving) return true;
     const Vector3 shift = _targetVelocity * Foresight;
-    return IsClear(view.Shifted(shift), eye + shift);
+    return around ? IsClear(view.Shifted(shift), eye + shift, *around) : IsClear(view.Shifted(shift), eye + shift);
 }
 
 void VirtualCamera::KeepClear() {
@@ -129,32 +159,51 @@ void VirtualCamera::KeepClear() {
     _aheadPause -= Time::UnscaledDelta();
     _nowPause -= Time::UnscaledDelta();
     // Each test of a view goes over what is drawn round it, so the view now is not tested twice.
-    const bool clearNow = IsClear(*view, position + _goal);
+    const ViewOfTarget goalView = Looking(*view, position + _aimGoal);
+    const bool clearNow = IsClear(goalView, position + _goal);
     bool goalClear = clearNow;
-    if (clearNow && IsClearAhead(*view, position + _goal)) {
+    if (clearNow && IsClearAhead(goalView, position + _goal)) {
         // Where it stands is clear for now and for the moment ahead.
     } else {
-        const auto find = [&](float& pause, const std::function<bool(Vector3)>& isClear) {
+        // Every place tried, with all that its lines pass, lies round the target: what is drawn there is gathered
+        // once for the search, not for each place.
+        const Vector3 reach = _targetVelocity.Length() < Moving ? Vector3::Zero : _targetVelocity * Foresight;
+        std::optional<DrawnIn> around;
+        const auto find = [&](float& pause, const std::function<bool(const ViewOfTarget&, Vector3)>& isClear) {
             std::optional<ClearPlace> place;
-            if (pause <= 0) place = FindClearPlace(*view, position + _goal, _distance, position + _fromTarget, isClear);
-            if (!place && pause <= 0) pause = SearchPause;
+            if (pause > 0) return place;
+            if (!around)
+                around.emplace(SearchRegion(*view, _distance * FarthestOut, reach), view->Layers, view->Target);
+            place = FindPlace(*view, position + _goal, _distance, position + _fromTarget, isClear);
+            if (!place) pause = SearchPause;
             return place;
         };
-        std::optional<ClearPlace> place = find(_aheadPause, [&](Vector3 eye) { return IsClearFrom(*view, eye); });
-        if (!place && !clearNow) place = find(_nowPause, [&](Vector3 eye) { return IsClear(*view, eye); });
+        std::optional<ClearPlace> place = find(_aheadPause, [&](const ViewOfTarget& seen, Vector3 eye) {
+            return IsClear(seen, eye, *around) && IsClearAhead(seen, eye, &*around);
+        });
+        if (!place && !clearNow) {
+            place = find(_nowPause, [&](const ViewOfTarget& seen, Vector3 eye) { return IsClear(seen, eye, *around); });
+        }
         if (place) {
             goalClear = true;
             _goal = place->Position - position;
-            if (place->Cut) _fromTarget = _goal;
+            _aimGoal = place->Aim - position;
+            if (place->Cut) {
+                _fromTarget = _goal;
+                _aim = _aimGoal;
+            }
         }
     }
     // It eases over to a clear place while what it shows stays clear, and cuts there once it would not. It swings
     // round the point that it aims at rather than straight across: a place on the far side would take it through
-    // the target, which would fill the picture and pass behind the lens.
-    _fromTarget =
-        AimOffset + Slerp(_fromTarget - AimOffset, _goal - AimOffset, 1 - std::exp(-EaseRate * Time::UnscaledDelta()));
+    // the target, which would fill the picture and pass behind the lens. What it looks at eases over with it.
+    const float eased = 1 - std::exp(-EaseRate * Time::UnscaledDelta());
+    _fromTarget = AimOffset + Slerp(_fromTarget - AimOffset, _goal - AimOffset, eased);
+    _aim = Lerp(_aim, _aimGoal, eased);
     if (Distance(_fromTarget, _goal) < Arrived) _fromTarget = _goal;
-    if (_fromTarget != _goal && goalClear && !IsClear(*view, position + _fromTarget)) _fromTarget = _goal;
+    if (_fromTarget != _goal && goalClear && !IsClear(Looking(*view, position + _aim), position + _fromTarget))
+        _fromTarget = _goal;
+    if (_fromTarget == _goal) _aim = _aimGoal;
 }
 
 Shot VirtualCamera::NextShot() {
@@ -164,7 +213,7 @@ Shot VirtualCamera::NextShot() {
             KeepClear();
             transform.SetPosition(Target->Position() + _fromTarget);
         }
-        transform.LookAt(Target->Position() + AimOffset);
+        transform.LookAt(Target->Position() + (Follows ? _aim : AimOffset));
     }
     return {transform.Position(), transform.Rotation(), FieldOfView};
 }

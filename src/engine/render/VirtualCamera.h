@@ -57,9 +57,9 @@ private:
 
     /// The view that `ClearOf` keeps clear, as it is now and, for a target that moves, as it will be in a moment.
     std::optional<ViewOfTarget> ViewNow() const;
-    bool IsClearFrom(const ViewOfTarget& view, Vector3 eye) const;
-    /// Whether the view of a moving target is clear a moment ahead; that of a standing one is as it is now.
-    bool IsClearAhead(const ViewOfTarget& view, Vector3 eye) const;
+    /// Whether the view of a moving target is clear a moment ahead; that of a standing one is as it is now. Against
+    /// `around`, where given, as `IsClear`.
+    bool IsClearAhead(const ViewOfTarget& view, Vector3 eye, const DrawnIn* around = nullptr) const;
     void KeepClear();
 
     Vector3 _fromTarget;
@@ -70,6 +70,9 @@ private:
     /// s of unscaled time until it looks again for a place clear ahead, or clear now, after it found none
     float _aheadPause = 0;
     float _nowPause = 0;
+    /// What it looks at, from the target: the aim, or past it where only that keeps the view clear.
+    Vector3 _aim;
+    Vector3 _aimGoal;  ///< what it looks at from `_goal`, where `_aim` eases to
 };
 
 }  // namespace engine

@@ -69,12 +69,14 @@ void FollowCamera::KeepUncoveredViewClear() {
     // the car runs past a row of pillars or along a bank, and never to a place that it keeps.
     if (keeps) _clearSearchDone = 0;
     if (!keeps && (!clear || _clearSearchPause <= 0)) {
-        // A place is taken with some room round the picture, which widens as the lens beside the panel settles.
+        // A place is taken with some room round the picture, which widens as the lens beside the panel settles. The
+        // room is only looked through: a lens taken for a wider one would let the vehicle fill more of the strip than
+        // it may, and reach past its edge.
         const auto looking = [&](Vector3 aim) {
             ViewOfTarget roomy = view;
             roomy.Aim = aim;
-            roomy.FieldOfView =
-                std::min(view.FieldOfView * SearchMargin, static_cast<float>(Camera::FieldsOfView.High));
+            roomy.Margin = std::min(view.FieldOfView * SearchMargin, static_cast<float>(Camera::FieldsOfView.High)) /
+                           view.FieldOfView;
             return roomy;
         };
         // Every place tried, with all that its lines pass, lies round the car: what is drawn there is gathered once

@@ -328,16 +328,11 @@ struct LevelEnding {
 
 // Each theme, bridges, tunnels, banked bowls, jumps and levels without walls, by car and by motorcycle.
 constexpr int DrivenLevels[] = {1, 2, 4, 7, 8, 9, 10, 11, 15, 19, 20, 34, 45, 54, 60, 80, 100};
-constexpr int CrashedLevels[] = {1, 2, 4, 7, 8, 9, 10, 11, 15, 34, 45};
+constexpr int CrashedLevels[] = {1, 2, 4, 7, 8, 9, 10, 11, 15, 19, 34, 45, 60, 80};
 // Where the run is lost at full throttle these still show scenery in the strip: in a tunnel its walls fill the strip
 // from the panel's first frame (54); a vehicle that slides or rides on fast comes, two seconds or so into the panel,
-// to moments when no place round it is clear, and an upright side of the road shows across the strip (20, 100); a
-// bank rises into the strip a second or so into the panel (60, at three of the four sizes); in a hollow below a bank,
-// the bank above shows at the top of the strip (19). On level 80 the rider comes off as the motorcycle drops into a
-// hollow, and the camera that watches him takes over; when the run is lost a tenth of a second later, the end camera
-// starts from where that camera stood, low in the hollow, finds no clear place round the motorcycle and stands inside
-// the landscape.
-constexpr int StillCrashedLevels[] = {19, 20, 54, 60, 80, 100};
+// to moments when no place round it is clear, and an upright side of the road shows across the strip (20, 100).
+constexpr int StillCrashedLevels[] = {20, 54, 100};
 
 std::vector<LevelEnding> EndingsOn(std::span<const int> driven, std::span<const int> crashed) {
     std::vector<LevelEnding> endings;
