@@ -156,9 +156,10 @@ WiredCalls::Call WiredCalls::ReadCall(const Node& node, Reader& reader, std::spa
         // What the target holds is known only once the file is whole: a list read later, or overridden, counts.
         if (call.Operation && call.Operation->Picks) {
             const OperationInfo::Index& index = *call.Operation->Picks;
-            reader.CheckWhenWhole(
-                [target = call.Target, operation = call.Operation, picked = call.Fixed[index.Argument]] {
-                    return target ? PickFault(*operation, *target, picked) : "";
+            reader.CheckPick(
+                call.Target,
+                [operation = call.Operation, picked = call.Fixed[index.Argument]](const Object& target) {
+                    return PickFault(*operation, target, picked);
                 },
                 arguments->AsList()[index.Argument]);
         }

@@ -1,5 +1,6 @@
 #include "utils/tweening/Tweener.h"
 
+#include "engine/content/Content.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -170,6 +171,37 @@ TEST_F(TweenerTest, AWiredCallForATweenIdThatNoPresetCarriesIsRefusedAtItsLine) 
         {"components: [BehaviourEventCallbacks: {_onEnable: [{call: Tweener.StopById, args: [A]}]}, Tweener: "
          "{_tweenInfos: [{scale: ., time: 1, id: A, _objectAndTweenTypeBasedId: true}]}]",
          "'A' names one of the ids of its tweens, and there are none"},
+    };
+    ExpectRefused(cases);
+}
+
+TEST_F(TweenerTest, AWiredCallIsCheckedAgainstTheTweensThatACopyOfItsTemplateEndsWith) {
+    WriteContent("panel.yaml", R"(
+        name: Panel
+        parameters: {tweens: :Tweener._tweenInfos}
+        components:
+          - Tweener: {_tweenInfos: [{delay: 1}, {delay: 1}, {delay: 1, id: shut}]}
+          - BehaviourEventCallbacks: {_onEnable: [{call: Tweener.StartTween, args: [2]}, {call: Tweener.StopById, args: [shut]}]}
+    )");
+    WriteContent("dialog.yaml", "template: panel");
+    WriteContent("wider.yaml",
+                 "template: panel\nwith: {tweens: [{delay: 1}, {delay: 1}, {delay: 1, id: shut}, {delay: 2}]}");
+    EXPECT_TRUE(Content::Load<SceneObject>("dialog"));
+    EXPECT_TRUE(Content::Load<SceneObject>("wider"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre());
+
+    // Each is refused at the line that copies the template, naming the call's own.
+    const Refusal cases[] = {
+        {"template: panel\nwith: {tweens: [{delay: 1}]}",
+         "StartTween, argument 1: 2 is not within 0 to 0, the 1 tweens (Tweener on 'Bad') (panel.yaml:6)"},
+        {"template: panel\ncomponents: [Tweener: {_tweenInfos: [{delay: 1}, {delay: 1}, {delay: 1, id: open}]}]",
+         "StopById, argument 1: 'shut' is none of the ids of its tweens, which are 'open' (Tweener on 'Bad') "
+         "(panel.yaml:6)"},
+        {"template: dialog\noverrides: {.: {components: [Tweener: {_tweenInfos: []}]}}",
+         "StartTween, argument 1: 2 picks one of the tweens, and there are none (Tweener on 'Bad') (panel.yaml:6)"},
+        {"children: [{template: dialog, components: [Tweener: {_tweenInfos+: [{delay: 1}]}]}, {template: panel, with: "
+         "{tweens: [{delay: 1, id: shut}]}}]",
+         "StartTween, argument 1: 2 is not within 0 to 0, the 1 tweens (Tweener on 'Panel') (panel.yaml:6)"},
     };
     ExpectRefused(cases);
 }
