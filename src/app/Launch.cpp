@@ -12,8 +12,10 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Settings.h"
 #include "game/race/Racer.h"
+#include "game/rewards/LootRewards.h"
 #include "game/startup/SceneRoles.h"
 #include "game/startup/StartupScene.h"
+#include "vehicle/core/Settings.h"
 
 namespace app {
 namespace {
@@ -61,9 +63,14 @@ void Launch::Begin() const {
     Service<Screen>().SetSize(Width, Height);
     Service<Input>().SetTouchDevice(Touch);
     // Checked whole now, so that a bad value is told at launch and not when it is first used, if ever. So are the
-    // rivals' names, which the game reads by their path and not through a reference that a scene's file would load.
+    // files that the game reads by their path and not through a reference that a scene's file would load: the rivals'
+    // names, the vehicles' settings and the rewards' looks. Without the last two play would fail at each use, so a
+    // fault in either ends the game here, once told at its line.
     Service<Settings>();
     Multiplayer::Racer::ReadNicknames();
+    if (!Rudvane::B::ReadSettings()) throw std::runtime_error("the game cannot go on without the vehicles' settings");
+    if (!RewardSytem::Core::ReadRewardData())
+        throw std::runtime_error("the game cannot go on without the look of each reward");
     const bool isScene = Scene.find('#') == std::string::npos && Content::Exists("scenes/" + Scene);
     if (!Scene.empty() && !isScene) throw std::runtime_error("there is no scene " + Scene);
     if (Scene.empty() && Scenes::BuildList().empty()) throw std::runtime_error("there is no game in " + ContentFolder);

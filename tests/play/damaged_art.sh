@@ -32,10 +32,11 @@ $drive"
         { echo "the game ended with $status; it should drive on, naming $file once:" && cat "$work/log" && false; }
 done
 
+# The vehicles' settings, read as the game launches, name the car among those the demo offers.
 echo "without the model of the car"
 play models/vehicles/hatchback.glb <<< "$drive"
 [[ $status == 1 ]] && grep -q "^error: models/vehicles/hatchback.glb:1: " "$work/log" &&
-    grep -q "the game cannot go on without the scene 'Startup'" "$work/log" ||
+    grep -q "the game cannot go on without the vehicles' settings" "$work/log" ||
     { echo "the game ended with $status; it should stop, naming the model:" && cat "$work/log" && false; }
 
 echo "a part of a scene given as the scene"

@@ -311,6 +311,22 @@ while IFS='|' read -r damage named; do
         { echo "the race's rivals should have kept the name that stands for none" && false; }
 done <<< "$nicknames"
 
+# The vehicles' settings and the rewards' looks, which the game also reads by their path: the check names the line, and
+# the game, which cannot play without them, says the same as it launches and refuses to go on, before any menu.
+# what is done to it | the refusal
+read_at_launch="sed -i 's/LayerForAiDetection: AiDetection/LayerForAiDetection: {value: 40}/' vehicles/Settings.yaml|vehicles/Settings.yaml:4: value: 40 is not within 0 to 31
+sed -i '/^ResourcesSettings:/,\$d' vehicles/Settings.yaml|vehicles/Settings.yaml:1: Settings needs a ResourcesSettings
+sed -i 's/Name: Coins,/Name: [Coins],/' LootRewards/Coin.yaml|LootRewards/Coin.yaml:1:
+printf %s \"\$rubbish\" > LootRewards/Vehicle.yaml|LootRewards/Vehicle.yaml:1:"
+while IFS='|' read -r damage named; do
+    echo "$damage"
+    rm -rf "$work/content" && cp -r "$build/content" "$work/content"
+    (cd "$work/content" && eval "$damage")
+    both_name "$named" Menu 'wait 1'
+    grep -qF "the game cannot go on without" "$work/log" ||
+        { echo "the game should have refused to go on as it launched:" && tail -5 "$work/log" && false; }
+done <<< "$read_at_launch"
+
 # Objects each within their own limits, whose number multiplies what they make: level 1 holds 8,192 copies of a leaf.
 # The world refuses what would take it past its budget, naming the line that asked, and play goes on in bounded memory.
 long_text=$(printf 'x%.0s' {1..9000})

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,6 +21,15 @@ struct ContentFile : Lifeline {
     /// That a template or scene makes, each copy of a template counted whole: taken from what all loaded files may
     /// hold, and given back as the file closes.
     Share Objects{LoadBudget::TemplateObjects};
+
+    /// A wired call of the file, or of a template that it copies, whose fixed argument picks one of what its target
+    /// holds. A file that copies this one may change what the target holds, and checks the call again against that.
+    struct PickingCall {
+        Ref<Object> Target;
+        std::function<std::string(const Object& target)> Fault;  ///< empty while the pick is sound
+        std::string Where;                                       ///< the call's line
+    };
+    std::vector<PickingCall> PickingCalls;
 
     bool Loading = true;
     bool Faulty = false;

@@ -69,6 +69,11 @@ void Reader::CheckWhenWhole(std::function<std::string()> check, const Node& node
     if (!fault.empty()) node.Fail(fault);
 }
 
+void Reader::CheckPick(Ref<Object> target, std::function<std::string(const Object& target)> fault, const Node& node) {
+    _file.PickingCalls.push_back({target, fault, node.Where()});
+    CheckWhenWhole([target, fault] { return target ? fault(*target) : ""; }, node);
+}
+
 Object* Reader::Resolve(const Node& node, const RefKind& kind) {
     if (node.IsNull()) return nullptr;
     if (node.IsMap()) return &At(node, [&]() -> Object& { return PickTarget(MakeInlineAsset(node, kind), {}, kind); });

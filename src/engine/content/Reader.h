@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <typeinfo>
 #include <unordered_map>
@@ -55,6 +56,9 @@ public:
 
     /// Runs `check` once the file being read is whole, and refuses the file at `node` with the fault that it gives.
     void CheckWhenWhole(std::function<std::string()> check, const Node& node);
+    /// Checks, as `CheckWhenWhole` does, a wired call at `node` that picks one of what `target` holds, and keeps the
+    /// check for the files that copy this one.
+    void CheckPick(Ref<Object> target, std::function<std::string(const Object& target)> fault, const Node& node);
 
     /// Whether the list about to be read adds to the present one. Asking clears it for the lists inside.
     bool TakeAppending() { return std::exchange(_appending, false); }

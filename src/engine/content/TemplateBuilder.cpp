@@ -79,8 +79,26 @@ SceneObject& TemplateBuilder::MakeObject(const Node& node, Transform* parent) {
         _file.Root = &object;
         if (base) _file.Parameters = base->Parameters;
     }
+    if (base) CheckPicksAgain(*base, remap, where);
     Shape(object, node, base);
     return object;
+}
+
+void TemplateBuilder::CheckPicksAgain(const ContentFile& base, const Remap& remap, const Node& where) {
+    // This file may change what a call's target holds, by an override or a parameter: the call is checked against it
+    // as it stands here once the file is whole, and refused at the line that copies the template.
+    for (const ContentFile::PickingCall& call : base.PickingCalls) {
+        if (!call.Target) continue;
+        const Ref<Object> target = remap(call.Target.Get());
+        _file.PickingCalls.push_back({target, call.Fault, call.Where});
+        Reader(_file, nullptr)
+            .CheckWhenWhole(
+                [target, fault = call.Fault, at = call.Where] {
+                    const std::string found = target ? fault(*target) : "";
+                    return found.empty() ? found : fmt::format("{} ({})", found, at);
+                },
+                where);
+    }
 }
 
 const ContentFile& TemplateBuilder::OpenTemplate(const Node& path) {

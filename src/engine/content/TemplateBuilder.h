@@ -29,6 +29,7 @@ private:
 
     SceneObject& MakeObject(const Node& node, Transform* parent);
     const ContentFile& OpenTemplate(const Node& path);
+    void CheckPicksAgain(const ContentFile& base, const Remap& remap, const Node& where);
 
     void Shape(SceneObject& object, const Node& node, const ContentFile* base);
     void ApplyKey(SceneObject& object, const Node& entry, const ContentFile* base,

@@ -218,6 +218,29 @@ public:
         return *this;
     }
 
+    /// Like `Picks`, for a whole number that is the id of one of the things that `ids` says there are, such as a player
+    /// of the input map: `type.Operation("Initialize", ...).PicksId("players of the input map", ids)`.
+    template <class Ids>
+    Type& PicksId(std::string_view noun, Ids ids, std::size_t argument = 0) {
+        _info.MarkLastOperationPicking(
+            {.Argument = argument, .Noun = noun, .Ids = [ids](const Object& target) -> std::optional<std::vector<int>> {
+                 return ids(dynamic_cast<const T&>(target));
+             }});
+        return *this;
+    }
+
+    /// Like `Picks`, for a text that names one of the things that `names` says there are, such as a tween by its id.
+    template <class Names>
+    Type& PicksNamed(std::string_view noun, Names names, std::size_t argument = 0) {
+        _info.MarkLastOperationPicking(
+            {.Argument = argument,
+             .Noun = noun,
+             .Names = [names](const Object& target) -> std::optional<std::vector<std::string>> {
+                 return names(dynamic_cast<const T&>(target));
+             }});
+        return *this;
+    }
+
     /// A value reached by name at run time. Wired events call its setter as the operation `name`.
     template <class Getter, class Setter>
     Type& Property(std::string_view name, Getter getter, Setter setter) {

@@ -230,8 +230,8 @@ void TypeInfo::AddOperation(OperationInfo operation) {
 
 void TypeInfo::MarkLastOperationPicking(OperationInfo::Index index) {
     if (_operations.empty() || index.Argument >= _operations.back().Parameters.size() ||
-        *_operations.back().Parameters[index.Argument]->Type != typeid(int))
-        throw std::logic_error(_name + ": only an operation's whole number can pick");
+        *_operations.back().Parameters[index.Argument]->Type != (index.Names ? typeid(std::string) : typeid(int)))
+        throw std::logic_error(_name + ": only an operation's whole number can pick, or its text pick by name");
     _operations.back().Picks = std::move(index);
 }
 

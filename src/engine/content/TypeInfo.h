@@ -83,6 +83,10 @@ struct OperationInfo {
         std::size_t Argument = 0;
         std::string_view Noun;  ///< "tweens"
         std::function<std::optional<std::size_t>(const Object& target)> Count;
+        /// In place of `Count`, for what is picked by an id of its own rather than by its place: the ids there are.
+        std::function<std::optional<std::vector<int>>(const Object& target)> Ids;
+        /// In place of `Count`, for what is picked by a name: the names there are.
+        std::function<std::optional<std::vector<std::string>>(const Object& target)> Names;
     };
     std::optional<Index> Picks;
 

@@ -1,6 +1,7 @@
 #include "engine/content/WiredEvent.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <exception>
@@ -88,13 +89,35 @@ const OperationInfo* ReadFixed(const Overloads& overloads, const Node& node, Rea
 }
 
 /// Why `picked` is none of what the operation picks from on `target`, or empty.
-std::string PickFault(const OperationInfo& operation, const Object& target, int picked) {
+std::string PickFault(const OperationInfo& operation, const Object& target, const std::any& argument) {
     const OperationInfo::Index& index = *operation.Picks;
-    const std::optional<std::size_t> count = index.Count(target);
-    if (!count || (picked >= 0 && std::size_t(picked) < *count)) return "";
     const auto* component = dynamic_cast<const Component*>(&target);
     const std::string holder =
         fmt::format("{}{}", target.GetType().Name(), component ? fmt::format(" on '{}'", component->ObjectName()) : "");
+    if (index.Names) {
+        const std::string& named = std::any_cast<const std::string&>(argument);
+        const std::optional<std::vector<std::string>> names = index.Names(target);
+        if (!names || std::ranges::find(*names, named) != names->end()) return "";
+        if (names->empty()) {
+            return fmt::format("{}, argument {}: '{}' names one of the {}, and there are none ({})", operation.Name,
+                               index.Argument + 1, named, index.Noun, holder);
+        }
+        return fmt::format("{}, argument {}: '{}' is none of the {}, which are '{}' ({})", operation.Name,
+                           index.Argument + 1, named, index.Noun, fmt::join(*names, "', '"), holder);
+    }
+    const int picked = std::any_cast<int>(argument);
+    if (index.Ids) {
+        const std::optional<std::vector<int>> ids = index.Ids(target);
+        if (!ids || std::ranges::find(*ids, picked) != ids->end()) return "";
+        if (ids->empty()) {
+            return fmt::format("{}, argument {}: {} picks one of the {}, and there are none ({})", operation.Name,
+                               index.Argument + 1, picked, index.Noun, holder);
+        }
+        return fmt::format("{}, argument {}: {} is none of the {}, which are {} ({})", operation.Name,
+                           index.Argument + 1, picked, index.Noun, fmt::join(*ids, ", "), holder);
+    }
+    const std::optional<std::size_t> count = index.Count(target);
+    if (!count || (picked >= 0 && std::size_t(picked) < *count)) return "";
     if (*count == 0) {
         return fmt::format("{}, argument {}: {} picks one of the {}, and there are none ({})", operation.Name,
                            index.Argument + 1, picked, index.Noun, holder);
@@ -133,10 +156,10 @@ WiredCalls::Call WiredCalls::ReadCall(const Node& node, Reader& reader, std::spa
         // What the target holds is known only once the file is whole: a list read later, or overridden, counts.
         if (call.Operation && call.Operation->Picks) {
             const OperationInfo::Index& index = *call.Operation->Picks;
-            reader.CheckWhenWhole(
-                [target = call.Target, operation = call.Operation,
-                 picked = std::any_cast<int>(call.Fixed[index.Argument])] {
-                    return target ? PickFault(*operation, *target, picked) : "";
+            reader.CheckPick(
+                call.Target,
+                [operation = call.Operation, picked = call.Fixed[index.Argument]](const Object& target) {
+                    return PickFault(*operation, target, picked);
                 },
                 arguments->AsList()[index.Argument]);
         }

@@ -1,5 +1,7 @@
 #include "game/rewards/LootRewards.h"
 
+#include <map>
+
 #include "engine/content/Content.h"
 #include "foundation/events/EventController.h"
 #include "game/economy/BalanceManager.h"
@@ -15,10 +17,36 @@ ENGINE_REGISTER(LootRewardSo);
 ENGINE_REGISTER(CoinRewardSo);
 ENGINE_REGISTER(VehicleRewardSo);
 
+namespace {
+
+/// The data asset of each kind, read once: a file with faults says so once, and not at each reward.
+struct RewardLooks {
+    std::map<LootRewards, engine::Ref<LootRewardSo>> Kinds;
+    bool Read = false;
+    bool Whole = true;
+};
+
+}  // namespace
+
+bool ReadRewardData() {
+    RewardLooks& data = engine::Service<RewardLooks>();
+    if (std::exchange(data.Read, true)) return data.Whole;
+    for (const LootRewards kind : engine::EnumValues<LootRewards>()) {
+        const std::string path = fmt::format("LootRewards/{}", engine::EnumName(kind));
+        engine::Ref<LootRewardSo>& looks = data.Kinds[kind];
+        if (engine::Content::Exists(path)) {
+            looks = engine::Content::Load<LootRewardSo>(path);
+            data.Whole &= looks != nullptr;
+        }
+        if (!looks) engine::Log::Error("[MRVN]Data not found for {}", engine::EnumName(kind));
+    }
+    return data.Whole;
+}
+
 LootRewardCore::LootRewardCore(int amount, LootRewards kind) : Amount(amount) {
-    const std::string path = fmt::format("LootRewards/{}", engine::EnumName(kind));
-    if (engine::Content::Exists(path)) _rewardData = engine::Content::Load<LootRewardSo>(path);
-    if (!_rewardData) engine::Log::Error("[MRVN]Data not found for {}", engine::EnumName(kind));
+    ReadRewardData();
+    const auto& kinds = engine::Service<RewardLooks>().Kinds;
+    if (const auto found = kinds.find(kind); found != kinds.end()) _rewardData = found->second;
 }
 
 }  // namespace RewardSytem::Core

@@ -22,6 +22,10 @@ public:
 class CoinRewardSo : public LootRewardSo {};
 class VehicleRewardSo : public LootRewardSo {};
 
+/// Reads the data asset of each kind once, as the game launches, and says whether every one that the content holds
+/// could be read. A file with faults has told them at its line.
+bool ReadRewardData();
+
 /// Something that can be paid to the player. Without its data asset it has no icon, and pays all the same.
 class LootRewardCore {
 public:

@@ -12,7 +12,11 @@ void ItemViewsSwitcher::Describe(engine::Type<ItemViewsSwitcher>& type) {
     type.Field("_nextButton", &ItemViewsSwitcher::_nextButton);
     type.Field("_previousButton", &ItemViewsSwitcher::_previousButton);
     type.Field("OnItemSwitched", &ItemViewsSwitcher::OnItemSwitched);
-    type.Operation("SetItemInfo", &ItemViewsSwitcher::SetItemInfo);
+    type.Operation("SetItemInfo", &ItemViewsSwitcher::SetItemInfo)
+        .Picks("items of its collection", [](const ItemViewsSwitcher& switcher) -> std::optional<std::size_t> {
+            if (!switcher.MissingList("").empty()) return std::nullopt;  // refused as a whole
+            return switcher.Collection().size();
+        });
     type.Operation("NextItemInfo", &ItemViewsSwitcher::NextItemInfo);
     type.Operation("PreviousItemInfo", &ItemViewsSwitcher::PreviousItemInfo);
 }

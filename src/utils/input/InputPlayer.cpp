@@ -1,5 +1,6 @@
 #include "utils/input/InputPlayer.h"
 
+#include "engine/input/InputMap.h"
 #include "engine/input/MappedInput.h"
 
 namespace Tavrolin::Scripts::HelpfulScripts::Utils::InputExtensions {
@@ -25,10 +26,16 @@ void InputPlayer::Describe(engine::Type<InputPlayer>& type) {
     type.Field("OnDeactivated", &InputPlayer::OnDeactivated);
     type.Field("OnControllerAdded", &InputPlayer::OnControllerAdded);
     type.Field("OnControllerRemoved", &InputPlayer::OnControllerRemoved);
-    type.Operation("Initialize", &InputPlayer::Initialize);
+    type.Operation("Initialize", &InputPlayer::Initialize).PicksId("players of the input map", [](const InputPlayer&) {
+        std::vector<int> ids;
+        for (const PlayerSlot& slot : InputMap::Get().Players) ids.push_back(slot.Id);
+        return ids;
+    });
     type.Operation("Activate", &InputPlayer::Activate);
     type.Operation("Deactivate", &InputPlayer::Deactivate);
-    type.Operation("AddCustomController", &InputPlayer::AddCustomController);
+    type.Operation("AddCustomController", &InputPlayer::AddCustomController)
+        .PicksId("custom controllers of the input map",
+                 [](const InputPlayer&) { return InputMap::Get().CustomControllerIds; });
     type.Operation("AddController", &InputPlayer::AddController);
 }
 

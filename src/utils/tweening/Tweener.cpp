@@ -164,8 +164,15 @@ void Tweener::Describe(Type<Tweener>& type) {
     type.Operation("StopTween", &Tweener::StopTween).Picks("tweens", tweens);
     type.Operation("StopTweenWithComplete", &Tweener::StopTweenWithComplete).Picks("tweens", tweens);
     type.Operation("StopAllTweens", &Tweener::StopAllTweens);
-    type.Operation("StopById", &Tweener::StopById);
-    type.Operation("StopByIdWithComplete", &Tweener::StopByIdWithComplete);
+    // An id that none of its presets carries would stop nothing that content can know of.
+    const auto ids = [](const Tweener& tweener) {
+        std::vector<std::string> ids;
+        for (const TweenInfo& info : tweener._tweenInfos)
+            if (!info.ObjectAndTweenTypeBasedId() && !info.TweenId().empty()) ids.push_back(info.TweenId());
+        return ids;
+    };
+    type.Operation("StopById", &Tweener::StopById).PicksNamed("ids of its tweens", ids);
+    type.Operation("StopByIdWithComplete", &Tweener::StopByIdWithComplete).PicksNamed("ids of its tweens", ids);
     type.ExecutionOrder(-100);  // others start presets as they are created, and the start values must be known by then
 }
 ENGINE_REGISTER(Tweener);
@@ -262,11 +269,16 @@ void Tweener::KillAll() {
 }
 
 void Tweener::StopById(const std::string& id) {
-    Tweens::Kill(id);
+    StopWithId(id, false);
 }
 
 void Tweener::StopByIdWithComplete(const std::string& id) {
-    Tweens::Kill(id, true);
+    StopWithId(id, true);
+}
+
+void Tweener::StopWithId(const std::string& id, bool complete) {
+    Tweens::Kill(id, complete);
+    Tweens::Kill(HashText(id), complete);  // as a preset carries it
 }
 
 void Tweener::GetComponentsInChildrenByTweenInfoIndex(int index) {

@@ -25,7 +25,7 @@ public:
     void StopTweenWithComplete(int index) { Stop(index, true); }
     void StopAllTweens(bool complete);
 
-    /// These reach tweens with a text id. The presets' identities are numbers, so they never stop a preset.
+    /// These reach the tweens of an id, those of the presets that carry it among them, wherever they were started.
     void StopById(const std::string& id);
     void StopByIdWithComplete(const std::string& id);
 
@@ -50,6 +50,7 @@ private:
     engine::Sequence BuildSequence(TweenInfo& info);
     void Complete(int index);
     void Stop(int index, bool complete);
+    void StopWithId(const std::string& id, bool complete);
     void KillAll();
 
     std::map<int, engine::Sequence> _sequences;  ///< the latest of each preset, running while it is active

@@ -16,8 +16,12 @@ ENGINE_REGISTER(Settings);
 
 namespace {
 
+constexpr const char* SettingsPath = "vehicles/Settings";
+
+/// Read once, so that a file with faults says so once and not at each use.
 struct LoadedSettings {
     engine::Ref<Rudvane::Settings> Settings;
+    bool Read = false;
 };
 
 }  // namespace
@@ -26,10 +30,16 @@ bool GameSettings::IsMobilePlatform() {
     return engine::Service<engine::Input>().IsTouchDevice();
 }
 
+bool B::ReadSettings() {
+    LoadedSettings& loaded = engine::Service<LoadedSettings>();
+    if (!std::exchange(loaded.Read, true)) loaded.Settings = engine::Content::Load<Rudvane::Settings>(SettingsPath);
+    return loaded.Settings != nullptr;
+}
+
 Settings& B::Settings() {
-    engine::Ref<Rudvane::Settings>& loaded = engine::Service<LoadedSettings>().Settings;
-    if (!loaded) loaded = engine::Content::Load<Rudvane::Settings>("vehicles/Settings");
-    return *loaded;
+    if (!ReadSettings())
+        throw std::runtime_error(fmt::format("the vehicle settings {} could not be read", SettingsPath));
+    return *engine::Service<LoadedSettings>().Settings;
 }
 
 void GameSettings::Describe(engine::Type<GameSettings>& type) {
@@ -52,8 +62,8 @@ void LayerSettings::Describe(engine::Type<LayerSettings>& type) {
 }
 
 void Settings::Describe(engine::Type<Settings>& type) {
-    type.Field("GameSettings", &Settings::GameSettings);
-    type.Field("ResourcesSettings", &Settings::ResourcesSettings);
+    type.Field("GameSettings", &Settings::GameSettings).Needed();
+    type.Field("ResourcesSettings", &Settings::ResourcesSettings).Needed();
 }
 
 }  // namespace Rudvane

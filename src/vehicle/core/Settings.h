@@ -57,9 +57,11 @@ public:
     static void Describe(engine::Type<Settings>& type);
 };
 
-/// Short access to the vehicle settings, which are loaded at first use.
+/// Short access to the vehicle settings, which are read as the game launches.
 class B {
 public:
+    /// Reads the settings once, and says whether they are there to use. A file with faults has told them at its line.
+    static bool ReadSettings();
     static Rudvane::GameSettings& GameSettings() { return *Settings().GameSettings; }
     static Rudvane::ResourcesSettings& ResourcesSettings() { return *Settings().ResourcesSettings; }
 

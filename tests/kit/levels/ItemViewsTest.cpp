@@ -92,4 +92,16 @@ TEST_F(ItemViewsTest, AViewThatGoesWhileItLoadsLeavesNothingBehind) {
     EXPECT_FALSE(SceneObject::FindByName("A"));
 }
 
+TEST_F(ItemViewsTest, AWiredCallForAnItemThatTheSwitcherDoesNotHoldIsRefusedAtItsLine) {
+    const Refusal cases[] = {
+        {"components: [ItemViewsSwitcher: {_itemInfos: [{Name: A}, {Name: B}]}, BehaviourEventCallbacks: {_onEnable: "
+         "[{call: ItemViewsSwitcher.SetItemInfo, args: [2]}]}]",
+         "SetItemInfo, argument 1: 2 is not within 0 to 1, the 2 items of its collection (ItemViewsSwitcher on 'Bad')"},
+        {"components: [ItemViewsSwitcher, BehaviourEventCallbacks: {_onEnable: [{call: ItemViewsSwitcher.SetItemInfo, "
+         "args: [-1]}]}]",
+         "SetItemInfo, argument 1: -1 picks one of the items of its collection, and there are none"},
+    };
+    ExpectRefused(cases);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/content/Content.h"
 #include "engine/input/Input.h"
 #include "engine/input/MappedInput.h"
 #include "engine/ui/Button.h"
@@ -128,6 +129,27 @@ TEST_F(InputActionsTest, NavigationMovesAHighlightAndConfirms) {
     navigation->SetEnabled(false);
     navigation->Select();
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(InputActionsTest, AWiredCallForAPlayerOrControllerThatTheMapLacksIsRefusedAtItsLine) {
+    // The input map of the game has player 0 and custom controller 0.
+    const Refusal cases[] = {
+        {"components: [InputPlayer, BehaviourEventCallbacks: {_onEnable: [{call: InputPlayer.Initialize, args: [1]}]}]",
+         "Initialize, argument 1: 1 is none of the players of the input map, which are 0 (InputPlayer on 'Bad')"},
+        {"components: [InputPlayer, BehaviourEventCallbacks: {_onEnable: [{call: InputPlayer.AddCustomController, "
+         "args: [-1, true]}]}]",
+         "AddCustomController, argument 1: -1 is none of the custom controllers of the input map, which are 0"},
+    };
+    ExpectRefused(cases);
+
+    WriteContent("good.yaml", R"(
+        components:
+          - InputPlayer
+          - BehaviourEventCallbacks:
+              _onEnable: [{call: InputPlayer.Initialize, args: [0]}, {call: InputPlayer.AddCustomController, args: [0, true]}]
+    )");
+    EXPECT_TRUE(Content::Load<SceneObject>("good"));
+    EXPECT_THAT(TakeErrors(), ElementsAre());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "utils/tweening/Tweener.h"
 
+#include "engine/content/Content.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -125,9 +126,11 @@ TEST_F(TweenerTest, AStartCutsOffPresetsOfTheSameIdentity) {
     for (int index = 0; index < 4; ++index) tweener->StartTween(index, Note(static_cast<char>('0' + index)));
     EXPECT_FALSE(other->IsRunning(0));
 
+    // A preset carries its id as a number, and stopping by the id's text reaches it too, without its completion.
     tweener->StopById("panel");
+    EXPECT_FALSE(tweener->IsRunning(3));
     RunSeconds(2);
-    EXPECT_EQ(Notes, "123");
+    EXPECT_EQ(Notes, "12");
 }
 
 TEST_F(TweenerTest, StoppingCompletesOnlyOnRequestAndDisablingNever) {
@@ -152,6 +155,53 @@ TEST_F(TweenerTest, NumbersWrittenInShortAreHeldToTheRangesOfTheirFields) {
         {"components: [Tweener: {_tweenInfos: [{move: ., from: [0, 1e30], time: 1}]}]", "from: 1e+30 is not within"},
         {"components: [Tweener: {_tweenInfos: [{scale: ., to: 2, time: -1}]}]", "time: -1 is not within 0 to 86400"},
         {"components: [Tweener: {_tweenInfos: [{scale: ., to: 2, time: 1, delay: .inf}]}]", "delay: inf is not within"},
+    };
+    ExpectRefused(cases);
+}
+
+TEST_F(TweenerTest, AWiredCallForATweenIdThatNoPresetCarriesIsRefusedAtItsLine) {
+    const Refusal cases[] = {
+        {"components: [BehaviourEventCallbacks: {_onEnable: [{call: Tweener.StopById, args: [panle]}]}, Tweener: "
+         "{_tweenInfos: [{delay: 1, id: panel}, {delay: 1, id: door}]}]",
+         "StopById, argument 1: 'panle' is none of the ids of its tweens, which are 'panel', 'door' (Tweener on"},
+        {"components: [BehaviourEventCallbacks: {_onEnable: [{call: Tweener.StopByIdWithComplete, args: [panel]}]}, "
+         "Tweener: {_tweenInfos: [{delay: 1}]}]",
+         "StopByIdWithComplete, argument 1: 'panel' names one of the ids of its tweens, and there are none"},
+        // An id made of the target and the kind of tween is no text that content could give.
+        {"components: [BehaviourEventCallbacks: {_onEnable: [{call: Tweener.StopById, args: [A]}]}, Tweener: "
+         "{_tweenInfos: [{scale: ., time: 1, id: A, _objectAndTweenTypeBasedId: true}]}]",
+         "'A' names one of the ids of its tweens, and there are none"},
+    };
+    ExpectRefused(cases);
+}
+
+TEST_F(TweenerTest, AWiredCallIsCheckedAgainstTheTweensThatACopyOfItsTemplateEndsWith) {
+    WriteContent("panel.yaml", R"(
+        name: Panel
+        parameters: {tweens: :Tweener._tweenInfos}
+        components:
+          - Tweener: {_tweenInfos: [{delay: 1}, {delay: 1}, {delay: 1, id: shut}]}
+          - BehaviourEventCallbacks: {_onEnable: [{call: Tweener.StartTween, args: [2]}, {call: Tweener.StopById, args: [shut]}]}
+    )");
+    WriteContent("dialog.yaml", "template: panel");
+    WriteContent("wider.yaml",
+                 "template: panel\nwith: {tweens: [{delay: 1}, {delay: 1}, {delay: 1, id: shut}, {delay: 2}]}");
+    EXPECT_TRUE(Content::Load<SceneObject>("dialog"));
+    EXPECT_TRUE(Content::Load<SceneObject>("wider"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre());
+
+    // Each is refused at the line that copies the template, naming the call's own.
+    const Refusal cases[] = {
+        {"template: panel\nwith: {tweens: [{delay: 1}]}",
+         "StartTween, argument 1: 2 is not within 0 to 0, the 1 tweens (Tweener on 'Bad') (panel.yaml:6)"},
+        {"template: panel\ncomponents: [Tweener: {_tweenInfos: [{delay: 1}, {delay: 1}, {delay: 1, id: open}]}]",
+         "StopById, argument 1: 'shut' is none of the ids of its tweens, which are 'open' (Tweener on 'Bad') "
+         "(panel.yaml:6)"},
+        {"template: dialog\noverrides: {.: {components: [Tweener: {_tweenInfos: []}]}}",
+         "StartTween, argument 1: 2 picks one of the tweens, and there are none (Tweener on 'Bad') (panel.yaml:6)"},
+        {"children: [{template: dialog, components: [Tweener: {_tweenInfos+: [{delay: 1}]}]}, {template: panel, with: "
+         "{tweens: [{delay: 1, id: shut}]}}]",
+         "StartTween, argument 1: 2 is not within 0 to 0, the 1 tweens (Tweener on 'Panel') (panel.yaml:6)"},
     };
     ExpectRefused(cases);
 }
