@@ -249,7 +249,8 @@ TEST_F(BendsTest, NoVehicleClimbsOrCrossesTheOutsideBarrierOfABend) {
 // world's upright and not its own, and the face's friction dragged it up until a wheel stood over the top. On level
 // 45's banked bend the same threw a motorcycle over the barrier, at one rate only. On the rest a crashed motorcycle
 // came to rest against the barrier with a wheel hanging into it. On level 76 at 740 m a crashed motorcycle's wheel
-// took a limb of its fallen rider for ground, and was thrown up along the barrier's face and over it.
+// took a limb of its fallen rider for ground, and was thrown up along the barrier's face and over it. On the last two
+// a crashed motorcycle came to rest on its side with its wheels towards the barrier, and a hub deep in its face.
 TEST_F(BendsTest, TheBendsWhereAVehicleOnceRodeTheBarrier) {
     struct Case {
         int Level;
@@ -266,7 +267,8 @@ TEST_F(BendsTest, TheBendsWhereAVehicleOnceRodeTheBarrier) {
         {9, 621, "bikes/superbike", 35},  {23, 530, "bikes/scrambler", 35}, {31, 727, "bikes/scrambler", 35},
         {31, 727, "bikes/superbike", 35}, {49, 367, "bikes/scrambler", 35}, {70, 200, "bikes/scrambler", 60},
         {70, 368, "bikes/scrambler", 60}, {73, 556, "bikes/scrambler", 60}, {84, 860, "bikes/scrambler", 35},
-        {94, 173, "bikes/superbike", 60}, {76, 740, "bikes/superbike", 35}};
+        {94, 173, "bikes/superbike", 60}, {76, 740, "bikes/superbike", 35}, {68, 767, "bikes/superbike", 60},
+        {48, 302, "bikes/superbike", 60}};
     for (const Case& one : cases) {
         Relaunch();
         const Ref<SceneObject> content =
