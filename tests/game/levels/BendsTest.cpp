@@ -37,7 +37,7 @@ struct Bend {
 /// Where wreckage lies still, beside the barrier or within a motorcycle's length of its end.
 struct Rest {
     float Centre = 0;  ///< m past the road's edge, of the centre of mass
-    float Hub = 0;     ///< m past the road's edge, of the farther hub
+    float Hub = 0;     ///< m past the road's edge, of the farther hub beside the barrier
     float Height = 0;  ///< m above the road, of the centre of mass
 };
 
@@ -162,9 +162,13 @@ protected:
         // Past either end of the road, the nearest point of it is its end.
         if (!isByTheBarrier() || along < 1 || along > road.Line().Length() - 1) return std::nullopt;
         const Vector3 centre = car.RB()->WorldCenterOfMass();
+        // Past the barrier's end a hub may hang over the road's edge, in no barrier.
         float hubs = -Infinity;
-        for (const Ref<Rudvane::Wheel>& wheel : car.Wheels)
-            hubs = std::max(hubs, beyondEdge(wheel->WheelCollider()->HubPosition()));
+        for (const Ref<Rudvane::Wheel>& wheel : car.Wheels) {
+            const Vector3 hub = wheel->WheelCollider()->HubPosition();
+            if (HasBarrier(road, road.DistanceAt(hub, along, Length), bend.Outside))
+                hubs = std::max(hubs, beyondEdge(hub));
+        }
         return Rest{beyondEdge(centre), hubs, Dot(centre - road.PointAt(along).Position, road.PointAt(along).Up)};
     }
 
