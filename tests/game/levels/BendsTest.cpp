@@ -23,8 +23,6 @@ using namespace engine;
 
 constexpr float BarrierWidth = 0.5f;  // m beyond the edge of the road
 constexpr float BarrierTop = 0.8f;    // m above the road, as drawn
-/// m into the barrier's face that a wheel, which is no solid, reaches where the motorcycle lies against the face
-constexpr float WheelInFace = 0.15f;
 
 /// A bend of a shipped level with a barrier on its outside.
 struct Bend {
@@ -184,14 +182,14 @@ protected:
 };
 
 /// No wheel above the barrier's top, nothing far into it nor beyond it, and wreckage at rest on the road's side of it,
-/// below its top.
+/// below its top, with no hub in its face.
 void ExpectKeptOff(const Outcome& outcome, const std::string& where) {
     EXPECT_LT(outcome.Highest, BarrierTop) << where;
     EXPECT_LT(outcome.Farthest, BarrierWidth) << where;
     EXPECT_LT(outcome.Last, 0.1f) << where;
     if (!outcome.Rest) return;
     EXPECT_LT(outcome.Rest->Centre, 0) << where << ", at rest";
-    EXPECT_LT(outcome.Rest->Hub, WheelInFace) << where << ", at rest";
+    EXPECT_LT(outcome.Rest->Hub, 0) << where << ", at rest";
     EXPECT_LT(outcome.Rest->Height, BarrierTop) << where << ", at rest";
 }
 
