@@ -180,6 +180,25 @@ TEST_F(WheelTest, ATippedCarSlidesDownAWall) {
     for (const auto& wheel : Wheels(car)) EXPECT_GT(wheel->HubPosition().x, 0) << "a wheel reaches into the wall";
 }
 
+// A motorcycle thrown onto its side with its wheels towards a wall reaches the wall with them, beyond its frame: the
+// wheels are no solid, but the wall pushes their hubs out of itself, and none comes to rest in it.
+TEST_F(WheelTest, AWheelComesToRestOutsideAWall) {
+    Floor();
+    const auto wall = Block("Wall", {-0.5f, 2, 0}, {1, 4, 20});
+    wall->SetWall(true);
+    const auto bike = Spawn(R"(
+        components: [{RigidBody: {Mass: 250}}, {BoxCollider: {Center: [0, 1, 0], Size: [0.4, 0.4, 1.2]}}]
+        children:
+          - {position: [0, 0.55, 0.7], components: [{WheelCollider: {Radius: 0.33, Mass: 10, Spring: 15000, Damper: 1800}}]}
+          - {position: [0, 0.55, -0.7], components: [{WheelCollider: {Radius: 0.33, Mass: 10, Spring: 15000, Damper: 1800}}]}
+    )")
+                          ->Find<RigidBody>();
+    bike->GetTransform().SetPose({1.5f, 1, 0}, Quaternion::FromEuler(0, 20, -90));
+    bike->SetVelocity(Vector3::Left * 8);
+    RunSeconds(4);
+    for (const auto& wheel : Wheels(bike)) EXPECT_GT(wheel->HubPosition().x, 0) << "a hub rests in the wall";
+}
+
 TEST_F(WheelTest, LiesStillOnItsRoof) {
     Sheet({}, 60, 2);
     const auto car = Car({0, 3, 0}, {10, 0, 170});

@@ -23,8 +23,6 @@ using namespace engine;
 
 constexpr float BarrierWidth = 0.5f;  // m beyond the edge of the road
 constexpr float BarrierTop = 0.8f;    // m above the road, as drawn
-/// m into the barrier's face that a wheel, which is no solid, reaches where the motorcycle lies against the face
-constexpr float WheelInFace = 0.15f;
 
 /// A bend of a shipped level with a barrier on its outside.
 struct Bend {
@@ -37,7 +35,7 @@ struct Bend {
 /// Where wreckage lies still, beside the barrier or within a motorcycle's length of its end.
 struct Rest {
     float Centre = 0;  ///< m past the road's edge, of the centre of mass
-    float Hub = 0;     ///< m past the road's edge, of the farther hub
+    float Hub = 0;     ///< m past the road's edge, of the farther hub beside the barrier
     float Height = 0;  ///< m above the road, of the centre of mass
 };
 
@@ -162,9 +160,13 @@ protected:
         // Past either end of the road, the nearest point of it is its end.
         if (!isByTheBarrier() || along < 1 || along > road.Line().Length() - 1) return std::nullopt;
         const Vector3 centre = car.RB()->WorldCenterOfMass();
+        // Past the barrier's end a hub may hang over the road's edge, in no barrier.
         float hubs = -Infinity;
-        for (const Ref<Rudvane::Wheel>& wheel : car.Wheels)
-            hubs = std::max(hubs, beyondEdge(wheel->WheelCollider()->HubPosition()));
+        for (const Ref<Rudvane::Wheel>& wheel : car.Wheels) {
+            const Vector3 hub = wheel->WheelCollider()->HubPosition();
+            if (HasBarrier(road, road.DistanceAt(hub, along, Length), bend.Outside))
+                hubs = std::max(hubs, beyondEdge(hub));
+        }
         return Rest{beyondEdge(centre), hubs, Dot(centre - road.PointAt(along).Position, road.PointAt(along).Up)};
     }
 
@@ -180,14 +182,14 @@ protected:
 };
 
 /// No wheel above the barrier's top, nothing far into it nor beyond it, and wreckage at rest on the road's side of it,
-/// below its top.
+/// below its top, with no hub in its face.
 void ExpectKeptOff(const Outcome& outcome, const std::string& where) {
     EXPECT_LT(outcome.Highest, BarrierTop) << where;
     EXPECT_LT(outcome.Farthest, BarrierWidth) << where;
     EXPECT_LT(outcome.Last, 0.1f) << where;
     if (!outcome.Rest) return;
     EXPECT_LT(outcome.Rest->Centre, 0) << where << ", at rest";
-    EXPECT_LT(outcome.Rest->Hub, WheelInFace) << where << ", at rest";
+    EXPECT_LT(outcome.Rest->Hub, 0) << where << ", at rest";
     EXPECT_LT(outcome.Rest->Height, BarrierTop) << where << ", at rest";
 }
 
@@ -249,7 +251,8 @@ TEST_F(BendsTest, NoVehicleClimbsOrCrossesTheOutsideBarrierOfABend) {
 // world's upright and not its own, and the face's friction dragged it up until a wheel stood over the top. On level
 // 45's banked bend the same threw a motorcycle over the barrier, at one rate only. On the rest a crashed motorcycle
 // came to rest against the barrier with a wheel hanging into it. On level 76 at 740 m a crashed motorcycle's wheel
-// took a limb of its fallen rider for ground, and was thrown up along the barrier's face and over it.
+// took a limb of its fallen rider for ground, and was thrown up along the barrier's face and over it. On the last two
+// a crashed motorcycle came to rest on its side with its wheels towards the barrier, and a hub deep in its face.
 TEST_F(BendsTest, TheBendsWhereAVehicleOnceRodeTheBarrier) {
     struct Case {
         int Level;
@@ -266,7 +269,8 @@ TEST_F(BendsTest, TheBendsWhereAVehicleOnceRodeTheBarrier) {
         {9, 621, "bikes/superbike", 35},  {23, 530, "bikes/scrambler", 35}, {31, 727, "bikes/scrambler", 35},
         {31, 727, "bikes/superbike", 35}, {49, 367, "bikes/scrambler", 35}, {70, 200, "bikes/scrambler", 60},
         {70, 368, "bikes/scrambler", 60}, {73, 556, "bikes/scrambler", 60}, {84, 860, "bikes/scrambler", 35},
-        {94, 173, "bikes/superbike", 60}, {76, 740, "bikes/superbike", 35}};
+        {94, 173, "bikes/superbike", 60}, {76, 740, "bikes/superbike", 35}, {68, 767, "bikes/superbike", 60},
+        {48, 302, "bikes/superbike", 60}};
     for (const Case& one : cases) {
         Relaunch();
         const Ref<SceneObject> content =

@@ -269,10 +269,25 @@ INSTANTIATE_TEST_SUITE_P(EveryEndingSizeAndFrameRate, EndViewTest,
 
 class FallViewTest : public EndView, public testing::WithParamInterface<std::tuple<int, int>> {};
 
-// Full throttle without steering on the motorcycle's levels: the rider comes off against a barrier, a bank or a sign,
-// or over the edge. From the moment the camera that watches him takes over until the lose panel shows, he is on
-// screen, and nothing drawn stands between him and the camera or across the picture: no chevron sign, post or
-// parasol, and no barrier that hides him where he lies.
+/// A turn held for a moment at full throttle, on a level where the barriers keep the motorcycle on the road and the
+/// rider would not come off before the run is lost.
+struct Turn {
+    int Level = 0;
+    double At = 0;   ///< s after the throttle is opened
+    double For = 0;  ///< s; none without
+    Key Toward = Key::Right;
+};
+
+// On level 6 (ID 5) he turns into the outside barrier of the right-hand bend at 276 m and comes off against it. On
+// level 86 (ID 85) he turns off the straight at 470 m, over its right edge, where no barrier stands, and comes off as
+// the motorcycle drops below the road. At every rate he comes off there within a tenth of a second of the same time,
+// also when the turn begins 0.2 s earlier or later, or is held for 0.5 to 1 s.
+const Turn Turns[] = {{5, 10, 0.6, Key::Left}, {85, 16, 0.6, Key::Right}};
+
+// Full throttle on the motorcycle's levels, without steering or with a turn held for a moment: the rider comes off
+// against a barrier, a bank or a sign, or over the edge. From the moment the camera that watches him takes over until
+// the lose panel shows, he is on screen, and nothing drawn stands between him and the camera or across the picture: no
+// chevron sign, post or parasol, and no barrier that hides him where he lies.
 TEST_P(FallViewTest, TheFallingRiderShowsClearOfTheScenery) {
     const auto [level, fps] = GetParam();
     _frameSeconds = 1.0 / fps;
@@ -283,11 +298,23 @@ TEST_P(FallViewTest, TheFallingRiderShowsClearOfTheScenery) {
     RunSeconds(9, _frameSeconds);
     const Ref<SceneObject> watching = Named("RagdollCamera");
     const Ref<SceneObject> lost = Named("LosePanel");
+    Turn turn;
+    for (const Turn& listed : Turns)
+        if (listed.Level == level) turn = listed;
     Feed().SetKey(Key::Up, true);
     // He comes off before the run is lost: once it is, the end camera shows the motorcycle, not him.
-    ASSERT_TRUE(Play([&] { return watching->IsActive() || lost->IsActive(); }, 60)) << where;
+    double ridden = 0;
+    ASSERT_TRUE(Play(
+        [&] {
+            Feed().SetKey(turn.Toward, ridden >= turn.At && ridden < turn.At + turn.For);
+            ridden += _frameSeconds;
+            return watching->IsActive() || lost->IsActive();
+        },
+        60))
+        << where;
     ASSERT_FALSE(lost->IsActive()) << where << ": the run was lost before he came off";
     Feed().SetKey(Key::Up, false);
+    Feed().SetKey(turn.Toward, false);
     const SceneObject& rider = watching->GetTransform().Parent()->FindChild("Pelvis")->GetSceneObject();
     const Rect area = Camera::Main()->PixelArea();
     int checked = 0;
@@ -307,10 +334,10 @@ TEST_P(FallViewTest, TheFallingRiderShowsClearOfTheScenery) {
     EXPECT_GT(checked, 0) << where << ": no frame of his fall was looked at";
 }
 
-// The level IDs where he comes off at full throttle before the run is lost, against a barrier or a sign, in the sand,
-// over the edge or into a lake, whose bed lies nearer its drawn surface than he is long (10), or where he is thrown so
-// that the camera that watches him goes round to his far side (55). On the other motorcycle levels the run is lost
-// first, as he leaves the road, and the end camera shows the motorcycle.
+// The level IDs where he comes off at full throttle before the run is lost (on 5 and 85 after a turn, above), against
+// a barrier or a sign, in the sand, over the edge or into a lake, whose bed lies nearer its drawn surface than he is
+// long (10), or where he is thrown so that the camera that watches him goes round to his far side (55). On the other
+// motorcycle levels the run is lost first, as he leaves the road, and the end camera shows the motorcycle.
 INSTANTIATE_TEST_SUITE_P(MotorcycleLevelsAndFrameRates, FallViewTest,
                          testing::Combine(testing::Values(5, 10, 55, 65, 75, 85), testing::Values(30, 45, 60, 90)));
 INSTANTIATE_TEST_SUITE_P(Level40, FallViewTest, testing::Combine(testing::Values(40), testing::Values(30, 45, 60)));

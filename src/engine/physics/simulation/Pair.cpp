@@ -55,17 +55,20 @@ bool IsSeam(Vector3 point, Vector3 outward, Vector3 faceNormal, const Shape& sli
     return continues;
 }
 
-/// Whether a wall's triangle is one of its faces, and not a top or a roof.
+Vector3 StartVelocity(const Shape& shape) {
+    return shape.Carrier ? shape.Carrier->StartVelocity : Vector3::Zero;
+}
+
+RigidBody* BodyOf(const Shape& shape) {
+    return shape.Carrier ? shape.Carrier->Owner : nullptr;
+}
+
+}  // namespace
+
 bool IsFace(Vector3 normal, Vector3 up) {
     return std::abs(Dot(normal, up)) < WallTopCosine;
 }
 
-/// Where a wall's face pushes a vehicle. Pushed above or below its centre of mass, a vehicle is rolled: a low car that
-/// hit the barrier side-on was rolled onto its flank, and a car leaning on it a little was rolled far over the other
-/// way. Such a push acts as if at the height of the centre of mass, where it turns the vehicle about the upright of the
-/// face alone. Only a vehicle that leans well over against the wall, as a motorcycle leaning into its turn does, is
-/// pushed where it touches, so that the wall rights it. The push is along the face, so moving both ends of the
-/// contact up or down it keeps its depth.
 Vector3 WallPushPoint(Vector3 point, Vector3 face, const Body& body, Vector3 up) {
     const Vector3 bodyUp = body.Pose.Rotation * Vector3::Up;
     const Vector3 spin = body.AngularResponse(Cross(point - body.Center(), face));
@@ -77,16 +80,6 @@ Vector3 WallPushPoint(Vector3 point, Vector3 face, const Body& body, Vector3 up)
     upright = upright.Normalized();
     return point + upright * Dot(body.Center() - point, upright);
 }
-
-Vector3 StartVelocity(const Shape& shape) {
-    return shape.Carrier ? shape.Carrier->StartVelocity : Vector3::Zero;
-}
-
-RigidBody* BodyOf(const Shape& shape) {
-    return shape.Carrier ? shape.Carrier->Owner : nullptr;
-}
-
-}  // namespace
 
 Pair::Pair(Shape& first, Shape& second)
     : First(first), Second(second), Manifold(nullptr, nullptr, 0, Margin, BT_LARGE_FLOAT) {}

@@ -8,6 +8,18 @@
 namespace engine::simulation {
 
 class ShapeIndex;
+struct Body;
+
+/// Whether a wall's triangle is one of its faces, and not a top or a roof.
+bool IsFace(Vector3 normal, Vector3 up);
+
+/// Where a wall's face pushes a vehicle. Pushed above or below its centre of mass, a vehicle is rolled: a low car that
+/// hit the barrier side-on was rolled onto its flank, and a car leaning on it a little was rolled far over the other
+/// way. Such a push acts as if at the height of the centre of mass, where it turns the vehicle about the upright of the
+/// face alone. Only a vehicle that leans well over against the wall, as a motorcycle leaning into its turn does, is
+/// pushed where it touches, so that the wall rights it. The push is along the face, so moving both ends of the
+/// contact up or down it keeps its depth.
+Vector3 WallPushPoint(Vector3 point, Vector3 face, const Body& body, Vector3 up);
 
 /// Two shapes whose bounds overlap, and where they touch. Normals point from the second into the first.
 class Pair {

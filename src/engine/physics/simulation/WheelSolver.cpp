@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/simulation/CollisionRules.h"
+#include "engine/physics/simulation/Pair.h"
 #include "engine/physics/simulation/ShapeIndex.h"
 
 namespace engine::simulation {
@@ -81,6 +82,7 @@ void WheelSolver::Solve(Body& body, Vector3 acceleration, Vector3 angularAcceler
     _contacts.clear();
     for (Wheel* wheel : body.Wheels) {
         _contacts.push_back(FindContact(body, *wheel, step));
+        FindWall(body, _contacts.back());
         substeps = Clamp(wheel->MaxSubsteps, substeps, MaxSubsteps);
     }
 
@@ -96,6 +98,7 @@ void WheelSolver::Solve(Body& body, Vector3 acceleration, Vector3 angularAcceler
         body.AngularVelocity += angularAcceleration * substep;
         Grip(body, substep);
         HoldBumpStops(body, step);
+        HoldWalls(body, step);
         for (Contact& contact : _contacts) contact.Compression -= contact.Normal.Speed(body) / contact.Slant * substep;
     }
     for (const Contact& contact : _contacts) Finish(body, contact, step);
@@ -159,6 +162,34 @@ WheelSolver::Contact WheelSolver::FindContact(const Body& body, Wheel& wheel, fl
             .Compression = reach - hit->Distance};
 }
 
+/// The tyre is no solid, and the body's own shapes need not cover its hub: a motorcycle lying on its side with its
+/// wheels towards a barrier came to rest with a hub deep in the barrier's face. A line from the body's centre, which
+/// its shapes keep out of walls, to the hub finds the wall that the hub lies in, and how deep. Only the hub: pushed out
+/// by the tread as well, a motorcycle that ran into a barrier glanced off where its rider comes off.
+void WheelSolver::FindWall(const Body& body, Contact& contact) const {
+    const Wheel& wheel = *contact.Tyre;
+    const Frame mount = body.Pose * wheel.Mount;
+    const Vector3 hub = mount.Position - mount.Rotation * Vector3::Up * (wheel.Travel - wheel.Compression);
+    const Vector3 centre = body.Center();
+    const float length = Distance(centre, hub);
+    if (length <= 0) return;
+    const Vector3 direction = (hub - centre) / length;
+    std::optional<Hit> hit;
+    _shapes.Raycast(
+        centre, direction, length,
+        [&](const Shape& shape) { return shape.IsWall && _rules.Supports(shape, body, wheel.Layer); },
+        KeepNearest(hit));
+    if (!hit) return;
+    // A face pushes the hub as it pushes the vehicle's own shapes: pushed at the hub, low and to one side, a car that
+    // grazed a gate's pillar was lifted up it.
+    const float gravity = _gravity.Length();
+    const Vector3 up = gravity > 0 ? _gravity / -gravity : Vector3::Zero;
+    const Vector3 at = up != Vector3::Zero && IsFace(hit->Normal, up) ? WallPushPoint(hub, hit->Normal, body, up) : hub;
+    const Body* carrier = hit->Target->Carrier;
+    contact.Wall = {body, at - centre, hit->Normal, carrier ? carrier->VelocityAt(at) : Vector3::Zero};
+    contact.WallDepth = (length - hit->Distance) * -Dot(direction, hit->Normal);
+}
+
 void WheelSolver::LoadSprings(Body& body, float substep) {
     // All loads are read before any is applied; otherwise the order of the wheels would tilt the body.
     for (Contact& contact : _contacts) {
@@ -190,6 +221,26 @@ void WheelSolver::HoldBumpStops(Body& body, float step) {
             const float impulse = std::max(lacking / contact.Normal.InverseMass, -contact.StopImpulse);
             contact.Normal.Push(body, impulse);
             contact.StopImpulse += impulse;
+            isPressed = true;
+        }
+    }
+}
+
+/// A wall pushes the hub straight out of itself, gently, as an overrun bump stop pushes, and no more than it must: it
+/// neither carries nor grips the tyre.
+void WheelSolver::HoldWalls(Body& body, float step) {
+    bool isPressed = true;
+    for (int round = 0; round < StopRounds && isPressed; ++round) {
+        isPressed = false;
+        for (Contact& contact : _contacts) {
+            if (contact.WallDepth <= 0) continue;
+            const float leastSpeed = std::min(contact.WallDepth * StopRecovery / step, MaxRecoverySpeed);
+            const float lacking = leastSpeed - contact.Wall.Speed(body);
+            if (lacking <= 0 && contact.WallImpulse == 0) continue;
+
+            const float impulse = std::max(lacking / contact.Wall.InverseMass, -contact.WallImpulse);
+            contact.Wall.Push(body, impulse);
+            contact.WallImpulse += impulse;
             isPressed = true;
         }
     }

@@ -53,13 +53,18 @@ private:
         float Load = 0;
         float StopImpulse = 0;  ///< N s that the bump stop has given in this step
         float Blocked = 0;      ///< m of travel taken up by what the ray met and the tyre cannot stand on
+        Row Wall;               ///< out of the wall that the hub lies in, if any
+        float WallDepth = 0;    ///< m that the hub lies in it
+        float WallImpulse = 0;  ///< N s that the wall has given in this step
     };
 
     Contact FindContact(const Body& body, Wheel& wheel, float step) const;
     /// Whether a tyre of `body` whose suspension points along `up` can stand on what its ray hit.
     bool CanCarry(const Hit& hit, Vector3 up, const Body& body) const;
+    void FindWall(const Body& body, Contact& contact) const;
     void LoadSprings(Body& body, float substep);
     void HoldBumpStops(Body& body, float step);
+    void HoldWalls(Body& body, float step);
     void Grip(Body& body, float substep);
     static void GripForward(Body& body, Contact& contact, float substep);
     static void GripSideways(Body& body, Contact& contact, float substep);
