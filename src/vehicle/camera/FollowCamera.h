@@ -36,7 +36,7 @@ public:
     /// stands in the camera's way, nor between it and the car, nor across the part left in view, short of the car:
     /// where it would, the camera goes round to a clear place and looks at the car from there. While it chases, what
     /// is drawn on them covers no more than a small share of the picture short of the car: the camera turns round the
-    /// car to the road's side of it, or comes in nearer.
+    /// car to the road's side of it, or comes in nearer; off the edge of a raised road or a bank, out to the open side.
     engine::LayerMask ClearOf{0};
 
     engine::Vector2 CameraRectSize{1, 0.5f};  ///< viewports in a split screen
@@ -101,6 +101,7 @@ private:
     ClearPicture PictureFrom(engine::Vector3 pivot, engine::Vector3 direction, engine::Quaternion rotation, float reach,
                              float wantedReach, float outOfTarget, float turned);
     float DistanceOutOfTarget(engine::Vector3 pivot, engine::Vector3 direction) const;
+    bool Falling() const;
     void KeepUncoveredViewClear();
     void Shake();
 

@@ -28,10 +28,18 @@ constexpr float HoldEasing = 2;         // m/s out again, of the place held clea
 constexpr float MostTurn = 30;          // degrees round the pivot, away from a sign beside the road
 constexpr int TurnSteps = 3;            // up to the most
 constexpr float TurnPace = 90;          // degrees per second, away from a sign
-constexpr float TurnEasing = 15;        // degrees per second, back again once clear
-constexpr int PullInSteps = 4;          // from where the camera would stand to the nearest that it comes
-constexpr float NearestShare = 0.8f;    // of the way out to where it would stand
-constexpr float Foresight = 0.3f;       // s ahead, from where the picture is kept clear
+// And more per m/s of the car's speed: the end of a wall that a motorcycle passed close by at 30 m/s came between the
+// two before the camera, at 90 degrees per second, had swung clear of it.
+constexpr float TurnPacePerSpeed = 8;
+constexpr float TurnEasing = 15;      // degrees per second, back again once clear
+constexpr int PullInSteps = 4;        // from where the camera would stand to the nearest that it comes
+constexpr float NearestShare = 0.8f;  // of the way out to where it would stand
+constexpr float Foresight = 0.3f;     // s ahead, from where the picture is kept clear
+constexpr int ForesightSteps = 3;     // moments up to it at which it is looked at
+// Where a car falls off an edge: a fall of a few metres is over in well under a second, in which the camera goes
+// round to the open side, beside the car and away from the bank.
+constexpr float FallForesight = 0.6f;  // s ahead
+constexpr float MostFallTurn = 120;    // degrees round the pivot
 // Of the lines across the picture, up to the car: eight by five judged what stood beside the road as a car raced past
 // it as covering a twentieth of the picture where it covered an eighth.
 constexpr int PictureColumns = 12;
@@ -171,7 +179,8 @@ void FollowCamera::AvoidObstacles() {
         _pictureShortfall = 0;
     }
     if (clearAsItIs) _heldTurn = MoveTowards(_heldTurn, 0.0f, TurnEasing * Time::Delta());
-    _turn = MoveTowards(_turn, _heldTurn, TurnPace * Time::Delta());
+    const float pace = std::max(TurnPace, TurnPacePerSpeed * Car()->CurrentSpeed());
+    _turn = MoveTowards(_turn, _heldTurn, pace * Time::Delta());
     _lift = chosen.Lift;
     _shortfall = distance - reach;
     if (_lift == 0 && reach >= distance) return;
@@ -216,8 +225,30 @@ FollowCamera::ClearPicture FollowCamera::PictureFrom(Vector3 pivot, Vector3 dire
     if (ClearOf == LayerMask{0} || !MainCamera) return {reach, 0, true};
     const Bounds box = Car()->Bounds().Transformed(Car()->GetTransform().LocalToWorld());
     // A sign that the car passes comes up to the camera in a few frames, too few to move by then at a pace that shows
-    // no jump: the picture is also kept clear from where the camera will be a moment later.
-    const Vector3 shift = Car()->RB() ? Car()->RB()->Velocity() * Foresight : Vector3::Zero;
+    // no jump: the picture is also kept clear from where the camera will be over the next moments, not only at the
+    // last of them, from where the camera has passed the end of a wall that the car grazes. A car in the air that has
+    // run off a raised road or a bank falls below its edge faster still, and the camera, held up by the bank behind
+    // it, does not fall with it: the picture is also judged with the car where its fall takes it and the camera kept
+    // at its height, so that the camera is out beside the car before the edge comes between them.
+    struct Moment {
+        Vector3 Car;  ///< m that the car has moved by then
+        Vector3 Eye;  ///< and the camera
+    };
+    const Vector3 velocity = Car()->RB() ? Car()->RB()->Velocity() : Vector3::Zero;
+    const bool falling = Falling();
+    Vector3 fall = velocity * FallForesight + Physics::Gravity() * (FallForesight * FallForesight / 2);
+    // No farther than the ground that it lands on: a hop on the road is no fall.
+    if (const float length = fall.Length(); falling && length > 0) {
+        std::array<RaycastHit, 8> hits;
+        const int count = Physics::Raycast(box.Center, fall / length, length, hits, Solids(ObstacleMask));
+        if (const RaycastHit* hit = NearestSolid(hits, count))
+            fall *= std::max(hit->Distance - box.Extents.y, 0.0f) / length;
+    }
+    std::array<Moment, ForesightSteps + 2> moments{};
+    for (int step = 1; step <= ForesightSteps; ++step)
+        moments[step].Car = moments[step].Eye = velocity * (Foresight * float(step) / ForesightSteps);
+    moments.back() = {fall, fall.WithY(0)};
+    const std::span<const Moment> ahead = std::span(moments).first(ForesightSteps + (falling ? 2 : 1));
     const Vector3 axis = GetTransform().Up();
     const float halfUp = std::tan(MainCamera->AngleShownFor(MainCamera->FieldOfView) * Deg2Rad / 2);
     const float halfAcross = halfUp * MainCamera->Aspect();
@@ -233,43 +264,53 @@ FollowCamera::ClearPicture FollowCamera::PictureFrom(Vector3 pivot, Vector3 dire
         const Quaternion round = Quaternion::AngleAxis(turn, axis);
         return Place{pivot + round * direction * along, round * rotation};
     };
+    // The place at that moment, turned to keep the car where it stands in the picture.
+    const auto later = [&](const Place& from, const Moment& moment) {
+        const Vector3 eye = from.Eye + moment.Eye;
+        const Quaternion follow = Quaternion::FromTo(box.Center - from.Eye, box.Center + moment.Car - eye);
+        return Place{eye, follow * from.Looking};
+    };
 
     // Never so near that the car itself fills the picture.
     const float nearest = std::max({outOfTarget, RayStartOffset, wantedReach * NearestShare});
-    // What the picture shows from a place, now and a moment later.
+    // What the picture shows from a place, now and at the moments ahead.
     const auto takeIn = [&](Bounds& region, const Place& from) {
-        const float depth = std::max(Dot(box.Center - from.Eye, from.Looking * Vector3::Forward), 0.0f);
-        for (const Vector3 moved : {Vector3::Zero, shift}) {
-            region.Encapsulate(Bounds{from.Eye + moved, Vector3::One * DistanceToObstacle});
-            region.Encapsulate(box.Center + moved);
+        for (const Moment& moment : ahead) {
+            const Place at = later(from, moment);
+            const Vector3 target = box.Center + moment.Car;
+            const float depth = std::max(Dot(target - at.Eye, at.Looking * Vector3::Forward), 0.0f);
+            region.Encapsulate(Bounds{at.Eye, Vector3::One * DistanceToObstacle});
+            region.Encapsulate(target);
             for (const auto& [column, row] : {std::pair{0, 0},
                                               {PictureColumns - 1, 0},
                                               {0, PictureRows - 1},
                                               {PictureColumns - 1, PictureRows - 1}})
-                region.Encapsulate(from.Eye + moved + from.Line(column, row, halfAcross, halfUp) * depth);
+                region.Encapsulate(at.Eye + at.Line(column, row, halfAcross, halfUp) * depth);
         }
     };
     Bounds region = box;
     takeIn(region, place(0, reach));
     _scenery.Gather(region, ClearOf, &Car()->GetSceneObject());
 
-    const float foot = box.Min().y;
-    const float top = box.Max().y;
-    const SightFilter ground = [foot, top](const DrawnHit& hit) {
-        return hit.Point.y - foot < ViewOfTarget::LowScenery || (hit.Normal.y > 0.7f && hit.Point.y < top);
-    };
-    // The share of the picture covered from there, now or a moment later, whichever is more.
+    // The share of the picture covered from there, now or at a moment ahead, whichever is more.
     const auto covered = [&](float turn, float along) {
-        const Place at = place(turn, along);
-        const float depth = Dot(box.Center - at.Eye, at.Looking * Vector3::Forward);
+        const Place from = place(turn, along);
         int most = 0;
-        for (const Vector3 moved : {Vector3::Zero, shift}) {
+        for (const Moment& moment : ahead) {
+            const Place at = later(from, moment);
+            const Vector3 target = box.Center + moment.Car;
+            const float depth = Dot(target - at.Eye, at.Looking * Vector3::Forward);
+            const float foot = box.Min().y + moment.Car.y;
+            const float top = box.Max().y + moment.Car.y;
+            const SightFilter ground = [foot, top](const DrawnHit& hit) {
+                return hit.Point.y - foot < ViewOfTarget::LowScenery || (hit.Normal.y > 0.7f && hit.Point.y < top);
+            };
             int count = 0;
             for (int column = 0; depth > 0 && column < PictureColumns; ++column) {
                 for (int row = 0; row < PictureRows; ++row) {
                     const Vector3 line = at.Line(column, row, halfAcross, halfUp);
                     const float length = line.Length();
-                    if (_scenery.FirstAlong({at.Eye + moved, line / length}, depth * length, ground)) ++count;
+                    if (_scenery.FirstAlong({at.Eye, line / length}, depth * length, ground)) ++count;
                 }
             }
             most = std::max(most, count);
@@ -282,13 +323,15 @@ FollowCamera::ClearPicture FollowCamera::PictureFrom(Vector3 pivot, Vector3 dire
     if (least <= LeastCover) return best;
     best.Clear = false;
     // Only now is what the other places show gathered: on the open road the one look above is all.
-    for (const Place& each : {place(0, nearest), place(-MostTurn - turned, reach), place(MostTurn - turned, reach)})
-        takeIn(region, each);
+    const float mostTurn = falling ? MostFallTurn : MostTurn;
+    takeIn(region, place(0, nearest));
+    for (float turn = -mostTurn; turn <= mostTurn; turn += MostTurn) takeIn(region, place(turn - turned, reach));
     _scenery.Gather(region, ClearOf, &Car()->GetSceneObject());
     // Each turn is tried from the line as it stands, already turned by `turned`; of those that clear the picture alike,
     // the one nearest the turn that the camera has.
     float change = Infinity;
-    for (int step = 1; step <= TurnSteps; ++step) {
+    const int turnSteps = int(std::round(mostTurn / MostTurn * TurnSteps));
+    for (int step = 1; step <= turnSteps; ++step) {
         for (const float side : {-1.0f, 1.0f}) {
             const float turn = side * MostTurn * float(step) / TurnSteps - turned;
             const float share = std::max(covered(turn, reach), LeastCover);
@@ -307,6 +350,11 @@ FollowCamera::ClearPicture FollowCamera::PictureFrom(Vector3 pivot, Vector3 dire
         }
     }
     return best;
+}
+
+/// In the air and on its way down: off a raised road or a bank, or over the top of a jump.
+bool FollowCamera::Falling() const {
+    return !Car()->VehicleIsGrounded() && Car()->RB() && Car()->RB()->Velocity().y < 0;
 }
 
 /// From the pivot to where the camera is clear of the car's box by the distance to keep.
