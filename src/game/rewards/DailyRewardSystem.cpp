@@ -91,7 +91,7 @@ std::optional<DateTime> AskServers() {
 DateTime DailyRewardSystem::GetServerTime() {
     ServerClock& clock = Service<ServerClock>();
     // Once a run, and again once the machine slept or the game waited in the background. Without an answer then, the
-    // device's clock carries the time over the gap.
+    // time is carried over the gap on the clock that goes on while the machine sleeps, not on the device's.
     if (!clock.Reading || clock.Reading->IsOutOfDate()) {
         if (const std::optional<DateTime> utc = AskServers()) {
             clock.Reading = CarriedTime(*utc);

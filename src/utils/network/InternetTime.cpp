@@ -52,8 +52,8 @@ Task<> InternetTime::InitializeTime() {
 DateTime InternetTime::UtcNow() {
     NetworkClock& clock = Service<NetworkClock>();
     if (clock.Reading.IsOutOfDate()) {
-        // The machine slept, or the game waited in the background: the device's clock carries the time over the gap
-        // until the server answers again.
+        // The machine slept, or the game waited in the background: the time is carried over the gap on the clock that
+        // goes on while it sleeps, not the device's, until the server answers again.
         clock.Reading = clock.Reading.AcrossGap();
         if (clock.WasAsked && !clock.IsAsking) GetUtcTimeAsync();
     }

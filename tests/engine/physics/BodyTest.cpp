@@ -3,6 +3,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/physics/simulation/CollisionMemory.h"
 #include "engine/scene/LoadBudget.h"
 #include "support/PhysicsTest.h"
 
@@ -365,6 +366,16 @@ TEST_F(BodyTest, AnOverlapTestWithATakerPassesOverWhatItDoesNotTake) {
     EXPECT_FALSE(Physics::Overlaps(QueryShape::Sphere({3, 0, 0}, 0.8f), solids, still)) << "the crate alone";
     EXPECT_FALSE(Physics::Overlaps(QueryShape::Sphere({6, 0, 0}, 0.8f), solids, still)) << "the filter still holds";
     EXPECT_TRUE(Physics::Overlaps(QueryShape::Sphere({3, 0, 0}, 0.8f), solids, [](const Collider&) { return true; }));
+}
+
+// When the collision library finds no memory the game ends as it does anywhere else, with its word and status 1: the
+// library itself went on with a null pointer, and a segmentation fault.
+TEST_F(BodyTest, MemoryThatRunsOutInTheCollisionLibraryEndsTheGameAsAnywhere) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer's allocator ends the process on its own";
+#endif
+    EXPECT_EXIT(static_cast<void>(simulation::AllocateForCollisions(std::size_t(1) << 62)), testing::ExitedWithCode(1),
+                "error: out of memory in the physics; the game cannot go on");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/simulation/CollisionMemory.h"
 #include "engine/physics/simulation/ContactSolver.h"
 #include "engine/physics/simulation/PairList.h"
 #include "engine/physics/simulation/TunnellingGuard.h"
@@ -44,7 +45,10 @@ bool AreNear(const Pair& pair) {
 Simulation::Simulation(std::size_t mostPairs)
     : _pairs(std::make_unique<PairList>(mostPairs)),
       _solver(std::make_unique<ContactSolver>()),
-      _mostSearchVisits(SearchVisitsPerPair * mostPairs) {}
+      _mostSearchVisits(SearchVisitsPerPair * mostPairs) {
+    // Out of memory, the library wrote through a null pointer as it built a mesh's tree: a segmentation fault.
+    TakeCollisionMemoryThroughTheGame();
+}
 
 Simulation::~Simulation() = default;
 
