@@ -17,7 +17,6 @@ namespace {
 
 constexpr float Foresight = 0.4f;      // s of game time: a moving car's view is kept clear that far ahead, where it can
 constexpr float SearchPause = 0.2f;    // s of unscaled time
-constexpr int SearchBudget = 200;      // places that a search spread over frames tests in one
 constexpr float SearchMargin = 1.15f;  // of the field of view, for a place that it takes
 constexpr int AheadSteps = 4;          // looks along the way ahead, for a row of pillars that it would pass
 constexpr float StillStep = 0.02f;     // m: a car that moves less in a step ahead shows the same picture there
@@ -67,7 +66,7 @@ void FollowCamera::KeepUncoveredViewClear() {
     // A place that is clear now is left only for one that stays clear ahead; one that is not is left at once, for
     // the best found. Taking the nearest place that is clear only for now would move the camera on every frame that
     // the car runs past a row of pillars or along a bank, and never to a place that it keeps.
-    if (keeps) _clearSearchDone = 0;
+    if (keeps) _clearSearch.Restart();
     if (!keeps && (!clear || _clearSearchPause <= 0)) {
         // A place is taken with some room round the picture, which widens as the lens beside the panel settles. The
         // room is only looked through: a lens taken for a wider one would let the vehicle fill more of the strip than
@@ -113,18 +112,16 @@ void FollowCamera::KeepUncoveredViewClear() {
         // A search that finds nothing tries some thousand places, more than a frame has time for. While the place
         // kept is clear, the search for one that stays clear tests so many in a frame and goes on from there in the
         // next; one that is not clear is left at once, for the best found.
-        int reached = 0;
         const auto budgeted = [&](Vector3 at, Vector3 aim) {
-            if (!clear) return clearAhead(at, aim);
-            ++reached;
-            return reached > _clearSearchDone && reached <= _clearSearchDone + SearchBudget && clearAhead(at, aim);
+            return (!clear || _clearSearch.Takes()) && clearAhead(at, aim);
         };
+        const bool searching = _clearSearchPause <= 0;
         std::optional<ClearPlace> found;
-        if (_clearSearchPause <= 0) found = find(budgeted);
-        const bool unfinished = !found && reached > _clearSearchDone + SearchBudget;
-        _clearSearchDone = unfinished ? _clearSearchDone + SearchBudget : 0;
-        // Until one that stays clear is found, it is not looked for again at once.
-        if (!found && !unfinished) _clearSearchPause = SearchPause;
+        if (searching) found = find(budgeted);
+        const bool unfinished = _clearSearch.Unfinished(found.has_value());
+        // Until one that stays clear is found, it is not looked for again at once; a frame that only waits for the
+        // next look leaves the wait as it is.
+        if (searching && !found && !unfinished) _clearSearchPause = SearchPause;
         if (!found && !clear) found = find(clearNow);
         if (!found && !clear) found = find(clearAsIs);
         if (found) {
