@@ -1,5 +1,3 @@
-#include <functional>
-
 #include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
@@ -88,9 +86,10 @@ void FollowCamera::KeepUncoveredViewClear() {
             return length < 1e-3f ||
                    !FirstDrawnAlong({at, shift / length}, length + ViewOfTarget::Room, ClearOf, view.Target);
         };
-        const auto clearAhead = [&](Vector3 at, Vector3 aim) {
+        // Of a place clear now: whether it stays clear as the car moves on.
+        const auto staysClear = [&](Vector3 at, Vector3 aim) {
+            if (!wayClear(at)) return false;
             const ViewOfTarget roomy = looking(aim);
-            if (!IsClear(roomy, at, around) || !wayClear(at)) return false;
             for (int step = 1; step <= AheadSteps; ++step) {
                 const Vector3 moved = shift * (float(step) / AheadSteps);
                 if (!IsClear(roomy.Shifted(moved), at + moved, around)) return false;
@@ -102,28 +101,30 @@ void FollowCamera::KeepUncoveredViewClear() {
             asIs.Aim = aim;
             return IsClear(asIs, at, around);
         };
-        // Each test first looks at the car's middle from round it, then past it.
-        const auto find = [&](const std::function<bool(Vector3, Vector3)>& isClear) {
-            std::optional<ClearPlace> found =
-                FindClearPlace(view, place, _clearDistance, place, [&](Vector3 at) { return isClear(at, view.Aim); });
-            if (!found) found = FindTiltedPlace(view, place, _clearDistance, place, isClear);
-            return found;
-        };
         // A search that finds nothing tries some thousand places, more than a frame has time for. While the place
         // kept is clear, the search for one that stays clear tests so many in a frame and goes on from there in the
-        // next; one that is not clear is left at once, for the best found.
-        const auto budgeted = [&](Vector3 at, Vector3 aim) {
-            return (!clear || _clearSearch.Takes()) && clearAhead(at, aim);
+        // next. One that is not clear is left at once, for the first place tried that is clear for now with room
+        // round the picture, unless one that stays clear comes first, or else for the first that is clear without.
+        std::optional<ClearPlace> clearForNow;
+        std::optional<ClearPlace> clearWithoutRoom;
+        const auto tested = [&](Vector3 at, Vector3 aim) {
+            if (clear ? !_clearSearch.Takes() : clearForNow.has_value()) return false;
+            if (!clearNow(at, aim)) {
+                if (!clear && !clearWithoutRoom && clearAsIs(at, aim)) clearWithoutRoom = ClearPlace{at, aim};
+                return false;
+            }
+            if (staysClear(at, aim)) return true;
+            if (!clear) clearForNow = ClearPlace{at, aim};
+            return false;
         };
-        const bool searching = _clearSearchPause <= 0;
-        std::optional<ClearPlace> found;
-        if (searching) found = find(budgeted);
+        // Each test first looks at the car's middle from round it, then past it.
+        std::optional<ClearPlace> found =
+            FindClearPlace(view, place, _clearDistance, place, [&](Vector3 at) { return tested(at, view.Aim); });
+        if (!found) found = FindTiltedPlace(view, place, _clearDistance, place, tested);
         const bool unfinished = _clearSearch.Unfinished(found.has_value());
-        // Until one that stays clear is found, it is not looked for again at once; a frame that only waits for the
-        // next look leaves the wait as it is.
-        if (searching && !found && !unfinished) _clearSearchPause = SearchPause;
-        if (!found && !clear) found = find(clearNow);
-        if (!found && !clear) found = find(clearAsIs);
+        // Until one that stays clear is found, it is not looked for again at once while the place kept is clear.
+        if (!found && !unfinished) _clearSearchPause = SearchPause;
+        if (!found) found = clearForNow ? clearForNow : clearWithoutRoom;
         if (found) {
             _clearFromCar = found->Position - box->Center;
             _clearAimFromCar = found->Aim - box->Center;
