@@ -278,11 +278,13 @@ struct Turn {
     Key Toward = Key::Right;
 };
 
-// On level 6 (ID 5) he turns into the outside barrier of the right-hand bend at 276 m and comes off against it. On
-// level 86 (ID 85) he turns off the straight at 470 m, over its right edge, where no barrier stands, and comes off as
-// the motorcycle drops below the road. At every rate he comes off there within a tenth of a second of the same time,
-// also when the turn begins 0.2 s earlier or later, or is held for 0.5 to 1 s.
-const Turn Turns[] = {{5, 10, 0.6, Key::Left}, {85, 16, 0.6, Key::Right}};
+// On level 6 (ID 5) he turns into the outside barrier of the right-hand bend at 276 m and comes off against it, at
+// every rate within a tenth of a second of the same time, also when the turn begins 0.2 s earlier or later, or is held
+// for 0.5 to 1 s. On level 86 (ID 85) he turns right on the straight before its open edge and comes off 16.2 s in, at
+// every rate within 0.04 s, also when the turn begins 0.2 s earlier or 0.15 s later, or is held for 0.5 to 1 s. A turn
+// later, over the open edge, is no ride for this: below the edge the motorcycle meets the columns that hold the road
+// up, and the run is lost as it comes down off the road, before any blow throws him.
+const Turn Turns[] = {{5, 10, 0.6, Key::Left}, {85, 14.7, 0.6, Key::Right}};
 
 // Full throttle on the motorcycle's levels, without steering or with a turn held for a moment: the rider comes off
 // against a barrier, a bank or a sign, or over the edge. From the moment the camera that watches him takes over until
