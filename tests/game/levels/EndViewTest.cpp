@@ -157,6 +157,9 @@ public:
     void Fall();
     void Cross();
     void RideOff();
+
+protected:
+    double _steer = 0;  ///< s of right steer, from 6.8 s after the throttle opens, on the way to a fall
 };
 
 // How a run ends, and the panel that shows then.
@@ -165,6 +168,7 @@ struct Ending {
     int Level = 0;  ///< level 1 is driven by car, level 6 by motorcycle
     void (EndViewTest::*End)();
     std::string Panel;
+    double Steer = 0;  ///< s, as `EndViewTest::_steer`
 };
 
 void EndViewTest::Finish() {
@@ -181,12 +185,22 @@ void EndViewTest::Beaten() {
 }
 
 // Full throttle, no steering: the rider goes over the barrier of the second bend, and the camera that watches him
-// fall stays with him while the motorcycle slides on, out of its sight.
+// fall stays with him while the motorcycle slides on, out of its sight. Steered right for a moment from 6.8 s, the
+// motorcycle leaves the road and slides on fast along the foot of the raised road, where the vehicle camera frames it.
 void EndViewTest::Fall() {
+    constexpr double SteerAt = 6.8;  // s after the throttle opens
     Feed().SetKey(Key::Up, true);
     const Ref<SceneObject> lost = Named("LosePanel");
-    EXPECT_TRUE(Play([&] { return lost->IsActive(); }, 60));
+    double ridden = 0;
+    EXPECT_TRUE(Play(
+        [&] {
+            Feed().SetKey(Key::Right, ridden >= SteerAt && ridden < SteerAt + _steer);
+            ridden += _frameSeconds;
+            return lost->IsActive();
+        },
+        60));
     Feed().SetKey(Key::Up, false);
+    Feed().SetKey(Key::Right, false);
 }
 
 // Driven on through the finish gate; an advert may come first.
@@ -220,6 +234,20 @@ const Ending Endings[] = {
     {"Race", Car, &EndViewTest::Fail, "LosePanel"},          {"Endless", Car, &EndViewTest::Beaten, "EndPanel"},
     {"Endless", Car, &EndViewTest::Fail, "EndPanel"},
 };
+// Level 6 at full throttle, steered right at 6.8 s for a while. They follow the endings above in the names, as
+// "Ending13_800x480_30fps" for 1.5 s.
+const Ending SteeredFalls[] = {
+    {"Level", Motorcycle, &EndViewTest::Fall, "LosePanel", 1.5},
+    {"Level", Motorcycle, &EndViewTest::Fall, "LosePanel", 0.6},
+    {"Level", Motorcycle, &EndViewTest::Fall, "LosePanel", 1.0},
+};
+constexpr int EndingCount = int(std::size(Endings));
+constexpr int ClearEndingCount = EndingCount + 1;  // the steered falls after the first still show scenery
+
+const Ending& EndingAt(int index) {
+    return index < EndingCount ? Endings[index] : SteeredFalls[index - EndingCount];
+}
+
 constexpr std::pair<int, int> Sizes[] = {{800, 480}, {1280, 720}, {2520, 1080}, {3840, 2160}};
 
 // Each end panel covers the middle of the screen, where the cameras put the vehicle: the vehicle camera after the
@@ -227,13 +255,15 @@ constexpr std::pair<int, int> Sizes[] = {{800, 480}, {1280, 720}, {2520, 1080}, 
 // of its own: what an earlier run saved, as the count of losses, would change the panel and so the camera's place.
 TEST_P(EndViewTest, TheVehicleShowsWhollyAndClearOfTheSceneryBesideTheEndPanel) {
     const auto [endingIndex, sizeIndex, fps] = GetParam();
-    const Ending& ending = Endings[endingIndex];
+    const Ending& ending = EndingAt(endingIndex);
     const auto [width, height] = Sizes[sizeIndex];
     _frameSeconds = 1.0 / fps;
+    _steer = ending.Steer;
     StartUp();
     Service<Screen>().SetSize(width, height);
     const std::string where =
-        fmt::format("{} {} {} at {}x{}, {} fps", ending.Scene, ending.Level, ending.Panel, width, height, fps);
+        fmt::format("{} {} {} at {}x{}, {} fps{}", ending.Scene, ending.Level, ending.Panel, width, height, fps,
+                    ending.Steer > 0 ? fmt::format(", steered for {} s", ending.Steer) : "");
     Content::Load<Tavrolin::Scripts::DataAssets::GameInfo>("levels/game_info")->SelectLevel(ending.Level);
     Scenes::Load(ending.Scene);
     RunSeconds(9, _frameSeconds);
@@ -263,7 +293,15 @@ std::string NameOf(const testing::TestParamInfo<std::tuple<int, int, int>>& info
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryEndingSizeAndFrameRate, EndViewTest,
-                         testing::Combine(testing::Range(0, int(std::size(Endings))),
+                         testing::Combine(testing::Range(0, ClearEndingCount), testing::Range(0, int(std::size(Sizes))),
+                                          testing::Values(30, 45, 60, 90)),
+                         NameOf);
+// Steered for 0.6 or 1 s, the motorcycle slides on fast below the road's edge, and one to three seconds into the
+// panel the raised road's side or a bank shows across the strip for a frame or two before the vehicle camera goes
+// round to a clear place: at most sizes at 30 fps, at some at 45, 60 and 90. Run with
+// --gtest_also_run_disabled_tests.
+INSTANTIATE_TEST_SUITE_P(DISABLED_StillCoveredSteeredFalls, EndViewTest,
+                         testing::Combine(testing::Range(ClearEndingCount, EndingCount + int(std::size(SteeredFalls))),
                                           testing::Range(0, int(std::size(Sizes))), testing::Values(30, 45, 60, 90)),
                          NameOf);
 
