@@ -15,6 +15,16 @@ const SceneObject* detail::ObjectNamedBy(const Object& named) {
     return component ? &component->GetSceneObject() : nullptr;
 }
 
+std::string detail::HoldsLevel(const Object& named) {
+    const SceneObject* object = ObjectNamedBy(named);
+    if (!object) return "";
+    for (const Ref<Component>& component : object->FindAllInChildren<Component>(Inactive::Include)) {
+        if (component->GetType().MarksLevel())
+            return fmt::format("it holds a {}, as a whole level does", component->GetType().Name());
+    }
+    return "";
+}
+
 std::string detail::HasNo(const std::vector<std::string_view>& missing) {
     return missing.empty() ? "" : fmt::format("it has no {}", fmt::join(missing, " and "));
 }

@@ -40,6 +40,16 @@ std::string LacksComponents(const Object& named) {
     return HasNo(missing);
 }
 
+/// "it holds a Road, as a whole level does" for a template that holds a class that `Type::MarksLevel`, on an active
+/// object or not; or empty.
+std::string HoldsLevel(const Object& named);
+
+template <class... Components>
+std::string LacksCopiedComponents(const Object& named) {
+    if (std::string lacks = LacksComponents<Inactive::Skip, Components...>(named); !lacks.empty()) return lacks;
+    return HoldsLevel(named);
+}
+
 }  // namespace detail
 
 /// Templates whose top object has each of `Components`, as what finds them there needs.
@@ -52,6 +62,17 @@ constexpr ReferenceKind TemplateWith(std::string_view noun) {
 template <class... Components>
 constexpr ReferenceKind TemplateHolding(std::string_view noun) {
     return {noun, &detail::LacksComponents<Inactive::Include, Components...>};
+}
+
+/// Templates that a component copies during play, as often as it is asked: what a spawner places, what a pool keeps
+/// ready. A whole level is refused, its road, course or managers: each copy would lay the level again, draw all of it
+/// and bring the frame to a crawl.
+inline constexpr ReferenceKind CopiedPiece{"a piece to copy during play", &detail::HoldsLevel};
+
+/// The same for templates whose top object has each of `Components`, as a projectile to fire.
+template <class... Components>
+constexpr ReferenceKind CopiedWith(std::string_view noun) {
+    return {noun, &detail::LacksCopiedComponents<Components...>};
 }
 
 }  // namespace engine

@@ -184,6 +184,14 @@ public:
         return *this;
     }
 
+    /// Makes the class one that a whole level holds once, as its road, its course or the managers of a run: a template
+    /// that holds one is refused where a component copies its template during play (`CopiedPiece`), since each copy
+    /// would lay another level over the first.
+    Type& MarksLevel() {
+        _info._marksLevel = true;
+        return *this;
+    }
+
     /// A key that is only a shorter notation: `read` sets declared fields from it.
     Type& Notation(std::string_view name, void (*read)(T& instance, const Node& node, Reader& reader)) {
         _info._fields.push_back(

@@ -140,6 +140,9 @@ public:
     int ExecutionOrder() const { return _executionOrder; }
     Hooks UsedHooks() const { return _hooks; }
 
+    /// Whether this class or a described base is one that a whole level holds once: `Type::MarksLevel`.
+    bool MarksLevel() const { return _marksLevel || (_base && _base->MarksLevel()); }
+
     bool CanCreate() const { return _create != nullptr; }
     /// Null for an abstract class or a plain record.
     std::unique_ptr<Object> Create() const;
@@ -175,6 +178,7 @@ private:
     std::string_view _bareField;
     std::string_view _objectKey;
     int _executionOrder = 0;
+    bool _marksLevel = false;
     Hooks _hooks;
     Object* (*_create)() = nullptr;
 };

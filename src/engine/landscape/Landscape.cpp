@@ -70,7 +70,7 @@ void AddWater(Transform& holder, const Ground& ground, std::span<const Ground::P
 }  // namespace
 
 void Landscape::Describe(Type<Landscape>& type) {
-    type.Extends<RoadFollower>().ObjectKey("landscape");
+    type.Extends<RoadFollower>().ObjectKey("landscape").MarksLevel();
     type.Field("style", &Landscape::Style);
     type.Field("seed", &Landscape::Seed);
     type.Field("tile", &Landscape::Tile);

@@ -54,7 +54,7 @@ void AddLooks(MeshBatch& batch, const RoadLayout& layout, const RoadStyle& style
 }  // namespace
 
 void Road::Describe(Type<Road>& type) {
-    type.ObjectKey("road").ExecutionOrder(ExecutionOrder);
+    type.ObjectKey("road").ExecutionOrder(ExecutionOrder).MarksLevel();
     type.Field("segments", &Road::Segments);
     // Read through a notation of the same name, which remembers where each segment was written: a segment that makes
     // no road is refused at its own line.

@@ -35,6 +35,7 @@ int Incremented(int count) {
 }  // namespace
 
 void GameManager::Describe(Type<GameManager>& type) {
+    type.MarksLevel();
     type.Field("_gameInfo", &GameManager::_gameInfo).Needed();
     type.Field("_losesCountToSuggestLevelSkip", &GameManager::_losesCountToSuggestLevelSkip, ranges::Counts);
     type.Field("_test", &GameManager::_test);

@@ -23,6 +23,7 @@ void DestroyObjectOf(Ref<SceneMember> member) {
 }  // namespace
 
 void VehicleSpawner::Describe(Type<VehicleSpawner>& type) {
+    type.MarksLevel();
     type.Field("Library", &VehicleSpawner::Library).Needed();
     type.Field("IsMotorcycleLevel", &VehicleSpawner::IsMotorcycleLevel);
     type.Field("IsEndlessLevel", &VehicleSpawner::IsEndlessLevel);

@@ -1,5 +1,6 @@
 #include "kit/weapons/Projectile.h"
 
+#include "engine/content/ReferenceKind.h"
 #include "engine/math/Hash.h"
 #include "engine/physics/RigidBody.h"
 #include "foundation/lifetime/Release.h"
@@ -8,7 +9,7 @@
 
 namespace Tavrolin::Scripts::HelpfulScripts::Inventory::Projectiles {
 
-const engine::ReferenceKind ProjectileTemplate = engine::TemplateWith<Projectile>("a projectile to fire");
+const engine::ReferenceKind ProjectileTemplate = engine::CopiedWith<Projectile>("a projectile to fire");
 
 using namespace engine;
 

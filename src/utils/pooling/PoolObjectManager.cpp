@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/ReferenceKind.h"
 #include "foundation/lifetime/Release.h"
 
 namespace Tavrolin::Scripts::HelpfulScripts::Utils {
@@ -10,7 +11,7 @@ using namespace engine;
 
 void PoolObjectManager::Describe(Type<PoolObjectManager>& type) {
     type.Field("_createPoolOnStart", &PoolObjectManager::_createPoolOnStart);
-    type.Field("PoolTemplate", &PoolObjectManager::PoolTemplate);
+    type.Field("PoolTemplate", &PoolObjectManager::PoolTemplate).Kind(CopiedPiece);
     type.Field("PoolSize", &PoolObjectManager::PoolSize, {0, double(LoadBudget::MostObjects)});
     type.Field("PoolParent", &PoolObjectManager::PoolParent);
     type.Field("DestroyObjectsOnDestroy", &PoolObjectManager::DestroyObjectsOnDestroy);

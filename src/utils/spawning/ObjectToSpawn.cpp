@@ -1,5 +1,6 @@
 #include "utils/spawning/ObjectToSpawn.h"
 
+#include "engine/content/ReferenceKind.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/LoadBudget.h"
 
@@ -15,7 +16,7 @@ void ObjectToSpawn::Restriction::Describe(Type<Restriction>& type) {
 
 void ObjectToSpawn::Describe(Type<ObjectToSpawn>& type) {
     type.Field("ObjectName", &ObjectToSpawn::ObjectName);
-    type.Field("AssetReference", &ObjectToSpawn::AssetReference);
+    type.Field("AssetReference", &ObjectToSpawn::AssetReference).Kind(CopiedPiece);
     type.Field("UsePooling", &ObjectToSpawn::UsePooling);
     type.Field("PoolObjectManager", &ObjectToSpawn::PoolObjectManager);
     type.Field("PoolSize", &ObjectToSpawn::PoolSize, {0, double(LoadBudget::MostObjects)});

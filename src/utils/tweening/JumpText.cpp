@@ -13,7 +13,7 @@ using namespace engine;
 namespace {
 
 /// Each copy shows its number with the text on its top object.
-constexpr ReferenceKind TextsToJump = TemplateWith<WorldText>("a text to show a number with");
+constexpr ReferenceKind TextsToJump = CopiedWith<WorldText>("a text to show a number with");
 
 }  // namespace
 
