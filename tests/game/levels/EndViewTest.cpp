@@ -395,11 +395,14 @@ struct LevelEnding {
 
 // Each theme, bridges, tunnels, banked bowls, jumps and levels without walls, by car and by motorcycle.
 constexpr int DrivenLevels[] = {1, 2, 4, 7, 8, 9, 10, 11, 15, 19, 20, 34, 45, 54, 60, 80, 100};
-constexpr int CrashedLevels[] = {1, 2, 4, 7, 8, 9, 10, 11, 15, 19, 34, 45, 60, 80};
+constexpr int CrashedLevels[] = {1, 2, 4, 7, 8, 9, 10, 11, 15, 19, 34, 60, 80};
 // Where the run is lost at full throttle these still show scenery in the strip: in a tunnel its walls fill the strip
 // from the panel's first frame (54); a vehicle that slides or rides on fast comes, two seconds or so into the panel,
-// to moments when no place round it is clear, and an upright side of the road shows across the strip (20, 100).
-constexpr int StillCrashedLevels[] = {20, 54, 100};
+// to moments when no place round it is clear, and an upright side of the road shows across the strip (20, 100); on
+// level 46 the car runs on at 21 m/s under the raised road among the columns that hold it up, and 2.1 s into the
+// panel no place round it is clear, so the deck's underside or a road face shows across the strip (45, at two of the
+// four sizes).
+constexpr int StillCrashedLevels[] = {20, 45, 54, 100};
 
 std::vector<LevelEnding> EndingsOn(std::span<const int> driven, std::span<const int> crashed) {
     std::vector<LevelEnding> endings;
