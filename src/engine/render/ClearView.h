@@ -66,6 +66,36 @@ struct ClearPlace {
 std::optional<ClearPlace> FindClearPlace(const ViewOfTarget& view, Vector3 eye, float distance, Vector3 from,
                                          const std::function<bool(Vector3)>& isClear);
 
+/// A search that may try more places than a frame has time for, spread over frames: each frame it tests so many, in
+/// the order that the search tries them, and the next frame's goes on from there, until one is found or all are tried.
+class SpreadSearch {
+public:
+    static constexpr int Budget = 200;  ///< places that a frame tests
+
+    /// Counts the next place that the search tries: whether it falls in this frame's share, to be tested.
+    bool Takes() {
+        ++_reached;
+        return _reached > _done && _reached <= _done + Budget;
+    }
+    /// Ends this frame's share of a search that found a place or not: whether places are left that it did not test,
+    /// where the next frame's goes on. After one that found a place or tried them all, the next starts over.
+    bool Unfinished(bool found) {
+        const bool left = !found && _reached > _done + Budget;
+        _done = left ? _done + Budget : 0;
+        _reached = 0;
+        return left;
+    }
+    /// The next search starts over.
+    void Restart() {
+        _done = 0;
+        _reached = 0;
+    }
+
+private:
+    int _done = 0;     ///< places that the frames before tested
+    int _reached = 0;  ///< places that this frame's share has counted
+};
+
 /// As above, for where no place that looks at the aim is clear: places round it, also nearer, that look past it, above
 /// or below, so that the target shows in the lower or the upper part of the strip. Low under a deck or a tunnel's roof,
 /// a place that looks down at the target keeps the picture's top level, below what is overhead, where one that looks

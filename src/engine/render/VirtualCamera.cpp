@@ -83,8 +83,8 @@ void VirtualCamera::BeginShot(Vector3 cameraPosition) {
     if (TargetShare > 0) GetTransform().SetPosition(Framed(GetTransform().Position()));
     _lastTargetPosition = Target->Position();
     _targetVelocity = Vector3::Zero;
-    _aheadPause = 0;
-    _nowPause = 0;
+    _searchPause = 0;
+    _search.Restart();
     _aim = AimOffset;
     if (const std::optional<ViewOfTarget> view = ViewNow(); view && !IsClear(*view, GetTransform().Position())) {
         // The director eases over from wherever the camera was, so this needs no clear way there.
@@ -155,35 +155,41 @@ void VirtualCamera::KeepClear() {
     const std::optional<ViewOfTarget> view = ViewNow();
     if (!view) return;
 
-    // Searches that find nothing are not repeated at once: each tries some hundred places.
-    _aheadPause -= Time::UnscaledDelta();
-    _nowPause -= Time::UnscaledDelta();
+    // A search that finds nothing is not repeated at once.
+    _searchPause -= Time::UnscaledDelta();
     // Each test of a view goes over what is drawn round it, so the view now is not tested twice.
     const ViewOfTarget goalView = Looking(*view, position + _aimGoal);
     const bool clearNow = IsClear(goalView, position + _goal);
     bool goalClear = clearNow;
     if (clearNow && IsClearAhead(goalView, position + _goal)) {
         // Where it stands is clear for now and for the moment ahead.
-    } else {
+        _search.Restart();
+    } else if (_searchPause <= 0) {
         // Every place tried, with all that its lines pass, lies round the target: what is drawn there is gathered
         // once for the search, not for each place.
         const Vector3 reach = _targetVelocity.Length() < Moving ? Vector3::Zero : _targetVelocity * Foresight;
-        std::optional<DrawnIn> around;
-        const auto find = [&](float& pause, const std::function<bool(const ViewOfTarget&, Vector3)>& isClear) {
-            std::optional<ClearPlace> place;
-            if (pause > 0) return place;
-            if (!around)
-                around.emplace(SearchRegion(*view, _distance * FarthestOut, reach), view->Layers, view->Target);
-            place = FindPlace(*view, position + _goal, _distance, position + _fromTarget, isClear);
-            if (!place) pause = SearchPause;
-            return place;
-        };
-        std::optional<ClearPlace> place = find(_aheadPause, [&](const ViewOfTarget& seen, Vector3 eye) {
-            return IsClear(seen, eye, *around) && IsClearAhead(seen, eye, &*around);
-        });
-        if (!place && !clearNow) {
-            place = find(_nowPause, [&](const ViewOfTarget& seen, Vector3 eye) { return IsClear(seen, eye, *around); });
-        }
+        const DrawnIn around(SearchRegion(*view, _distance * FarthestOut, reach), view->Layers, view->Target);
+        // A search that finds nothing tries some thousand places, more than a frame has time for. While where it
+        // stands is clear for now, the search for a place that stays clear tests so many in a frame and goes on from
+        // there in the next. One that is not clear is left at once, for the first place that the search comes to
+        // that is clear for now, unless one that stays clear comes first; from there it goes on looking for one.
+        const Vector3 from = position + _fromTarget;
+        std::optional<ClearPlace> clearForNow;
+        std::optional<ClearPlace> place =
+            FindPlace(*view, position + _goal, _distance, from, [&](const ViewOfTarget& seen, Vector3 eye) {
+                if (clearForNow || (clearNow && !_search.Takes()) || !IsClear(seen, eye, around)) return false;
+                if (IsClearAhead(seen, eye, &around)) return true;
+                if (!clearNow) {
+                    const Vector3 way = eye - from;
+                    const bool cut = way.Length() > 1e-4f && FirstDrawnAlong({from, way.Normalized()}, way.Length(),
+                                                                             view->Layers, view->Target);
+                    clearForNow = ClearPlace{eye, seen.Aim, cut};
+                }
+                return false;
+            });
+        if (!place) place = clearForNow;
+        // Until one is found, none is looked for again at once.
+        if (!_search.Unfinished(place.has_value()) && !place) _searchPause = SearchPause;
         if (place) {
             goalClear = true;
             _goal = place->Position - position;

@@ -2,6 +2,7 @@
 
 #include "engine/math/Random.h"
 #include "engine/math/Rect.h"
+#include "engine/render/ClearView.h"
 #include "engine/render/Sightline.h"
 #include "vehicle/camera/CameraPreset.h"
 #include "vehicle/core/InitializePlayer.h"
@@ -135,8 +136,8 @@ private:
     engine::Vector3 _clearAimFromCar;              ///< m from the car's middle to what the camera looks at from there
     float _clearDistance = 0;                      ///< m from the car's middle, as the chase view stood
     float _clearSearchPause = 0;  ///< s of unscaled time until it looks again, after it found none that stays clear
-    int _clearSearchDone = 0;     ///< places that a search spread over frames has tested
-    engine::DrawnIn _scenery;     ///< drawn round the picture, kept so that gathering it each frame allocates nothing
+    engine::SpreadSearch _clearSearch;  ///< for a place that stays clear, while the one kept is clear for now
+    engine::DrawnIn _scenery;  ///< drawn round the picture, kept so that gathering it each frame allocates nothing
     engine::Vector3 CurrentShakeCameraPos;
     engine::Vector3 TargetShakeCameraPos;
     /// The shake draws a new offset on the frames on which it reaches the last, as many as the frame rate gives: from

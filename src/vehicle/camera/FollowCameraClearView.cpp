@@ -1,5 +1,3 @@
-#include <functional>
-
 #include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
@@ -17,7 +15,6 @@ namespace {
 
 constexpr float Foresight = 0.4f;      // s of game time: a moving car's view is kept clear that far ahead, where it can
 constexpr float SearchPause = 0.2f;    // s of unscaled time
-constexpr int SearchBudget = 200;      // places that a search spread over frames tests in one
 constexpr float SearchMargin = 1.15f;  // of the field of view, for a place that it takes
 constexpr int AheadSteps = 4;          // looks along the way ahead, for a row of pillars that it would pass
 constexpr float StillStep = 0.02f;     // m: a car that moves less in a step ahead shows the same picture there
@@ -67,7 +64,7 @@ void FollowCamera::KeepUncoveredViewClear() {
     // A place that is clear now is left only for one that stays clear ahead; one that is not is left at once, for
     // the best found. Taking the nearest place that is clear only for now would move the camera on every frame that
     // the car runs past a row of pillars or along a bank, and never to a place that it keeps.
-    if (keeps) _clearSearchDone = 0;
+    if (keeps) _clearSearch.Restart();
     if (!keeps && (!clear || _clearSearchPause <= 0)) {
         // A place is taken with some room round the picture, which widens as the lens beside the panel settles. The
         // room is only looked through: a lens taken for a wider one would let the vehicle fill more of the strip than
@@ -89,9 +86,10 @@ void FollowCamera::KeepUncoveredViewClear() {
             return length < 1e-3f ||
                    !FirstDrawnAlong({at, shift / length}, length + ViewOfTarget::Room, ClearOf, view.Target);
         };
-        const auto clearAhead = [&](Vector3 at, Vector3 aim) {
+        // Of a place clear now: whether it stays clear as the car moves on.
+        const auto staysClear = [&](Vector3 at, Vector3 aim) {
+            if (!wayClear(at)) return false;
             const ViewOfTarget roomy = looking(aim);
-            if (!IsClear(roomy, at, around) || !wayClear(at)) return false;
             for (int step = 1; step <= AheadSteps; ++step) {
                 const Vector3 moved = shift * (float(step) / AheadSteps);
                 if (!IsClear(roomy.Shifted(moved), at + moved, around)) return false;
@@ -103,30 +101,30 @@ void FollowCamera::KeepUncoveredViewClear() {
             asIs.Aim = aim;
             return IsClear(asIs, at, around);
         };
-        // Each test first looks at the car's middle from round it, then past it.
-        const auto find = [&](const std::function<bool(Vector3, Vector3)>& isClear) {
-            std::optional<ClearPlace> found =
-                FindClearPlace(view, place, _clearDistance, place, [&](Vector3 at) { return isClear(at, view.Aim); });
-            if (!found) found = FindTiltedPlace(view, place, _clearDistance, place, isClear);
-            return found;
-        };
         // A search that finds nothing tries some thousand places, more than a frame has time for. While the place
         // kept is clear, the search for one that stays clear tests so many in a frame and goes on from there in the
-        // next; one that is not clear is left at once, for the best found.
-        int reached = 0;
-        const auto budgeted = [&](Vector3 at, Vector3 aim) {
-            if (!clear) return clearAhead(at, aim);
-            ++reached;
-            return reached > _clearSearchDone && reached <= _clearSearchDone + SearchBudget && clearAhead(at, aim);
+        // next. One that is not clear is left at once, for the first place tried that is clear for now with room
+        // round the picture, unless one that stays clear comes first, or else for the first that is clear without.
+        std::optional<ClearPlace> clearForNow;
+        std::optional<ClearPlace> clearWithoutRoom;
+        const auto tested = [&](Vector3 at, Vector3 aim) {
+            if (clear ? !_clearSearch.Takes() : clearForNow.has_value()) return false;
+            if (!clearNow(at, aim)) {
+                if (!clear && !clearWithoutRoom && clearAsIs(at, aim)) clearWithoutRoom = ClearPlace{at, aim};
+                return false;
+            }
+            if (staysClear(at, aim)) return true;
+            if (!clear) clearForNow = ClearPlace{at, aim};
+            return false;
         };
-        std::optional<ClearPlace> found;
-        if (_clearSearchPause <= 0) found = find(budgeted);
-        const bool unfinished = !found && reached > _clearSearchDone + SearchBudget;
-        _clearSearchDone = unfinished ? _clearSearchDone + SearchBudget : 0;
-        // Until one that stays clear is found, it is not looked for again at once.
+        // Each test first looks at the car's middle from round it, then past it.
+        std::optional<ClearPlace> found =
+            FindClearPlace(view, place, _clearDistance, place, [&](Vector3 at) { return tested(at, view.Aim); });
+        if (!found) found = FindTiltedPlace(view, place, _clearDistance, place, tested);
+        const bool unfinished = _clearSearch.Unfinished(found.has_value());
+        // Until one that stays clear is found, it is not looked for again at once while the place kept is clear.
         if (!found && !unfinished) _clearSearchPause = SearchPause;
-        if (!found && !clear) found = find(clearNow);
-        if (!found && !clear) found = find(clearAsIs);
+        if (!found) found = clearForNow ? clearForNow : clearWithoutRoom;
         if (found) {
             _clearFromCar = found->Position - box->Center;
             _clearAimFromCar = found->Aim - box->Center;
