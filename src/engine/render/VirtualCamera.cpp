@@ -84,6 +84,7 @@ void VirtualCamera::BeginShot(Vector3 cameraPosition) {
     _lastTargetPosition = Target->Position();
     _targetVelocity = Vector3::Zero;
     _searchPause = 0;
+    _coveredSearchPause = 0;
     _search.Restart();
     _aim = AimOffset;
     if (const std::optional<ViewOfTarget> view = ViewNow(); view && !IsClear(*view, GetTransform().Position())) {
@@ -157,14 +158,18 @@ void VirtualCamera::KeepClear() {
 
     // A search that finds nothing is not repeated at once.
     _searchPause -= Time::UnscaledDelta();
+    _coveredSearchPause -= Time::UnscaledDelta();
     // Each test of a view goes over what is drawn round it, so the view now is not tested twice.
     const ViewOfTarget goalView = Looking(*view, position + _aimGoal);
     const bool clearNow = IsClear(goalView, position + _goal);
     bool goalClear = clearNow;
+    // Where it stands is covered, the search waits only after one of its own that found no clear place, never after
+    // one spread over frames that found none that stays clear: the target may have come behind something since.
+    float& pause = clearNow ? _searchPause : _coveredSearchPause;
     if (clearNow && IsClearAhead(goalView, position + _goal)) {
         // Where it stands is clear for now and for the moment ahead.
         _search.Restart();
-    } else if (_searchPause <= 0) {
+    } else if (pause <= 0) {
         // Every place tried, with all that its lines pass, lies round the target: what is drawn there is gathered
         // once for the search, not for each place.
         const Vector3 reach = _targetVelocity.Length() < Moving ? Vector3::Zero : _targetVelocity * Foresight;
@@ -189,7 +194,7 @@ void VirtualCamera::KeepClear() {
             });
         if (!place) place = clearForNow;
         // Until one is found, none is looked for again at once.
-        if (!_search.Unfinished(place.has_value()) && !place) _searchPause = SearchPause;
+        if (!_search.Unfinished(place.has_value()) && !place) pause = SearchPause;
         if (place) {
             goalClear = true;
             _goal = place->Position - position;

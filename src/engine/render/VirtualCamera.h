@@ -67,8 +67,10 @@ private:
     float _distance = 0;  ///< m from the point it aims at, as the shot began
     Vector3 _lastTargetPosition;
     Vector3 _targetVelocity;  ///< m/s
-    float _searchPause = 0;   ///< s of unscaled time until it looks again for a clear place, after it found none
-    SpreadSearch _search;     ///< for a clear place, spread over frames
+    /// s of unscaled time until it looks again for a place that stays clear, after a search found none
+    float _searchPause = 0;
+    float _coveredSearchPause = 0;  ///< as above, for a clear place while where it stands is covered
+    SpreadSearch _search;           ///< for a clear place, spread over frames
     /// What it looks at, from the target: the aim, or past it where only that keeps the view clear.
     Vector3 _aim;
     Vector3 _aimGoal;  ///< what it looks at from `_goal`, where `_aim` eases to

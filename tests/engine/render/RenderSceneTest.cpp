@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Sightline.h"
 #include "engine/render/pipeline/SceneView.h"
 #include "engine/scene/LoadBudget.h"
 #include "support/EngineTest.h"
@@ -342,6 +343,39 @@ TEST_F(RenderSceneTest, AShotKeepsClearThePictureThatTheLensDraws) {
                   fmt::format("Zoom{}", ++scene));
         RunFrames(10);
         EXPECT_EQ(Distance(Named("Main")->GetTransform().Position(), {0, 0, -10}) > 1, moves) << zoom;
+    }
+}
+
+// A target that runs on at 10 m/s into a block that hides it from every side, 4 m ahead: the shot's place is clear
+// for now but none stays clear, and the search for one, spread over frames, keeps finding none. Whichever frame a
+// post comes between them, the shot goes round it on the next: a covered place does not wait for that search.
+TEST_F(RenderSceneTest, ACoveredShotGoesRoundAtOnceWhileNoPlaceStaysClear) {
+    constexpr float Step = 0.2f;  // m a frame
+    for (int frames = 0; frames < 40; ++frames) {
+        LoadScene(R"(
+            - {name: Main, tag: MainCamera, components: [Camera, CameraDirector: {BlendTime: 0}]}
+            - {name: Rider, tag: Player, components: [MeshRenderer: 'primitives#cube']}
+            - {name: Block, layer: Scenery, position: [0, 0, 4], scale: [2, 2, 2], components: [MeshRenderer: 'primitives#cube']}
+            - {name: Post, active: false, layer: Scenery, position: [0, 0, -8], scale: [0.6, 0.6, 0.1], components: [MeshRenderer: 'primitives#cube']}
+            - {name: Shot, components: [VirtualCamera: {TargetTag: Player, Offset: [0, 0, -10], Follows: true, ClearOf: Scenery}]})",
+                  fmt::format("Frames{}", frames));
+        float z = 0;
+        const auto ride = [&] {
+            z += Step;
+            Named("Rider")->GetTransform().SetPosition({0, 0, z});
+            Named("Block")->GetTransform().SetPosition({0, 0, z + 4});
+            Named("Post")->GetTransform().SetPosition({0, 0, z - 8});
+            RunFrames();
+        };
+        for (int frame = 0; frame < frames + 2; ++frame) ride();
+        const Transform& camera = Named("Main")->GetTransform();
+        ASSERT_LT(Distance(camera.Position(), {0, 0, z - 10}), 0.01f) << frames;
+        Named("Post")->SetActive(true);
+        ride();
+        const Vector3 way = Vector3(0, 0, z) - camera.Position();
+        EXPECT_FALSE(FirstDrawnAlong({camera.Position(), way.Normalized()}, way.Length(), LayerMask::All(),
+                                     Named("Rider").Get()))
+            << frames;
     }
 }
 
