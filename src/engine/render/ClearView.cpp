@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 #include "engine/Core.h"
@@ -82,19 +84,21 @@ Vector3 StripEnd(const ViewOfTarget& view, Vector3 eye, Vector2 seen) {
     return eye + (axes.Ahead + axes.Right * slope.x + axes.Up * slope.y) * depth;
 }
 
-/// Whether nothing drawn crosses the picture's unhidden part, up to the target's depth: the volume that it shows there
-/// is tested whole, so that no edge of a deck nor a post slips between lines of sight.
-bool IsStripClear(const ViewOfTarget& view, Vector3 eye, const DrawnIn& drawn) {
-    if (view.Seen.width <= 0 || view.Seen.height <= 0) return true;
-    const float foot = view.Box.Min().y;
-    const float top = view.Box.Max().y;
-    const SightFilter ground = [&](const DrawnHit& hit) {
+/// What may show across the picture: the ground that the target stands on, kerbs and barriers lower than `LowScenery`
+/// above its foot, and ground facing up no higher than its top.
+SightFilter GroundOf(const ViewOfTarget& view) {
+    return [foot = view.Box.Min().y, top = view.Box.Max().y](const DrawnHit& hit) {
         return hit.Point.y - foot < ViewOfTarget::LowScenery || (hit.Normal.y > 0.7f && hit.Point.y < top);
     };
+}
+
+/// Whether nothing drawn that `ground` does not pass over lies in `part` of the viewport, up to the target's depth.
+bool IsPartClear(const ViewOfTarget& view, Vector3 eye, const DrawnIn& drawn, const Rect& part,
+                 const SightFilter& ground) {
     const Axes axes = AxesFrom(view, eye);
     const std::array<Vector3, 4> corners{
-        StripEnd(view, eye, view.Seen.Min()), StripEnd(view, eye, Vector2(view.Seen.Max().x, view.Seen.y)),
-        StripEnd(view, eye, view.Seen.Max()), StripEnd(view, eye, Vector2(view.Seen.x, view.Seen.Max().y))};
+        StripEnd(view, eye, part.Min()), StripEnd(view, eye, Vector2(part.Max().x, part.y)),
+        StripEnd(view, eye, part.Max()), StripEnd(view, eye, Vector2(part.x, part.Max().y))};
     const Vector3 middle = (corners[0] + corners[2]) / 2;
     std::array<Plane, 6> planes{Plane::Through(eye, axes.Ahead), Plane::Through(middle, -axes.Ahead)};
     for (int side = 0; side < 4; ++side) {
@@ -103,6 +107,12 @@ bool IsStripClear(const ViewOfTarget& view, Vector3 eye, const DrawnIn& drawn) {
         planes[2 + side] = Plane::Through(eye, normal);
     }
     return !drawn.AnyWithin(planes, eye, ground);
+}
+
+/// Whether nothing drawn crosses the picture's unhidden part, up to the target's depth: the volume that it shows there
+/// is tested whole, so that no edge of a deck nor a post slips between lines of sight.
+bool IsStripClear(const ViewOfTarget& view, Vector3 eye, const DrawnIn& drawn) {
+    return view.Seen.width <= 0 || view.Seen.height <= 0 || IsPartClear(view, eye, drawn, view.Seen, GroundOf(view));
 }
 
 /// Takes in what the unhidden part of the picture shows, up to the target's depth.
@@ -187,25 +197,77 @@ Bounds RegionOfLines(const ViewOfTarget& view, Vector3 eye, const std::optional<
     return region;
 }
 
-/// Whether the view from `eye` is clear, against `drawn`, which holds what is drawn round all its lines.
-bool IsClearOf(const ViewOfTarget& view, Vector3 eye, const std::optional<ViewOfTarget>& settled,
-               const DrawnIn& drawn) {
-    for (const Vector3 side :
-         {Vector3::Right, Vector3::Left, Vector3::Up, Vector3::Down, Vector3::Forward, Vector3::Back}) {
-        if (Meets(drawn, eye, eye + side * ViewOfTarget::Room)) return false;
-    }
-    // Its top, in the middle and towards its corners: lower down, a line may meet the ground that it lies on, or
-    // that a sunken wheel has gone into. A corner of the upright box that the middle does not see lies in a post or
-    // a pillar that the target brushes past, not on the target.
+/// Whether the lens at `eye` would stand within `Room` of something drawn.
+bool Cramped(const DrawnIn& drawn, Vector3 eye) {
+    return std::ranges::any_of(
+        std::array{Vector3::Right, Vector3::Left, Vector3::Up, Vector3::Down, Vector3::Forward, Vector3::Back},
+        [&](Vector3 side) { return Meets(drawn, eye, eye + side * ViewOfTarget::Room); });
+}
+
+/// Of the lines from `eye` to the target's top, in the middle and towards its corners, how many meet something and
+/// how many are cast; lower down, a line may meet the ground that it lies on, or that a sunken wheel has gone into. A
+/// corner of the upright box that the middle does not see lies in a post or a pillar that the target brushes past,
+/// not on the target, and is not looked at. With `first`, it stops at the first line that meets something.
+std::pair<int, int> LinesToTop(const ViewOfTarget& view, Vector3 eye, const DrawnIn& drawn, bool first) {
+    int met = 0;
+    int cast = 0;
     const Vector3 middle(view.Box.Center.x, view.Box.Max().y - ViewOfTarget::TopDepth, view.Box.Center.z);
-    for (int point = 0; point < 5; ++point) {
+    for (int point = 0; point < 5 && !(first && met > 0); ++point) {
         const Vector3 sign(point & 1 ? 0.6f : -0.6f, 0, point & 2 ? 0.6f : -0.6f);
         const Vector3 seen = middle + (point < 4 ? Scale(view.Box.Extents, sign) : Vector3::Zero);
         if (point < 4 && Meets(drawn, middle, seen)) continue;
-        if (Meets(drawn, eye, seen)) return false;
+        ++cast;
+        if (Meets(drawn, eye, seen)) ++met;
     }
+    return {met, cast};
+}
+
+/// Whether the view from `eye` is clear, against `drawn`, which holds what is drawn round all its lines.
+bool IsClearOf(const ViewOfTarget& view, Vector3 eye, const std::optional<ViewOfTarget>& settled,
+               const DrawnIn& drawn) {
+    if (Cramped(drawn, eye) || LinesToTop(view, eye, drawn, true).first > 0) return false;
     // The picture shows what the lens has now, and eases to what it settles on there: both stay clear.
     return IsStripClear(view, eye, drawn) && (!settled || IsStripClear(*settled, eye, drawn));
+}
+
+/// Of the picture, the share that what `ground` does not pass over crosses in `part` of it, which takes `share` of the
+/// unhidden part, up to the target's depth: a part that is not clear is cut in four, down to a sixty-fourth of the
+/// whole, and each piece is tested whole, so that no edge of a deck nor a post slips between lines of sight. It
+/// stops counting once the share reaches `within`.
+float CoverIn(const ViewOfTarget& view, Vector3 eye, const DrawnIn& drawn, const Rect& part, float share,
+              const SightFilter& ground, float within) {
+    constexpr float Finest = 1.0f / 64;
+    if (IsPartClear(view, eye, drawn, part, ground)) return 0;
+    if (share <= Finest) return share;
+    const Vector2 half(part.width / 2, part.height / 2);
+    float cover = 0;
+    for (int quarter = 0; quarter < 4 && cover < within; ++quarter) {
+        const Rect piece{part.x + half.x * float(quarter & 1), part.y + half.y * float(quarter >> 1), half.x, half.y};
+        cover += CoverIn(view, eye, drawn, piece, share / 4, ground, within - cover);
+    }
+    return cover;
+}
+
+/// Of the picture's unhidden part, up to the target's depth, the share that what may not show there crosses, counted
+/// up to `within`.
+float StripCover(const ViewOfTarget& view, Vector3 eye, const DrawnIn& drawn, float within) {
+    if (view.Seen.width <= 0 || view.Seen.height <= 0 || within <= 0) return 0;
+    return CoverIn(view, eye, drawn, view.Seen, 1, GroundOf(view), within);
+}
+
+/// As `CoverOf`, against `drawn`, which holds what is drawn round all its lines.
+std::optional<float> CoverOfIn(const ViewOfTarget& view, Vector3 eye, const std::optional<ViewOfTarget>& settled,
+                               const DrawnIn& drawn, float within) {
+    if (Cramped(drawn, eye)) return std::nullopt;
+    // A line to the target that meets something counts for a fifth or more: below that, the first is enough.
+    const bool first = within <= 0.2f;
+    const auto [met, cast] = LinesToTop(view, eye, drawn, first);
+    if (first && met > 0) return within;
+    const float hidden = cast > 0 ? float(met) / cast : 0;
+    // The picture shows what the lens has now, and eases to what it settles on there.
+    float strip = StripCover(view, eye, drawn, within - hidden);
+    if (settled) strip = std::max(strip, StripCover(*settled, eye, drawn, within - hidden));
+    return hidden + strip;
 }
 
 }  // namespace
@@ -225,6 +287,14 @@ bool IsClear(const ViewOfTarget& view, Vector3 eye, const DrawnIn& around) {
     const Bounds region = RegionOfLines(view, eye, settled);
     if (around.Holds(region)) return IsClearOf(view, eye, settled, around);
     return IsClearOf(view, eye, settled, DrawnIn(region, view.Layers, view.Target));
+}
+
+std::optional<float> CoverOf(const ViewOfTarget& view, Vector3 eye, const DrawnIn& around, float within) {
+    if (!FitsStrip(view, eye)) return std::nullopt;
+    const std::optional<ViewOfTarget> settled = Settled(view, eye);
+    const Bounds region = RegionOfLines(view, eye, settled);
+    if (around.Holds(region)) return CoverOfIn(view, eye, settled, around, within);
+    return CoverOfIn(view, eye, settled, DrawnIn(region, view.Layers, view.Target), within);
 }
 
 namespace {
@@ -297,8 +367,10 @@ Bounds SearchRegion(const ViewOfTarget& view, float distance, Vector3 reach) {
     return region;
 }
 
-std::optional<ClearPlace> FindClearPlace(const ViewOfTarget& view, Vector3 eye, float distance, Vector3 from,
-                                         const std::function<bool(Vector3)>& isClear) {
+namespace {
+
+/// The places that look at the aim of `view` from round it, at `distance` or a little further.
+std::vector<Place> PlacesLookingAt(const ViewOfTarget& view, Vector3 eye, float distance) {
     std::vector<Place> places;
     const float fitting = FittingDistance(view);
     distance = std::max(distance, fitting);
@@ -310,14 +382,13 @@ std::optional<ClearPlace> FindClearPlace(const ViewOfTarget& view, Vector3 eye, 
             places.push_back({at, view.Aim, change});
         });
     }
-    return FirstClear(view, places, from, [&](Vector3 at, Vector3) { return isClear(at); });
+    return places;
 }
 
-std::optional<ClearPlace> FindTiltedPlace(const ViewOfTarget& view, Vector3 eye, float distance, Vector3 from,
-                                          const std::function<bool(Vector3, Vector3)>& isClear) {
+/// The places round the aim of `view`, also nearer, that look past it, above or below.
+std::vector<Place> PlacesLookingPast(const ViewOfTarget& view, Vector3 eye, float distance) {
     std::vector<Place> places;
-    const float fitting = FittingDistance(view);
-    distance = std::max(distance, fitting);
+    distance = std::max(distance, FittingDistance(view));
     const float halfSlope = std::tan(view.FieldOfView * Deg2Rad / 2);
     // Nearer than the lens can show the target from however it lies, too, where it shows whole as it lies: low under
     // a deck, only a place near the target looks down at it with the top of the picture below the deck.
@@ -341,7 +412,47 @@ std::optional<ClearPlace> FindTiltedPlace(const ViewOfTarget& view, Vector3 eye,
             }
         });
     }
+    return places;
+}
+
+}  // namespace
+
+std::optional<ClearPlace> FindClearPlace(const ViewOfTarget& view, Vector3 eye, float distance, Vector3 from,
+                                         const std::function<bool(Vector3)>& isClear) {
+    std::vector<Place> places = PlacesLookingAt(view, eye, distance);
+    return FirstClear(view, places, from, [&](Vector3 at, Vector3) { return isClear(at); });
+}
+
+std::optional<ClearPlace> FindTiltedPlace(const ViewOfTarget& view, Vector3 eye, float distance, Vector3 from,
+                                          const std::function<bool(Vector3, Vector3)>& isClear) {
+    std::vector<Place> places = PlacesLookingPast(view, eye, distance);
     return FirstClear(view, places, from, isClear);
+}
+
+std::optional<ClearPlace> FindLeastCoveredPlace(const ViewOfTarget& view, Vector3 eye, Vector3 aim, float distance,
+                                                Vector3 from, const DrawnIn& around, SpreadSearch* spread) {
+    const auto coverOf = [&](Vector3 at, Vector3 looking, float within) {
+        ViewOfTarget seen = view;
+        seen.Aim = looking;
+        return CoverOf(seen, at, around, within);
+    };
+    float below = coverOf(eye, aim, Infinity).value_or(Infinity);
+    std::vector<Place> places = PlacesLookingAt(view, eye, distance);
+    std::ranges::move(PlacesLookingPast(view, eye, distance), std::back_inserter(places));
+    std::ranges::stable_sort(places, {}, &Place::Change);
+    // Of places as little covered, the nearest is kept: the camera moves no further than it gains by. Each is counted
+    // only as far as it could still be less covered than the least so far.
+    std::optional<ClearPlace> least;
+    for (const Place& place : places) {
+        if (spread && !spread->Takes()) continue;
+        const std::optional<float> cover = coverOf(place.Position, place.Aim, below);
+        if (!cover || *cover >= below) continue;
+        below = *cover;
+        least = ClearPlace{place.Position, place.Aim, Meets(view, from, place.Position), below};
+        if (below <= 0) break;
+    }
+    if (spread) spread->Unfinished(least.has_value());
+    return least;
 }
 
 }  // namespace engine

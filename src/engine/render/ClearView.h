@@ -50,6 +50,13 @@ bool IsClear(const ViewOfTarget& view, Vector3 eye);
 /// there is gathered anew.
 bool IsClear(const ViewOfTarget& view, Vector3 eye, const DrawnIn& around);
 
+/// How much of the view from `eye` drawn scenery covers, for where no place is clear: the share of the lines to the
+/// target's top that meet something, and the share of the picture's unhidden part, up to the target's depth, that
+/// what may not show there crosses, with the lens as it is and as it settles; counted only up to `within`. None where
+/// the lens would stand within `Room` of something, or could not show the whole target in the strip. `around` is as
+/// for `IsClear`.
+std::optional<float> CoverOf(const ViewOfTarget& view, Vector3 eye, const DrawnIn& around, float within = Infinity);
+
 /// Round every place that the searches below try at `distance` round the aim of `view`, with all that the lines of
 /// views like `view` from there pass, also once carried on by up to `reach`.
 Bounds SearchRegion(const ViewOfTarget& view, float distance, Vector3 reach);
@@ -58,6 +65,7 @@ struct ClearPlace {
     Vector3 Position;
     Vector3 Aim;       ///< what the camera looks at from there
     bool Cut = false;  ///< the way there from where the camera is goes through something
+    float Cover = 0;   ///< of its view, where it is the least covered of places none of which is clear
 };
 
 /// The place nearest `eye`, round the aim of `view` at `distance` or a little further, that `isClear` accepts; never
@@ -70,18 +78,19 @@ std::optional<ClearPlace> FindClearPlace(const ViewOfTarget& view, Vector3 eye, 
 /// the order that the search tries them, and the next frame's goes on from there, until one is found or all are tried.
 class SpreadSearch {
 public:
-    static constexpr int Budget = 200;  ///< places that a frame tests
+    /// `budget` places a frame: a test of a place, as `IsClear`, costs some tens of microseconds.
+    explicit SpreadSearch(int budget = 200) : _budget(budget) {}
 
     /// Counts the next place that the search tries: whether it falls in this frame's share, to be tested.
     bool Takes() {
         ++_reached;
-        return _reached > _done && _reached <= _done + Budget;
+        return _reached > _done && _reached <= _done + _budget;
     }
     /// Ends this frame's share of a search that found a place or not: whether places are left that it did not test,
     /// where the next frame's goes on. After one that found a place or tried them all, the next starts over.
     bool Unfinished(bool found) {
-        const bool left = !found && _reached > _done + Budget;
-        _done = left ? _done + Budget : 0;
+        const bool left = !found && _reached > _done + _budget;
+        _done = left ? _done + _budget : 0;
         _reached = 0;
         return left;
     }
@@ -92,6 +101,7 @@ public:
     }
 
 private:
+    int _budget;
     int _done = 0;     ///< places that the frames before tested
     int _reached = 0;  ///< places that this frame's share has counted
 };
@@ -103,5 +113,16 @@ private:
 /// look at.
 std::optional<ClearPlace> FindTiltedPlace(const ViewOfTarget& view, Vector3 eye, float distance, Vector3 from,
                                           const std::function<bool(Vector3, Vector3)>& isClear);
+
+/// For where neither search above finds a clear place: of the places that they try at `distance`, the one whose view
+/// is least covered, as `CoverOf` counts against `around`, and less than the view from `eye` looking at `aim`, where
+/// the camera stands; nearest `eye` among those as little covered. Whether the camera reaches it from `from` without
+/// going through anything is told as a cut. None where no place is less covered. With `spread`, it tests only this
+/// frame's share of the places, and the search goes on in the next frame's from there.
+std::optional<ClearPlace> FindLeastCoveredPlace(const ViewOfTarget& view, Vector3 eye, Vector3 aim, float distance,
+                                                Vector3 from, const DrawnIn& around, SpreadSearch* spread = nullptr);
+/// Places a frame that a search for the least covered place, spread over frames, tests: each is tested many times
+/// over, and costs a few tenths of a millisecond.
+inline constexpr int LeastCoveredBudget = 40;
 
 }  // namespace engine

@@ -93,7 +93,9 @@ void VirtualCamera::BeginShot(Vector3 cameraPosition) {
         const float distance = Distance(eye, view->Aim);
         const DrawnIn around(SearchRegion(*view, distance * FarthestOut, Vector3::Zero), view->Layers, view->Target);
         const auto isClear = [&](const ViewOfTarget& seen, Vector3 place) { return IsClear(seen, place, around); };
-        if (const auto place = FindPlace(*view, eye, distance, eye, isClear)) {
+        std::optional<ClearPlace> place = FindPlace(*view, eye, distance, eye, isClear);
+        if (!place) place = FindLeastCoveredPlace(*view, eye, view->Aim, distance, eye, around);
+        if (place) {
             GetTransform().SetPosition(place->Position);
             _aim = place->Aim - Target->Position();
         }
@@ -166,24 +168,37 @@ void VirtualCamera::KeepClear() {
     // Where it stands is covered, the search waits only after one of its own that found no clear place, never after
     // one spread over frames that found none that stays clear: the target may have come behind something since.
     float& pause = clearNow ? _searchPause : _coveredSearchPause;
+    // Every place tried, with all that its lines pass, lies round the target: what is drawn there is gathered once for
+    // the searches, not for each place.
+    const Vector3 reach = _targetVelocity.Length() < Moving ? Vector3::Zero : _targetVelocity * Foresight;
+    std::optional<DrawnIn> around;
+    const auto gathered = [&]() -> const DrawnIn& {
+        if (!around) around.emplace(SearchRegion(*view, _distance * FarthestOut, reach), view->Layers, view->Target);
+        return *around;
+    };
+    const Vector3 from = position + _fromTarget;
+    const auto take = [&](const ClearPlace& place) {
+        goalClear = true;
+        _goal = place.Position - position;
+        _aimGoal = place.Aim - position;
+        if (place.Cut) {
+            _fromTarget = _goal;
+            _aim = _aimGoal;
+        }
+    };
     if (clearNow && IsClearAhead(goalView, position + _goal)) {
         // Where it stands is clear for now and for the moment ahead.
         _search.Restart();
     } else if (pause <= 0) {
-        // Every place tried, with all that its lines pass, lies round the target: what is drawn there is gathered
-        // once for the search, not for each place.
-        const Vector3 reach = _targetVelocity.Length() < Moving ? Vector3::Zero : _targetVelocity * Foresight;
-        const DrawnIn around(SearchRegion(*view, _distance * FarthestOut, reach), view->Layers, view->Target);
         // A search that finds nothing tries some thousand places, more than a frame has time for. While where it
         // stands is clear for now, the search for a place that stays clear tests so many in a frame and goes on from
         // there in the next. One that is not clear is left at once, for the first place that the search comes to
         // that is clear for now, unless one that stays clear comes first; from there it goes on looking for one.
-        const Vector3 from = position + _fromTarget;
         std::optional<ClearPlace> clearForNow;
         std::optional<ClearPlace> place =
             FindPlace(*view, position + _goal, _distance, from, [&](const ViewOfTarget& seen, Vector3 eye) {
-                if (clearForNow || (clearNow && !_search.Takes()) || !IsClear(seen, eye, around)) return false;
-                if (IsClearAhead(seen, eye, &around)) return true;
+                if (clearForNow || (clearNow && !_search.Takes()) || !IsClear(seen, eye, gathered())) return false;
+                if (IsClearAhead(seen, eye, &gathered())) return true;
                 if (!clearNow) {
                     const Vector3 way = eye - from;
                     const bool cut = way.Length() > 1e-4f && FirstDrawnAlong({from, way.Normalized()}, way.Length(),
@@ -195,15 +210,17 @@ void VirtualCamera::KeepClear() {
         if (!place) place = clearForNow;
         // Until one is found, none is looked for again at once.
         if (!_search.Unfinished(place.has_value()) && !place) pause = SearchPause;
-        if (place) {
-            goalClear = true;
-            _goal = place->Position - position;
-            _aimGoal = place->Aim - position;
-            if (place->Cut) {
-                _fromTarget = _goal;
-                _aim = _aimGoal;
-            }
-        }
+        if (place) take(*place);
+    }
+    // Where no place round it is clear, it makes for the one least covered, and leaves that only for a place less
+    // covered: staying where it stood would leave the bank or the deck that it came to across the picture. Each place
+    // is tested many times over, so the search goes on over frames, from wherever it stands then.
+    if (!goalClear) {
+        if (const std::optional<ClearPlace> least = FindLeastCoveredPlace(*view, position + _goal, position + _aimGoal,
+                                                                          _distance, from, gathered(), &_coverSearch))
+            take(*least);
+    } else {
+        _coverSearch.Restart();
     }
     // It eases over to a clear place while what it shows stays clear, and cuts there once it would not. It swings
     // round the point that it aims at rather than straight across: a place on the far side would take it through

@@ -125,6 +125,13 @@ void FollowCamera::KeepUncoveredViewClear() {
         // Until one that stays clear is found, it is not looked for again at once while the place kept is clear.
         if (!found && !unfinished) _clearSearchPause = SearchPause;
         if (!found) found = clearForNow ? clearForNow : clearWithoutRoom;
+        // Where no place round it is clear, it stands where the least is covered, and leaves that only for a place
+        // less covered: staying where it stood would leave the deck or the bank that it came to across the picture.
+        // Each place is tested many times over, so the search goes on over frames, from wherever it stands then.
+        if (!found && !clear)
+            found = FindLeastCoveredPlace(view, place, seen.Aim, _clearDistance, place, around, &_coverSearch);
+        else
+            _coverSearch.Restart();
         if (found) {
             _clearFromCar = found->Position - box->Center;
             _clearAimFromCar = found->Aim - box->Center;

@@ -14,7 +14,7 @@ using ClearViewTest = test::EngineTest;
 
 // A cube to look at, on the vehicles' layer, and a post 6 m high 4 m from it along z. From round it, a view tested
 // against what a search gathered once for all its places, or against a gathering that does not hold its lines, is
-// clear just where one tested on its own is.
+// clear just where one tested on its own is, and where nothing covers it.
 TEST_F(ClearViewTest, AViewTestedAgainstWhatASearchGatheredIsClearWhereOneTestedAloneIs) {
     LoadScene(R"(
         - {name: Car, layer: Vehicle, components: [MeshRenderer: 'primitives#cube']}
@@ -33,6 +33,9 @@ TEST_F(ClearViewTest, AViewTestedAgainstWhatASearchGatheredIsClearWhereOneTested
         const bool alone = IsClear(view, eye);
         EXPECT_EQ(IsClear(view, eye, search), alone) << heading << " degrees round";
         EXPECT_EQ(IsClear(view, eye, elsewhere), alone) << heading << " degrees round";
+        const std::optional<float> cover = CoverOf(view, eye, search);
+        ASSERT_TRUE(cover) << heading << " degrees round";
+        EXPECT_EQ(*cover == 0, alone) << heading << " degrees round";
         ++(alone ? clear : blocked);
     }
     EXPECT_GT(clear, 0);

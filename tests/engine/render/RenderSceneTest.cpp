@@ -379,6 +379,31 @@ TEST_F(RenderSceneTest, ACoveredShotGoesRoundAtOnceWhileNoPlaceStaysClear) {
     }
 }
 
+// Under a roof that shows across the picture from every place round the target, and from above it hides the target,
+// a post comes between the shot and its target. No place is clear, and the shot goes round to where least is covered,
+// beside the post, rather than staying behind it.
+TEST_F(RenderSceneTest, AShotWithNoClearPlaceGoesWhereTheLeastIsCovered) {
+    LoadScene(R"(
+        - {name: Main, tag: MainCamera, components: [Camera, CameraDirector: {BlendTime: 0}]}
+        - {name: Rider, tag: Player, components: [MeshRenderer: 'primitives#cube']}
+        - {name: Roof, layer: Scenery, position: [0, 1.25, 0], scale: [60, 0.2, 60], components: [MeshRenderer: 'primitives#cube']}
+        - {name: Post, active: false, layer: Scenery, position: [0, 0, -5], scale: [0.6, 4, 0.6], components: [MeshRenderer: 'primitives#cube']}
+        - {name: Shot, components: [VirtualCamera: {TargetTag: Player, Offset: [0, 0, -10], Follows: true, ClearOf: Scenery}]})");
+    RunFrames(2);
+    const Transform& camera = Named("Main")->GetTransform();
+    const auto hidden = [&] {
+        const Vector3 way = Vector3::Zero - camera.Position();
+        return FirstDrawnAlong({camera.Position(), way.Normalized()}, way.Length(), LayerMask::All(),
+                               Named("Rider").Get())
+            .has_value();
+    };
+    ASSERT_FALSE(hidden());
+    Named("Post")->SetActive(true);
+    // The search for the least covered place goes on over frames, nearest places first.
+    RunFrames(30);
+    EXPECT_FALSE(hidden());
+}
+
 TEST_F(RenderSceneTest, DebugLinesLastTheirTime) {
     DebugDraw::Box({}, Vector3::One, {}, Color::Red);
     DebugDraw::Line({}, Vector3::Up, Color::Red, 1);

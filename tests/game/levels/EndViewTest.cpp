@@ -297,9 +297,9 @@ INSTANTIATE_TEST_SUITE_P(EveryEndingSizeAndFrameRate, EndViewTest,
                                           testing::Values(30, 45, 60, 90)),
                          NameOf);
 // Steered for 0.6, 1 or 1.5 s, the motorcycle slides on fast below the road's edge, and one to three seconds into the
-// panel the raised road's side or a bank shows across the strip for a frame or two before the vehicle camera goes
-// round to a clear place: for 0.6 and 1 s at most sizes at 30 fps and at some at 45, 60 and 90, for 1.5 s at 60 fps at
-// two of the four sizes. Run with --gtest_also_run_disabled_tests.
+// panel comes to moments when no place round it is clear: from the least covered, the raised road's side or a bank
+// still shows across a corner of the strip for a frame or two. For 1.5 s at 60 fps and for 0.6 s at 45 fps at two of
+// the four sizes, for 1 s at 30 and 45 fps at three. Run with --gtest_also_run_disabled_tests.
 INSTANTIATE_TEST_SUITE_P(DISABLED_StillCoveredSteeredFalls, EndViewTest,
                          testing::Combine(testing::Range(ClearEndingCount, EndingCount + int(std::size(SteeredFalls))),
                                           testing::Range(0, int(std::size(Sizes))), testing::Values(30, 45, 60, 90)),
@@ -395,14 +395,14 @@ struct LevelEnding {
 
 // Each theme, bridges, tunnels, banked bowls, jumps and levels without walls, by car and by motorcycle.
 constexpr int DrivenLevels[] = {1, 2, 4, 7, 8, 9, 10, 11, 15, 19, 20, 34, 45, 54, 60, 80, 100};
-constexpr int CrashedLevels[] = {1, 2, 4, 7, 8, 9, 10, 11, 15, 19, 34, 60, 80};
+constexpr int CrashedLevels[] = {1, 2, 4, 7, 8, 9, 10, 11, 15, 19, 34, 60, 80, 100};
 // Where the run is lost at full throttle these still show scenery in the strip: in a tunnel its walls fill the strip
-// from the panel's first frame (54); a vehicle that slides or rides on fast comes, two seconds or so into the panel,
-// to moments when no place round it is clear, and an upright side of the road shows across the strip (20, 100); on
-// level 46 the car runs on at 21 m/s under the raised road among the columns that hold it up, and 2.1 s into the
-// panel no place round it is clear, so the deck's underside or a road face shows across the strip (45, at two of the
-// four sizes).
-constexpr int StillCrashedLevels[] = {20, 45, 54, 100};
+// from the panel's first frame, from every place round the car (54); the motorcycle that slides on fast comes, two
+// seconds or so into the panel, to moments when no place round it is clear, and the camera, gone to the least covered,
+// still shows a bank's steep slope across the strip (20); on level 46 the car runs on at 21 m/s under the raised road
+// among the columns that hold it up, and 2.1 s into the panel no place round it is clear, so the deck's underside or
+// a road face shows across the strip (45, at two of the four sizes).
+constexpr int StillCrashedLevels[] = {20, 45, 54};
 
 std::vector<LevelEnding> EndingsOn(std::span<const int> driven, std::span<const int> crashed) {
     std::vector<LevelEnding> endings;
