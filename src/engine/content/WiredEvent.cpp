@@ -1,7 +1,6 @@
 #include "engine/content/WiredEvent.h"
 
 #include <fmt/core.h>
-#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <exception>
@@ -88,42 +87,56 @@ const OperationInfo* ReadFixed(const Overloads& overloads, const Node& node, Rea
     return nullptr;
 }
 
+/// How a fault writes what was picked: a name in quotes, an id as it is.
+std::string Shown(const std::string& name) {
+    return fmt::format("'{}'", name);
+}
+std::string Shown(int id) {
+    return fmt::format("{}", id);
+}
+
+/// Words the faults of one pick: each names the operation, the argument and what it picked, and ends with what holds
+/// what it picks from.
+struct PickWording {
+    const OperationInfo& Operation;
+    std::string Holder;
+
+    std::string Fault(const auto& picked, std::string_view why) const {
+        return fmt::format("{}, argument {}: {} {} ({})", Operation.Name, Operation.Picks->Argument + 1, Shown(picked),
+                           why, Holder);
+    }
+    /// `verb` says how the argument picks: "names" or "picks".
+    std::string NoneThere(const auto& picked, std::string_view verb) const {
+        return Fault(picked, fmt::format("{} one of the {}, and there are none", verb, Operation.Picks->Noun));
+    }
+};
+
+/// Why `picked` is none of `held`, or empty where it is one of them or what the target holds is not known.
+template <class Value>
+std::string FaultAmong(const PickWording& wording, std::string_view verb, const Value& picked,
+                       const std::optional<std::vector<Value>>& held) {
+    if (!held || std::ranges::find(*held, picked) != held->end()) return "";
+    if (held->empty()) return wording.NoneThere(picked, verb);
+    std::string listed;
+    for (const Value& value : *held) listed += (listed.empty() ? "" : ", ") + Shown(value);
+    return wording.Fault(picked, fmt::format("is none of the {}, which are {}", wording.Operation.Picks->Noun, listed));
+}
+
 /// Why `picked` is none of what the operation picks from on `target`, or empty.
 std::string PickFault(const OperationInfo& operation, const Object& target, const std::any& argument) {
     const OperationInfo::Index& index = *operation.Picks;
     const auto* component = dynamic_cast<const Component*>(&target);
-    const std::string holder =
-        fmt::format("{}{}", target.GetType().Name(), component ? fmt::format(" on '{}'", component->ObjectName()) : "");
-    if (index.Names) {
-        const std::string& named = std::any_cast<const std::string&>(argument);
-        const std::optional<std::vector<std::string>> names = index.Names(target);
-        if (!names || std::ranges::find(*names, named) != names->end()) return "";
-        if (names->empty()) {
-            return fmt::format("{}, argument {}: '{}' names one of the {}, and there are none ({})", operation.Name,
-                               index.Argument + 1, named, index.Noun, holder);
-        }
-        return fmt::format("{}, argument {}: '{}' is none of the {}, which are '{}' ({})", operation.Name,
-                           index.Argument + 1, named, index.Noun, fmt::join(*names, "', '"), holder);
-    }
+    const PickWording wording{operation,
+                              fmt::format("{}{}", target.GetType().Name(),
+                                          component ? fmt::format(" on '{}'", component->ObjectName()) : "")};
+    if (index.Names)
+        return FaultAmong(wording, "names", std::any_cast<const std::string&>(argument), index.Names(target));
     const int picked = std::any_cast<int>(argument);
-    if (index.Ids) {
-        const std::optional<std::vector<int>> ids = index.Ids(target);
-        if (!ids || std::ranges::find(*ids, picked) != ids->end()) return "";
-        if (ids->empty()) {
-            return fmt::format("{}, argument {}: {} picks one of the {}, and there are none ({})", operation.Name,
-                               index.Argument + 1, picked, index.Noun, holder);
-        }
-        return fmt::format("{}, argument {}: {} is none of the {}, which are {} ({})", operation.Name,
-                           index.Argument + 1, picked, index.Noun, fmt::join(*ids, ", "), holder);
-    }
+    if (index.Ids) return FaultAmong(wording, "picks", picked, index.Ids(target));
     const std::optional<std::size_t> count = index.Count(target);
     if (!count || (picked >= 0 && std::size_t(picked) < *count)) return "";
-    if (*count == 0) {
-        return fmt::format("{}, argument {}: {} picks one of the {}, and there are none ({})", operation.Name,
-                           index.Argument + 1, picked, index.Noun, holder);
-    }
-    return fmt::format("{}, argument {}: {} is not within 0 to {}, the {} {} ({})", operation.Name, index.Argument + 1,
-                       picked, *count - 1, *count, index.Noun, holder);
+    if (*count == 0) return wording.NoneThere(picked, "picks");
+    return wording.Fault(picked, fmt::format("is not within 0 to {}, the {} {}", *count - 1, *count, index.Noun));
 }
 
 }  // namespace

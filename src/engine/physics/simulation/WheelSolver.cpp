@@ -97,8 +97,8 @@ void WheelSolver::Solve(Body& body, Vector3 acceleration, Vector3 angularAcceler
         body.Velocity += acceleration * substep;
         body.AngularVelocity += angularAcceleration * substep;
         Grip(body, substep);
-        HoldBumpStops(body, step);
-        HoldWalls(body, step);
+        HoldStops(body, step, BumpStop);
+        HoldStops(body, step, WallStop);
         for (Contact& contact : _contacts) contact.Compression -= contact.Normal.Speed(body) / contact.Slant * substep;
     }
     for (const Contact& contact : _contacts) Finish(body, contact, step);
@@ -207,40 +207,33 @@ void WheelSolver::LoadSprings(Body& body, float substep) {
     for (Contact& contact : _contacts) contact.Normal.Push(body, contact.Load * substep);
 }
 
-void WheelSolver::HoldBumpStops(Body& body, float step) {
-    bool isPressed = true;
-    for (int round = 0; round < StopRounds && isPressed; ++round) {
-        isPressed = false;
-        for (Contact& contact : _contacts) {
-            if (!contact.Ground) continue;
-            const float room = (contact.Tyre->Travel - contact.StartCompression) * contact.Slant;
-            const float leastSpeed = room > 0 ? -room / step : std::min(-room * StopRecovery / step, MaxRecoverySpeed);
-            const float lacking = leastSpeed - contact.Normal.Speed(body);
-            if (lacking <= 0 && contact.StopImpulse == 0) continue;
-
-            const float impulse = std::max(lacking / contact.Normal.InverseMass, -contact.StopImpulse);
-            contact.Normal.Push(body, impulse);
-            contact.StopImpulse += impulse;
-            isPressed = true;
-        }
-    }
+std::optional<WheelSolver::Stop> WheelSolver::BumpStop(Contact& contact) {
+    if (!contact.Ground) return std::nullopt;
+    return Stop{contact.Normal, (contact.Tyre->Travel - contact.StartCompression) * contact.Slant, contact.StopImpulse};
 }
 
 /// A wall pushes the hub straight out of itself, gently, as an overrun bump stop pushes, and no more than it must: it
 /// neither carries nor grips the tyre.
-void WheelSolver::HoldWalls(Body& body, float step) {
+std::optional<WheelSolver::Stop> WheelSolver::WallStop(Contact& contact) {
+    if (contact.WallDepth <= 0) return std::nullopt;
+    return Stop{contact.Wall, -contact.WallDepth, contact.WallImpulse};
+}
+
+void WheelSolver::HoldStops(Body& body, float step, std::optional<Stop> (*find)(Contact& contact)) {
     bool isPressed = true;
     for (int round = 0; round < StopRounds && isPressed; ++round) {
         isPressed = false;
         for (Contact& contact : _contacts) {
-            if (contact.WallDepth <= 0) continue;
-            const float leastSpeed = std::min(contact.WallDepth * StopRecovery / step, MaxRecoverySpeed);
-            const float lacking = leastSpeed - contact.Wall.Speed(body);
-            if (lacking <= 0 && contact.WallImpulse == 0) continue;
+            const std::optional<Stop> stop = find(contact);
+            if (!stop) continue;
+            const float room = stop->Room;
+            const float leastSpeed = room > 0 ? -room / step : std::min(-room * StopRecovery / step, MaxRecoverySpeed);
+            const float lacking = leastSpeed - stop->Along.Speed(body);
+            if (lacking <= 0 && stop->Impulse == 0) continue;
 
-            const float impulse = std::max(lacking / contact.Wall.InverseMass, -contact.WallImpulse);
-            contact.Wall.Push(body, impulse);
-            contact.WallImpulse += impulse;
+            const float impulse = std::max(lacking / stop->Along.InverseMass, -stop->Impulse);
+            stop->Along.Push(body, impulse);
+            stop->Impulse += impulse;
             isPressed = true;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/physics/simulation/Body.h"
@@ -58,13 +59,25 @@ private:
         float WallImpulse = 0;  ///< N s that the wall has given in this step
     };
 
+    /// What stops one wheel on one side, held as a bump stop holds the travel: no faster than the room left allows,
+    /// and once overrun, pushed back out gently and no more than it must.
+    struct Stop {
+        Row& Along;
+        float Room;      ///< m that may still close along the row in this step; negative by as much as it is overrun
+        float& Impulse;  ///< N s that it has given in this step
+    };
+
     Contact FindContact(const Body& body, Wheel& wheel, float step) const;
     /// Whether a tyre of `body` whose suspension points along `up` can stand on what its ray hit.
     bool CanCarry(const Hit& hit, Vector3 up, const Body& body) const;
     void FindWall(const Body& body, Contact& contact) const;
     void LoadSprings(Body& body, float substep);
-    void HoldBumpStops(Body& body, float step);
-    void HoldWalls(Body& body, float step);
+    /// The bump stop of a tyre that stands on ground.
+    static std::optional<Stop> BumpStop(Contact& contact);
+    /// The wall that the hub lies in.
+    static std::optional<Stop> WallStop(Contact& contact);
+    /// `find` gives a wheel's stop of one kind, where it has one.
+    void HoldStops(Body& body, float step, std::optional<Stop> (*find)(Contact& contact));
     void Grip(Body& body, float substep);
     static void GripForward(Body& body, Contact& contact, float substep);
     static void GripSideways(Body& body, Contact& contact, float substep);
