@@ -379,12 +379,7 @@ TEST_P(FallViewTest, TheFallingRiderShowsClearOfTheScenery) {
 // long (10), or where he is thrown so that the camera that watches him goes round to his far side (55). On the other
 // motorcycle levels the run is lost first, as he leaves the road, and the end camera shows the motorcycle.
 INSTANTIATE_TEST_SUITE_P(MotorcycleLevelsAndFrameRates, FallViewTest,
-                         testing::Combine(testing::Values(5, 10, 55, 65, 75, 85), testing::Values(30, 45, 60, 90)));
-INSTANTIATE_TEST_SUITE_P(Level40, FallViewTest, testing::Combine(testing::Values(40), testing::Values(30, 45, 60)));
-// On level 40 the road's edge comes between him and the camera 2.4 s into his fall (at 90 fps). Run with
-// --gtest_also_run_disabled_tests.
-INSTANTIATE_TEST_SUITE_P(DISABLED_StillHiddenLevel40, FallViewTest,
-                         testing::Combine(testing::Values(40), testing::Values(90)));
+                         testing::Combine(testing::Values(5, 10, 40, 55, 65, 75, 85), testing::Values(30, 45, 60, 90)));
 
 /// An ending on a shipped level, by its ID: driven on to the finish by the autopilot, or held at full throttle without
 /// steering until the run ends, against a barrier, off the road or over the edge.
