@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -427,6 +428,12 @@ std::optional<ClearPlace> FindTiltedPlace(const ViewOfTarget& view, Vector3 eye,
                                           const std::function<bool(Vector3, Vector3)>& isClear) {
     std::vector<Place> places = PlacesLookingPast(view, eye, distance);
     return FirstClear(view, places, from, isClear);
+}
+
+int LeastCoveredBudget(float seconds) {
+    constexpr float PerSecond = 1200;
+    constexpr int Most = 40;
+    return std::clamp(static_cast<int>(std::lround(PerSecond * seconds)), 1, Most);
 }
 
 std::optional<ClearPlace> FindLeastCoveredPlace(const ViewOfTarget& view, Vector3 eye, Vector3 aim, float distance,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -81,6 +82,9 @@ public:
     /// `budget` places a frame: a test of a place, as `IsClear`, costs some tens of microseconds.
     explicit SpreadSearch(int budget = 200) : _budget(budget) {}
 
+    /// This frame's share, and each frame's after it, in place of the budget that it was made with.
+    void SetBudget(int budget) { _budget = std::max(budget, 1); }
+
     /// Counts the next place that the search tries: whether it falls in this frame's share, to be tested.
     bool Takes() {
         ++_reached;
@@ -121,8 +125,9 @@ std::optional<ClearPlace> FindTiltedPlace(const ViewOfTarget& view, Vector3 eye,
 /// frame's share of the places, and the search goes on in the next frame's from there.
 std::optional<ClearPlace> FindLeastCoveredPlace(const ViewOfTarget& view, Vector3 eye, Vector3 aim, float distance,
                                                 Vector3 from, const DrawnIn& around, SpreadSearch* spread = nullptr);
-/// Places a frame that a search for the least covered place, spread over frames, tests: each is tested many times
-/// over, and costs a few tenths of a millisecond.
-inline constexpr int LeastCoveredBudget = 40;
+/// Of the places that a search for the least covered place, spread over frames, tests, the share of a frame of
+/// `seconds`: twelve hundred a second of play, so that it goes round as fast at every frame rate, and no more than
+/// at 30 frames a second. Each is tested many times over, and costs a few tenths of a millisecond.
+int LeastCoveredBudget(float seconds);
 
 }  // namespace engine

@@ -216,6 +216,7 @@ void VirtualCamera::KeepClear() {
     // covered: staying where it stood would leave the bank or the deck that it came to across the picture. Each place
     // is tested many times over, so the search goes on over frames, from wherever it stands then.
     if (!goalClear) {
+        _coverSearch.SetBudget(LeastCoveredBudget(Time::UnscaledDelta()));
         if (const std::optional<ClearPlace> least = FindLeastCoveredPlace(*view, position + _goal, position + _aimGoal,
                                                                           _distance, from, gathered(), &_coverSearch))
             take(*least);

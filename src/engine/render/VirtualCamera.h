@@ -69,9 +69,9 @@ private:
     Vector3 _targetVelocity;  ///< m/s
     /// s of unscaled time until it looks again for a place that stays clear, after a search found none
     float _searchPause = 0;
-    float _coveredSearchPause = 0;                  ///< as above, for a clear place while where it stands is covered
-    SpreadSearch _search;                           ///< for a clear place, spread over frames
-    SpreadSearch _coverSearch{LeastCoveredBudget};  ///< for the least covered place, where none is clear
+    float _coveredSearchPause = 0;  ///< as above, for a clear place while where it stands is covered
+    SpreadSearch _search;           ///< for a clear place, spread over frames
+    SpreadSearch _coverSearch;      ///< for the least covered place, where none is clear
     /// What it looks at, from the target: the aim, or past it where only that keeps the view clear.
     Vector3 _aim;
     Vector3 _aimGoal;  ///< what it looks at from `_goal`, where `_aim` eases to

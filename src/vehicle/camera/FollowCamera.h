@@ -137,7 +137,7 @@ private:
     float _clearDistance = 0;                      ///< m from the car's middle, as the chase view stood
     float _clearSearchPause = 0;  ///< s of unscaled time until it looks again, after it found none that stays clear
     engine::SpreadSearch _clearSearch;  ///< for a place that stays clear, while the one kept is clear for now
-    engine::SpreadSearch _coverSearch{engine::LeastCoveredBudget};  ///< for the least covered, where none is clear
+    engine::SpreadSearch _coverSearch;  ///< for the least covered, where none is clear
     engine::DrawnIn _scenery;  ///< drawn round the picture, kept so that gathering it each frame allocates nothing
     engine::Vector3 CurrentShakeCameraPos;
     engine::Vector3 TargetShakeCameraPos;

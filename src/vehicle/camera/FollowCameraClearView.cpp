@@ -128,10 +128,12 @@ void FollowCamera::KeepUncoveredViewClear() {
         // Where no place round it is clear, it stands where the least is covered, and leaves that only for a place
         // less covered: staying where it stood would leave the deck or the bank that it came to across the picture.
         // Each place is tested many times over, so the search goes on over frames, from wherever it stands then.
-        if (!found && !clear)
+        if (!found && !clear) {
+            _coverSearch.SetBudget(LeastCoveredBudget(Time::UnscaledDelta()));
             found = FindLeastCoveredPlace(view, place, seen.Aim, _clearDistance, place, around, &_coverSearch);
-        else
+        } else {
             _coverSearch.Restart();
+        }
         if (found) {
             _clearFromCar = found->Position - box->Center;
             _clearAimFromCar = found->Aim - box->Center;

@@ -299,7 +299,8 @@ INSTANTIATE_TEST_SUITE_P(EveryEndingSizeAndFrameRate, EndViewTest,
 // Steered for 0.6, 1 or 1.5 s, the motorcycle slides on fast below the road's edge, and one to three seconds into the
 // panel comes to moments when no place round it is clear: from the least covered, the raised road's side or a bank
 // still shows across a corner of the strip for a frame or two. For 1.5 s at 60 fps and for 0.6 s at 45 fps at two of
-// the four sizes, for 1 s at 30 and 45 fps at three. Run with --gtest_also_run_disabled_tests.
+// the four sizes, for 0.6 s at 90 fps at one, for 1 s at 30 and 45 fps at three. Run with
+// --gtest_also_run_disabled_tests.
 INSTANTIATE_TEST_SUITE_P(DISABLED_StillCoveredSteeredFalls, EndViewTest,
                          testing::Combine(testing::Range(ClearEndingCount, EndingCount + int(std::size(SteeredFalls))),
                                           testing::Range(0, int(std::size(Sizes))), testing::Values(30, 45, 60, 90)),
