@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <numeric>
 #include <optional>
 #include <span>
 #include <tuple>
@@ -467,6 +468,24 @@ INSTANTIATE_TEST_SUITE_P(ShippedLevelsBothEndingsAndEverySize, LevelEndViewTest,
 // Run with --gtest_also_run_disabled_tests.
 INSTANTIATE_TEST_SUITE_P(DISABLED_StillCrashed, LevelEndViewTest,
                          testing::Combine(testing::ValuesIn(EndingsOn({}, StillCrashedLevels)),
+                                          testing::Range(0, int(std::size(Sizes)))),
+                         LevelNameOf);
+
+/// Every shipped level's ID.
+std::vector<int> EveryLevel() {
+    constexpr int Levels = 100;
+    std::vector<int> levels(Levels);
+    std::iota(levels.begin(), levels.end(), 0);
+    return levels;
+}
+
+// Every shipped level at full throttle, to measure how often the end view still shows scenery, and where. Of those
+// that do, most have come to rest, or fly on, where no place within 16 m round the vehicle is clear: at the foot of a
+// steep bank, under the raised road's deck, in a tunnel or beside a parasol. On level ID 86 the wrecked car crawls on
+// in the tunnel, and the run does not end in the four minutes that the test waits. Run with
+// --gtest_also_run_disabled_tests.
+INSTANTIATE_TEST_SUITE_P(DISABLED_EveryLevelCrashed, LevelEndViewTest,
+                         testing::Combine(testing::ValuesIn(EndingsOn({}, EveryLevel())),
                                           testing::Range(0, int(std::size(Sizes)))),
                          LevelNameOf);
 
