@@ -46,6 +46,23 @@ std::size_t FirstInvalidUtf8(std::string_view text) {
     return std::string_view::npos;
 }
 
+/// `text` with the escapes "\N" and "\_" (U+0085 and U+00A0) in UTF-8: the parser writes each as its code point's
+/// single byte, which is not UTF-8. Every other escape it writes in UTF-8, and the file was UTF-8 before it was parsed,
+/// so a lone 0x85 or 0xa0 where a text stops being UTF-8 can only be one of them.
+std::string WithEscapesInUtf8(const std::string& text) {
+    std::string encoded;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t bad = FirstInvalidUtf8(std::string_view(text).substr(from));
+        if (bad == std::string_view::npos) break;
+        const char lone = text[from + bad];
+        if (lone != '\x85' && lone != '\xa0') break;
+        encoded.append(text, from, bad).append({'\xc2', lone});
+        from += bad + 1;
+    }
+    return from == 0 ? text : encoded.append(text, from);
+}
+
 }  // namespace
 
 /// Builds nodes straight from the parser's events, which is several times faster than going through its tree.
@@ -71,8 +88,9 @@ private:
     void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override { Add(Make(Node::Kind::Null, mark), anchor); }
 
     void OnScalar(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t anchor,
-                  const std::string& text) override {
+                  const std::string& parsed) override {
         Node node = Make(Node::Kind::Scalar, mark);
+        const std::string text = WithEscapesInUtf8(parsed);
         RefuseTag(tag, node);
         if (text.find('\0') != std::string::npos) node.Fail("a text holds a NUL character");
         if (const std::size_t bad = FirstInvalidUtf8(text); bad != std::string::npos)

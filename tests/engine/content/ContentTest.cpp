@@ -173,6 +173,24 @@ TEST_F(ContentTest, WhatTheReaderWouldDropOrMisreadIsRefusedWithItsLine) {
     const Ref<SceneObject> fine = Content::Load<SceneObject>("fine");
     ASSERT_TRUE(fine) << testing::PrintToString(TakeErrors());
     EXPECT_EQ(fine->Name(), "Caf\xc3\xa9 \xe2\x86\x92 \xf0\x9f\x9a\x97");
+
+    // Escapes in a quoted text are read as the characters that they stand for, in UTF-8.
+    const std::pair<std::string, std::string> escapes[] = {
+        {"\\N", "\xc2\x85"},
+        {"\\_", "\xc2\xa0"},
+        {"\\L", "\xe2\x80\xa8"},
+        {"\\P", "\xe2\x80\xa9"},
+        {"\\x85", "\xc2\x85"},
+        {"\\u00e9", "\xc3\xa9"},
+        {"\xc3\xa9\\_\\N", "\xc3\xa9\xc2\xa0\xc2\x85"},
+    };
+    for (int index = 0; index < int(std::size(escapes)); ++index) {
+        const auto& [written, read] = escapes[index];
+        WriteContent(fmt::format("escaped{}.yaml", index), fmt::format("name: \"a{}b\"\n", written));
+        const Ref<SceneObject> escaped = Content::Load<SceneObject>(fmt::format("escaped{}", index));
+        ASSERT_TRUE(escaped) << written << ": " << testing::PrintToString(TakeErrors());
+        EXPECT_EQ(escaped->Name(), "a" + read + "b") << written;
+    }
 }
 
 TEST_F(ContentTest, AFileOfLinesIsHeldToWhatATextMayBeAndRefusedWithItsLine) {
