@@ -96,6 +96,7 @@ levels/001.yaml:17|sed -i 's#^children:#&\n  - {name: Pool, components: [PoolObj
 levels/001.yaml:17|sed -i 's#^children:#&\n  - {name: Spawns, components: [Spawner: {_objectsToSpawn: [{AssetReference: ui/button, PoolSize: -5}]}]}#' levels/001.yaml|levels/001.yaml:17: PoolSize: -5 is not within
 levels/001.yaml:17|doubling_chain && sed -i 's#^children:#&\n  - {name: Row, along_road: {template: many/d1, count: 3, every: 1}}#' levels/001.yaml|levels/001.yaml:17: count: 3 copies of 'd1'
 popups/index.yaml:3|sed -i 's#_popupAsset: popups/unfocus#_popupAsset: ui/button#' popups/index.yaml|popups/index.yaml:3: _popupAsset: 'ui/button' is not a popup: it has no PopupUI
+popups/index.yaml:3|echo 'children: [{template: levels/parts/course, with: {reward: 1}}]' >> popups/unfocus.yaml|popups/index.yaml:3: _popupAsset: 'popups/unfocus' is not a popup: it holds a VehicleSpawner
 levels/001.yaml:8|sed -i '8s/radius: 130/radius: 0/' levels/001.yaml|levels/001.yaml:8: road segment 2 needs a length
 levels/001.yaml:8|sed -i '8s/radius: 130/radius: 3/' levels/001.yaml|levels/001.yaml:8: road segment 2 turns too tightly for its width
 levels/001.yaml:8|sed -i '8s/bank: 5}/bank: 5, width: 0}/' levels/001.yaml|levels/001.yaml:8: width: 0 is not within 1 to 200

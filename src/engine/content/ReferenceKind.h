@@ -44,9 +44,9 @@ std::string LacksComponents(const Object& named) {
 /// object or not; or empty.
 std::string HoldsLevel(const Object& named);
 
-template <class... Components>
+template <Inactive Below, class... Components>
 std::string LacksCopiedComponents(const Object& named) {
-    if (std::string lacks = LacksComponents<Inactive::Skip, Components...>(named); !lacks.empty()) return lacks;
+    if (std::string lacks = LacksComponents<Below, Components...>(named); !lacks.empty()) return lacks;
     return HoldsLevel(named);
 }
 
@@ -72,7 +72,13 @@ inline constexpr ReferenceKind CopiedPiece{"a piece to copy during play", &detai
 /// The same for templates whose top object has each of `Components`, as a projectile to fire.
 template <class... Components>
 constexpr ReferenceKind CopiedWith(std::string_view noun) {
-    return {noun, &detail::LacksCopiedComponents<Components...>};
+    return {noun, &detail::LacksCopiedComponents<Inactive::Skip, Components...>};
+}
+
+/// The same for templates that hold each of `Components` somewhere, on an active object or not.
+template <class... Components>
+constexpr ReferenceKind CopiedHolding(std::string_view noun) {
+    return {noun, &detail::LacksCopiedComponents<Inactive::Include, Components...>};
 }
 
 }  // namespace engine

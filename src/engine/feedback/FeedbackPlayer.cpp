@@ -1,4 +1,5 @@
 #include "engine/feedback/FeedbackPlayer.h"
+#include "engine/content/ReferenceKind.h"
 
 #include <algorithm>
 #include <deque>
@@ -46,7 +47,7 @@ void Feedback::Describe(Type<Feedback>& type) {
     type.Field("Sound", &Feedback::Sound);
     type.Field("Volume", &Feedback::Volume, engine::ranges::Shares);
     type.Field("SpatialBlend", &Feedback::SpatialBlend, engine::ranges::Shares);
-    type.Field("Spawn", &Feedback::Spawn);
+    type.Field("Spawn", &Feedback::Spawn).Kind(CopiedPiece);
     type.Field("Lifetime", &Feedback::Lifetime, engine::ranges::Durations);
     type.Field("Punch", &Feedback::Punch);
     type.Field("Shake", &Feedback::Shake);

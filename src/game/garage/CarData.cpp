@@ -21,10 +21,10 @@ namespace {
 
 /// The level's spawner drives what it finds on the template's top object.
 constexpr ReferenceKind DrivenVehicle =
-    TemplateWith<Rudvane::CarController, CarManagement::CarDataHolder>("a vehicle to drive");
+    CopiedWith<Rudvane::CarController, CarManagement::CarDataHolder>("a vehicle to drive");
 /// The garage shows the model's parts, painted as the record that it holds says.
 constexpr ReferenceKind ShownVehicle =
-    TemplateWith<ModelParts, CarManagement::CarDataHolder>("a vehicle as the garage shows it");
+    CopiedWith<ModelParts, CarManagement::CarDataHolder>("a vehicle as the garage shows it");
 
 constexpr std::string_view ColorPrefix = "CurrentColorIndex_";
 constexpr std::string_view MaterialPrefix = "CurrentMaterialIndex_";

@@ -1,4 +1,5 @@
 #include "game/race/RaceController.h"
+#include "engine/content/ReferenceKind.h"
 
 #include <algorithm>
 #include <cctype>
@@ -43,7 +44,7 @@ std::string Line(std::size_t place, const Racer& racer) {
 }  // namespace
 
 void RaceController::Describe(Type<RaceController>& type) {
-    type.Field("LeaderboardText", &RaceController::LeaderboardText).Needed();
+    type.Field("LeaderboardText", &RaceController::LeaderboardText).Needed().Kind(CopiedPiece);
 }
 ENGINE_REGISTER(RaceController);
 

@@ -11,9 +11,9 @@ using namespace engine;
 namespace {
 
 /// A dropped item is handed to the pickable item in its copy, which is then thrown.
-constexpr ReferenceKind PickupTemplate = TemplateHolding<PickableItem>("an item to pick up");
+constexpr ReferenceKind PickupTemplate = CopiedHolding<PickableItem>("an item to pick up");
 /// What is held is the equipment on the copy's top object.
-constexpr ReferenceKind HeldEquipment = TemplateWith<Items::Equippable>("equipment to hold");
+constexpr ReferenceKind HeldEquipment = CopiedWith<Items::Equippable>("equipment to hold");
 
 }  // namespace
 

@@ -6,8 +6,8 @@
 namespace Tavrolin::Scripts::HelpfulScripts::DataAssets {
 namespace {
 
-/// The manager opens the popup on the top object of the copy.
-constexpr engine::ReferenceKind PopupTemplate = engine::TemplateWith<UI::Popups::PopupUI>("a popup");
+/// The manager opens the popup on the top object of the copy, made each time that it shows.
+constexpr engine::ReferenceKind PopupTemplate = engine::CopiedWith<UI::Popups::PopupUI>("a popup");
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "vehicle/core/Settings.h"
+#include "engine/content/ReferenceKind.h"
 
 #include "engine/content/Content.h"
 #include "engine/input/Input.h"
@@ -49,10 +50,11 @@ void GameSettings::Describe(engine::Type<GameSettings>& type) {
 }
 
 void ResourcesSettings::Describe(engine::Type<ResourcesSettings>& type) {
-    type.Field("PlayerControllerTemplate", &ResourcesSettings::PlayerControllerTemplate);
-    type.Field("PlayerControllerTemplate_ForMobile", &ResourcesSettings::PlayerControllerTemplate_ForMobile);
-    type.Field("DRVMainCamera", &ResourcesSettings::DRVMainCamera);
-    type.Field("DefaultGroundDetection", &ResourcesSettings::DefaultGroundDetection);
+    type.Field("PlayerControllerTemplate", &ResourcesSettings::PlayerControllerTemplate).Kind(engine::CopiedPiece);
+    type.Field("PlayerControllerTemplate_ForMobile", &ResourcesSettings::PlayerControllerTemplate_ForMobile)
+        .Kind(engine::CopiedPiece);
+    type.Field("DRVMainCamera", &ResourcesSettings::DRVMainCamera).Kind(engine::CopiedPiece);
+    type.Field("DefaultGroundDetection", &ResourcesSettings::DefaultGroundDetection).Kind(engine::CopiedPiece);
 }
 
 void LayerSettings::Describe(engine::Type<LayerSettings>& type) {

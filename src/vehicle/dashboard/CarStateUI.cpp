@@ -1,4 +1,5 @@
 #include "vehicle/dashboard/CarStateUI.h"
+#include "engine/content/ReferenceKind.h"
 
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -61,7 +62,7 @@ void CarStateUI::Describe(engine::Type<CarStateUI>& type) {
     type.Field("ABSIcon", &CarStateUI::ABSIcon);
     type.Field("TCSIcon", &CarStateUI::TCSIcon);
     type.Field("HandbrakeIcon", &CarStateUI::HandbrakeIcon);
-    type.Field("WheelImageRef", &CarStateUI::WheelImageRef);
+    type.Field("WheelImageRef", &CarStateUI::WheelImageRef).Kind(CopiedPiece);
     type.Field("EngineImage", &CarStateUI::EngineImage);
     type.Field("FullHPPartColor", &CarStateUI::FullHPPartColor, ranges::Shares);
     type.Field("HightHPPartColor", &CarStateUI::HightHPPartColor, ranges::Shares);

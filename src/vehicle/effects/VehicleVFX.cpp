@@ -1,4 +1,5 @@
 #include "vehicle/effects/VehicleVFX.h"
+#include "engine/content/ReferenceKind.h"
 
 #include "engine/scene/LoadBudget.h"
 #include "vehicle/core/Contacts.h"
@@ -30,7 +31,7 @@ void VehicleVFX::Describe(Type<VehicleVFX>& type) {
     type.Field("MinTimeBetweenCollisions", &VehicleVFX::MinTimeBetweenCollisions, ranges::Durations);
     type.Field("DefaultCollisionParticles", &VehicleVFX::DefaultCollisionParticles);
     type.Field("CollisionParticlesList", &VehicleVFX::CollisionParticlesList);
-    type.Field("TrailRef", &VehicleVFX::TrailRef);
+    type.Field("TrailRef", &VehicleVFX::TrailRef).Kind(CopiedPiece);
 }
 
 void VehicleVFX::Created() {

@@ -1,4 +1,5 @@
 #include "vehicle/sound/CarSFX.h"
+#include "engine/content/ReferenceKind.h"
 
 namespace Rudvane {
 
@@ -8,7 +9,7 @@ ENGINE_REGISTER(CarSFX);
 
 void EngineSounds::Describe(Type<EngineSounds>& type) {
     type.Extends<VehicleSFX>();
-    type.Field("EngineSourceRef", &EngineSounds::EngineSourceRef);
+    type.Field("EngineSourceRef", &EngineSounds::EngineSourceRef).Kind(CopiedPiece);
     type.Field("StartEngineClip", &EngineSounds::StartEngineClip);
     type.Field("StopEngineClip", &EngineSounds::StopEngineClip);
     type.Field("LowEngineClip", &EngineSounds::LowEngineClip);
