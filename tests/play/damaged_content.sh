@@ -30,6 +30,7 @@ settings.yaml:8: network.time_timeout|sed -i 's/time_timeout: 10/time_timeout: t
 settings.yaml:18: adverts.rewarded_seconds|sed -i 's/rewarded_seconds: 3 /rewarded_seconds: .inf /' settings.yaml|settings.yaml:18: adverts.rewarded_seconds must be a number from 0 to 60
 settings.yaml:16: adverts.card|sed -i 's#card: services/advert_card#card: [services/advert_card]#' settings.yaml|settings.yaml:16: adverts.card must be a single text
 settings.yaml:16: adverts.card|sed -i 's#card: services/advert_card#card: services/nothing#' settings.yaml|settings.yaml:16: adverts.card must name a file of the content
+settings.yaml:16: adverts.card|sed -i 's#^children:#&\n  - {template: levels/parts/course, with: {reward: 1}}#' services/advert_card.yaml|settings.yaml:16: adverts.card must name an advert card to copy each time that one shows, and 'services/advert_card' is not one: it holds a VehicleSpawner
 settings.yaml:3: language|sed -i 's/^language: en /language: xx /' settings.yaml|settings.yaml:3: language must be a language of the game
 settings.yaml:21: remote_config.inter_cd|sed -i 's/inter_cd: 180 /inter_cd: 1e9 /' settings.yaml|settings.yaml:21: remote_config.inter_cd must be a whole number from 0 to 86400
 settings.yaml:14: no part of the game reads the setting adverts.enable|sed -i 's/^  enabled: true/  enable: true/' settings.yaml|settings.yaml:14: adverts.enable: no part of the game reads this setting

@@ -1,6 +1,7 @@
 #include "engine/services/HouseAdverts.h"
 
 #include "engine/content/Content.h"
+#include "engine/content/ReferenceKind.h"
 #include "engine/runtime/Engine.h"
 #include "engine/services/AdvertCard.h"
 #include "engine/storage/SettingKeys.h"
@@ -112,7 +113,9 @@ Ref<AdvertCard> HouseAdverts::MakeCard(AdvertKind kind) {
     const std::string path =
         Service<Settings>().Read(kind == AdvertKind::Banner ? settings::AdvertBanner : settings::AdvertCard);
     const Ref<AdvertCard> original = Content::Load<AdvertCard>(path);
-    if (!original) return nullptr;
+    // One that holds a whole level, which the check of the setting tells, is not copied either: the setting's own
+    // value, which stands in for the one refused, may name the same file.
+    if (!original || !detail::HoldsLevel(*original).empty()) return nullptr;
     const Ref<AdvertCard> card = Instantiate(original);
     card->GetSceneObject().KeepAcrossLoads();
     return card;

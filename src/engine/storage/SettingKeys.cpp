@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/Content.h"
+#include "engine/content/ReferenceKind.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/services/AdvertCard.h"
 
@@ -28,8 +29,13 @@ std::string CardFault(const std::string& text) {
     const Ref<Object> loaded = Content::Acquire(text);
     const Ref<SceneObject> root = loaded ? loaded.As<SceneObject>() : nullptr;
     const bool isCard = root && root->Find<engine::AdvertCard>();
+    // A copy is made each time that an advert shows: a whole level in it would be laid again with each.
+    const std::string holds = root ? detail::HoldsLevel(*root) : "";
     if (loaded) Content::Release(text);
-    if (isCard) return "";
+    if (isCard && holds.empty()) return "";
+    if (isCard)
+        return fmt::format("must name an advert card to copy each time that one shows, and '{}' is not one: {}", text,
+                           holds);
     return fmt::format("must name an advert card, a template whose root holds an AdvertCard, and '{}' is not one",
                        text);
 }
