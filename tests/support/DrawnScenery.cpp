@@ -15,7 +15,7 @@ DrawnIn DrawnSceneryIn(const Bounds& region, const SceneObject& vehicle) {
 
 SightFilter LowSceneryOf(const Bounds& bounds, float lowScenery) {
     return [foot = bounds.Min().y, top = bounds.Max().y, lowScenery](const DrawnHit& hit) {
-        return hit.Point.y - foot < lowScenery || (hit.Normal.y > 0.7f && hit.Point.y < top);
+        return hit.Behind || hit.Point.y - foot < lowScenery || (hit.Normal.y > 0.7f && hit.Point.y < top);
     };
 }
 

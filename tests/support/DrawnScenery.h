@@ -9,7 +9,8 @@ namespace test {
 engine::DrawnIn DrawnSceneryIn(const engine::Bounds& region, const engine::SceneObject& vehicle);
 
 /// Looks past what a vehicle whose meshes span `bounds` may be seen over: whatever rises less than `lowScenery` above
-/// its foot, as the ground that it stands on, kerbs and barriers, and ground facing up below its top.
+/// its foot, as the ground that it stands on, kerbs and barriers, and ground facing up below its top; and whatever is
+/// met from behind, which is not drawn from there.
 engine::SightFilter LowSceneryOf(const engine::Bounds& bounds, float lowScenery);
 
 }  // namespace test

@@ -86,7 +86,8 @@ Vector3 StripEnd(const ViewOfTarget& view, Vector3 eye, Vector2 seen) {
 }
 
 /// What may show across the picture: the ground that the target stands on, kerbs and barriers lower than `LowScenery`
-/// above its foot, and ground facing up no higher than its top.
+/// above its foot, and ground facing up no higher than its top. A face turned away, as the far side of a hump, is not
+/// drawn, and the volume that the picture takes in leaves it out.
 SightFilter GroundOf(const ViewOfTarget& view) {
     return [foot = view.Box.Min().y, top = view.Box.Max().y](const DrawnHit& hit) {
         return hit.Point.y - foot < ViewOfTarget::LowScenery || (hit.Normal.y > 0.7f && hit.Point.y < top);

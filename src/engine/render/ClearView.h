@@ -18,7 +18,8 @@ class SceneObject;
 /// What a camera that looks at a target keeps free of drawn scenery: its own place, its lines to the target, and
 /// the part of its picture that the interface leaves in view, up to the target's depth. Ground that the target stands
 /// on, and kerbs and barriers lower than `LowScenery` above its foot, may show there; posts, pillars, parasols, decks
-/// and gates may not.
+/// and gates may not. A face turned away from the camera is not drawn, and does not count, unless its material is
+/// double-sided.
 struct ViewOfTarget {
     const SceneObject* Target = nullptr;  ///< left out, with all below it
     Bounds Box;                           ///< around the target's meshes, in the world

@@ -31,6 +31,14 @@ std::vector<Ref<Material>> Renderer::Materials() const {
     return materials;
 }
 
+bool Renderer::HasDoubleSidedMaterial() const {
+    for (int index = 0; index < MaterialCount(); ++index) {
+        const Ref<Material> material = SharedMaterial(index);
+        if (material && material->DoubleSided) return true;
+    }
+    return false;
+}
+
 void Renderer::SetMaterial(Ref<Material> material, int index) {
     if (index >= std::ssize(_materials)) _materials.resize(index + 1);
     _materials.at(index) = material;

@@ -32,6 +32,8 @@ public:
     virtual Ref<Material> SharedMaterial(int index = 0) const;
     /// This renderer's own copy of the material, made at first use and drawn from then on.
     Ref<Material> OwnMaterial(int index = 0);
+    /// Whether any of its materials is drawn from both sides. It copies no list.
+    bool HasDoubleSidedMaterial() const;
 
     virtual Bounds LocalBounds() const = 0;
     virtual Bounds WorldBounds() const;

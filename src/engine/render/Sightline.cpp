@@ -6,6 +6,7 @@
 #include "engine/Core.h"
 #include "engine/mesh/Mesh.h"
 #include "engine/mesh/MeshTree.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Roster.h"
 
@@ -43,9 +44,29 @@ bool Excepted(const SceneObject& object, const SceneObject* except) {
     return false;
 }
 
+/// Whether a placement mirrors what it places: that turns a triangle's corners round, and the renderer culls the
+/// other side for it.
+bool Mirrors(const Matrix4& toWorld) {
+    return Dot(Cross(toWorld[0].XYZ(), toWorld[1].XYZ()), toWorld[2].XYZ()) < 0;
+}
+
+/// How a renderer draws a mesh placed by `toWorld`, where `ownBothSides` tells whether one of the renderer's own
+/// materials is double-sided. Where one of those or of the mesh's is, every face of the mesh counts as drawn from
+/// both sides, so that nothing drawn is taken for culled.
+DrawnFaces FacesOf(bool ownBothSides, const Mesh& mesh, const Matrix4& toWorld) {
+    const auto both = [](const Ref<Material>& material) { return material && material->DoubleSided; };
+    return {ownBothSides || std::ranges::any_of(mesh.DefaultMaterials, both), Mirrors(toWorld)};
+}
+
+/// The way that the drawn side of a triangle faces, from its corners in the world, not of unit length.
+Vector3 DrawnSide(bool mirrored, Vector3 a, Vector3 b, Vector3 c) {
+    const Vector3 out = Cross(b - a, c - a);
+    return mirrored ? -out : out;
+}
+
 /// The nearest triangle of `mesh`, placed by `toWorld`, that the line meets within `length`.
 std::optional<DrawnHit> MeetMesh(const Ray& ray, float length, const Mesh& mesh, const Matrix4& toWorld,
-                                 const Matrix4& toMesh, Renderer* by, const SightFilter& lookPast) {
+                                 const Matrix4& toMesh, Renderer* by, DrawnFaces faces, const SightFilter& lookPast) {
     // In the mesh's own space the line keeps its parameter, so distances stay metres in the world.
     const Vector3 origin = toMesh.TransformPoint(ray.Origin);
     const Vector3 direction = toMesh.TransformVector(ray.Direction);
@@ -56,17 +77,21 @@ std::optional<DrawnHit> MeetMesh(const Ray& ray, float length, const Mesh& mesh,
         const Matrix4& ToWorld;
         const Ray& Line;
         Renderer* By;
+        DrawnFaces Drawn;
         const SightFilter& LookPast;
         std::optional<DrawnHit> Hit;
-    } test{mesh.Data(), toWorld, ray, by, lookPast, std::nullopt};
+    } test{mesh.Data(), toWorld, ray, by, faces, lookPast, std::nullopt};
     const auto counts = [&test](const MeshTree::Meeting& meeting) {
         const MeshData& data = test.Data;
         const Vector3 a = data.Positions[data.Indices[meeting.FirstIndex]];
         const Vector3 b = data.Positions[data.Indices[meeting.FirstIndex + 1]];
         const Vector3 c = data.Positions[data.Indices[meeting.FirstIndex + 2]];
-        Vector3 normal = Cross(test.ToWorld.TransformVector(b - a), test.ToWorld.TransformVector(c - a)).Normalized();
-        if (Dot(normal, test.Line.Direction) > 0) normal = -normal;
-        DrawnHit met{meeting.Distance, test.Line.PointAt(meeting.Distance), normal, test.By};
+        const Vector3 drawn = DrawnSide(test.Drawn.Mirrored, Vector3::Zero, test.ToWorld.TransformVector(b - a),
+                                        test.ToWorld.TransformVector(c - a));
+        const bool behind = Dot(drawn, test.Line.Direction) > 0;
+        const Vector3 normal = (behind ? -drawn : drawn).Normalized();
+        DrawnHit met{meeting.Distance, test.Line.PointAt(meeting.Distance), normal, test.By,
+                     behind && !test.Drawn.Both};
         if (test.LookPast && test.LookPast(met)) return false;
         test.Hit = met;
         return true;
@@ -112,8 +137,12 @@ std::optional<DrawnHit> FirstDrawnAlong(const Ray& ray, float length, LayerMask 
         const SceneObject& object = renderer->GetSceneObject();
         if (!layers.Contains(object.Layer()) || Excepted(object, except)) continue;
         const auto wanted = [&](const Bounds& box) { return Crosses(ray, reach(), box); };
+        std::optional<bool> ownBothSides;  // asked once of a renderer, and only where one of its meshes is wanted
         renderer->ForEachDrawnMesh(wanted, [&](const Mesh& mesh, const Matrix4& toWorld) {
-            if (auto hit = MeetMesh(ray, reach(), mesh, toWorld, toWorld.Inverse(), renderer, lookPast)) first = hit;
+            if (!ownBothSides) ownBothSides = renderer->HasDoubleSidedMaterial();
+            const DrawnFaces faces = FacesOf(*ownBothSides, mesh, toWorld);
+            if (auto hit = MeetMesh(ray, reach(), mesh, toWorld, toWorld.Inverse(), renderer, faces, lookPast))
+                first = hit;
         });
     }
     return first;
@@ -130,8 +159,11 @@ void DrawnIn::Gather(const Bounds& region, LayerMask layers, const SceneObject* 
         const SceneObject& object = renderer->GetSceneObject();
         if (!layers.Contains(object.Layer()) || Excepted(object, except)) continue;
         const auto wanted = [&](const Bounds& box) { return box.Intersects(region); };
+        std::optional<bool> ownBothSides;  // asked once of a renderer, and only where one of its meshes is wanted
         renderer->ForEachDrawnMesh(wanted, [&](const Mesh& mesh, const Matrix4& toWorld) {
-            _parts.push_back({&mesh, toWorld, toWorld.Inverse(), mesh.LocalBounds().Transformed(toWorld), renderer});
+            if (!ownBothSides) ownBothSides = renderer->HasDoubleSidedMaterial();
+            _parts.push_back({&mesh, toWorld, toWorld.Inverse(), mesh.LocalBounds().Transformed(toWorld), renderer,
+                              FacesOf(*ownBothSides, mesh, toWorld)});
         });
     }
 }
@@ -145,7 +177,8 @@ std::optional<DrawnHit> DrawnIn::FirstAlong(const Ray& ray, float length, const 
     for (const Part& part : _parts) {
         const float reach = first ? first->Distance : length;
         if (!Crosses(ray, reach, part.Box)) continue;
-        if (auto hit = MeetMesh(ray, reach, *part.Drawn, part.ToWorld, part.ToMesh, part.By.Get(), lookPast))
+        if (auto hit =
+                MeetMesh(ray, reach, *part.Drawn, part.ToWorld, part.ToMesh, part.By.Get(), part.Faces, lookPast))
             first = hit;
     }
     return first;
@@ -177,10 +210,14 @@ std::optional<DrawnHit> DrawnIn::AnyWithin(std::span<const Plane> planes, Vector
             const Vector3 a = part.ToWorld.TransformPoint(data.Positions[data.Indices[first]]);
             const Vector3 b = part.ToWorld.TransformPoint(data.Positions[data.Indices[first + 1]]);
             const Vector3 c = part.ToWorld.TransformPoint(data.Positions[data.Indices[first + 2]]);
+            // Every point of the triangle's plane is seen from the same side, so a face turned away is passed over
+            // before it is cut to the volume.
+            const Vector3 drawn = DrawnSide(part.Faces.Mirrored, a, b, c);
+            const bool behind = Dot(drawn, a - viewer) > 0;
+            if (behind && !part.Faces.Both) return false;
             const std::optional<Vector3> highest = HighestWithin(planes, a, b, c);
             if (!highest) return false;
-            Vector3 normal = Cross(b - a, c - a).Normalized();
-            if (Dot(normal, *highest - viewer) > 0) normal = -normal;
+            const Vector3 normal = (behind ? -drawn : drawn).Normalized();
             const DrawnHit hit{Distance(viewer, *highest), *highest, normal, part.By};
             if (lookPast && lookPast(hit)) return false;
             found = hit;

@@ -24,13 +24,23 @@ struct DrawnHit {
     Vector3 Point;
     Vector3 Normal;  ///< of the triangle, unit length, turned to face the line's start
     Ref<Renderer> By;
+    /// Met from behind, on the side that the renderer leaves out, as it does for every material that is not
+    /// double-sided: the picture shows what lies beyond, as from inside a hill, or under a one-sided face.
+    bool Behind = false;
+};
+
+/// How a renderer draws a mesh, for telling the side of a face that a line meets.
+struct DrawnFaces {
+    bool Both = false;      ///< some of it is drawn from behind too
+    bool Mirrored = false;  ///< its placement turns its faces round
 };
 
 /// What a line of sight may look past: a hit that it returns true for goes on to the next.
 using SightFilter = std::function<bool(const DrawnHit&)>;
 
 /// The nearest triangle drawn on `layers` that the line `ray` (with a unit direction) meets within `length`, whichever
-/// way the triangle faces, leaving out the renderers on and below `except` and the hits that `lookPast` passes over.
+/// way the triangle faces (a hit tells whether from behind), leaving out the renderers on and below `except` and the
+/// hits that `lookPast` passes over.
 /// This goes by what is drawn, not by colliders, so it also meets what has none, as posts, parasols and supports.
 std::optional<DrawnHit> FirstDrawnAlong(const Ray& ray, float length, LayerMask layers,
                                         const SceneObject* except = nullptr, const SightFilter& lookPast = {});
@@ -53,8 +63,9 @@ public:
     std::optional<DrawnHit> FirstAlong(const Ray& ray, float length, const SightFilter& lookPast = {}) const;
     /// What is drawn inside the convex volume that `planes` bound, each keeping the side that its normal points to, as
     /// every line of sight from `viewer` through it would meet it, however close together: the highest point of each
-    /// triangle's part inside, with the triangle's normal turned to face the viewer. It gives the first such point
-    /// that `lookPast` does not pass over, or none. The volume lies in the region.
+    /// triangle's part inside, with the triangle's normal turned to face the viewer. A face turned away from the
+    /// viewer is not drawn from there, and is left out unless its renderer draws both sides. It gives the first such
+    /// point that `lookPast` does not pass over, or none. The volume lies in the region.
     std::optional<DrawnHit> AnyWithin(std::span<const Plane> planes, Vector3 viewer,
                                       const SightFilter& lookPast = {}) const;
 
@@ -65,6 +76,7 @@ private:
         Matrix4 ToMesh;
         Bounds Box;  ///< in the world
         Ref<Renderer> By;
+        DrawnFaces Faces;
     };
     std::vector<Part> _parts;
     Bounds _region;

@@ -303,7 +303,8 @@ FollowCamera::ClearPicture FollowCamera::PictureFrom(Vector3 pivot, Vector3 dire
             const float foot = box.Min().y + moment.Car.y;
             const float top = box.Max().y + moment.Car.y;
             const SightFilter ground = [foot, top](const DrawnHit& hit) {
-                return hit.Point.y - foot < ViewOfTarget::LowScenery || (hit.Normal.y > 0.7f && hit.Point.y < top);
+                return hit.Behind || hit.Point.y - foot < ViewOfTarget::LowScenery ||
+                       (hit.Normal.y > 0.7f && hit.Point.y < top);
             };
             int count = 0;
             for (int column = 0; depth > 0 && column < PictureColumns; ++column) {

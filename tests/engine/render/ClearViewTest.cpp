@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/content/Content.h"
 #include "engine/render/ClearView.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sightline.h"
 #include "support/EngineTest.h"
@@ -40,6 +42,54 @@ TEST_F(ClearViewTest, AViewTestedAgainstWhatASearchGatheredIsClearWhereOneTested
     }
     EXPECT_GT(clear, 0);
     EXPECT_GT(blocked, 0);
+}
+
+// Cubes to look at, each under a ceiling 3 m up, over it and over the camera, which looks at the cube from 8 m away,
+// 2 m up: the top of the picture takes in the ceiling short of the cube. A ceiling that faces up is not drawn from
+// below, and the picture shows the sky through it, unless its material is double-sided; one that faces down, turned
+// or mirrored, covers the top.
+TEST_F(ClearViewTest, ACeilingCoversThePictureOnlyFromTheSideThatIsDrawn) {
+    struct Case {
+        const char* what;
+        const char* placed;  // of the ceiling
+        bool doubleSided;
+        bool clear;
+    };
+    const Case cases[] = {
+        {"facing up", "rotation: [0, 0, 0], scale: [40, 1, 40]", false, true},
+        {"turned to face down", "rotation: [180, 0, 0], scale: [40, 1, 40]", false, false},
+        {"mirrored to face down", "rotation: [0, 0, 0], scale: [40, -1, 40]", false, false},
+        {"facing up, drawn from both sides", "rotation: [0, 0, 0], scale: [40, 1, 40]", true, false},
+    };
+    std::string scene;
+    for (int index = 0; index < std::ssize(cases); ++index) {
+        scene += fmt::format(R"(
+            - {{name: Car{0}, layer: Vehicle, position: [{1}, 0, 0], components: [MeshRenderer: 'primitives#cube']}}
+            - {{name: Ceiling{0}, position: [{1}, 3, 0], {2}, components: [MeshRenderer: 'primitives#plane']}})",
+                             index, 100 * index, cases[index].placed);
+    }
+    LoadScene(scene);
+    for (int index = 0; index < std::ssize(cases); ++index) {
+        if (!cases[index].doubleSided) continue;
+        const Ref<Renderer> ceiling = Named(fmt::format("Ceiling{}", index))->Find<Renderer>();
+        const Ref<Material> bothSides = Content::Create<Material>(ceiling);
+        bothSides->DoubleSided = true;
+        ceiling->SetMaterials({bothSides});
+    }
+    RunFrames(1);
+    for (int index = 0; index < std::ssize(cases); ++index) {
+        const Case& each = cases[index];
+        const SceneObject& car = *Named(fmt::format("Car{}", index));
+        const Vector3 middle = car.GetTransform().Position();
+        ViewOfTarget view{&car, *MeshRenderer::WorldBoundsBelow(car), middle};
+        view.Layers = ~LayerMask::Only(*Layers::Find("Vehicle"));
+        const Vector3 eye = middle + Vector3(0, 2, -8);
+        EXPECT_EQ(IsClear(view, eye), each.clear) << each.what;
+        const DrawnIn search(SearchRegion(view, 8, Vector3::Zero), view.Layers, view.Target);
+        const std::optional<float> cover = CoverOf(view, eye, search);
+        ASSERT_TRUE(cover) << each.what;
+        EXPECT_EQ(*cover == 0, each.clear) << each.what;
+    }
 }
 
 }  // namespace

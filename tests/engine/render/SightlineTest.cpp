@@ -2,6 +2,7 @@
 
 #include "engine/content/Content.h"
 #include "engine/mesh/Mesh.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshBatch.h"
 #include "engine/render/Sightline.h"
 #include "support/EngineTest.h"
@@ -11,17 +12,24 @@ namespace {
 
 using SightlineTest = test::EngineTest;
 
-// A drawn cube of 2 m at z = 10, a batch with a post of 1 x 6 x 0.2 m (made of one turned across) at z = 20 and a slab
-// lying at z = 30, and a drawn cube on the vehicles' layer at z = 40. None of them collides.
+// A drawn cube of 2 m at z = 10, a batch with a post of 1 x 6 x 0.2 m (made of one turned across) at z = 20, a slab
+// lying at z = 30 and a cube turned inside out by a mirroring placement at x = 10, and a drawn cube on the vehicles'
+// layer at z = 40. None of them collides. A cube at x = 20 is drawn from both sides.
 TEST_F(SightlineTest, ALineMeetsWhatIsDrawnWithoutColliders) {
     LoadScene(R"(
         - {name: Box, position: [0, 0, 10], scale: [2, 2, 2], components: [MeshRenderer: 'primitives#cube']}
         - {name: Props}
-        - {name: Car, layer: Vehicle, position: [0, 0, 40], components: [MeshRenderer: 'primitives#cube']})");
+        - {name: Car, layer: Vehicle, position: [0, 0, 40], components: [MeshRenderer: 'primitives#cube']}
+        - {name: Open, position: [20, 0, 0], scale: [2, 2, 2], components: [MeshRenderer: 'primitives#cube']})");
     const Ref<Mesh> cube = Content::Load<Mesh>("primitives#cube");
     MeshBatch& batch = *Named("Props")->Add<MeshBatch>();
     batch.Add(cube, Matrix4::FromTRS({1, 0, 20}, Quaternion::FromEuler(0, 90, 0), {0.2f, 6, 1}));
     batch.Add(cube, Matrix4::FromTRS({0, -1, 30}, Quaternion::Identity, {8, 0.2f, 8}));
+    batch.Add(cube, Matrix4::FromTRS({10, 0, 0}, Quaternion::Identity, {-2, 2, 2}));
+    const Ref<Renderer> open = Named("Open")->Find<Renderer>();
+    const Ref<Material> bothSides = Content::Create<Material>(open);
+    bothSides->DoubleSided = true;
+    open->SetMaterials({bothSides});
     RunFrames(1);
 
     const LayerMask all = LayerMask::All();
@@ -36,19 +44,23 @@ TEST_F(SightlineTest, ALineMeetsWhatIsDrawnWithoutColliders) {
         SightFilter lookPast;
         std::optional<float> distance;  // m from the start, or none where nothing is met
         Vector3 normal;
+        bool behind = false;  // met on the side that is not drawn
     };
     const Case cases[] = {
         {"a face ahead", {0, 0, 0}, {0, 0, 50}, all, nullptr, {}, 9, Vector3::Back},
-        {"the far face from inside", {0, 0.5f, 10}, {0, 0.5f, 0}, all, nullptr, {}, 1, Vector3::Forward},
+        {"the far face from inside", {0, 0.5f, 10}, {0, 0.5f, 0}, all, nullptr, {}, 1, Vector3::Forward, true},
         {"short of it", {0, 0, 0}, {0, 0, 8.9f}, all, nullptr, {}, std::nullopt, {}},
         {"beside it", {1.2f, 0, 0}, {1.2f, 0, 15}, all, nullptr, {}, std::nullopt, {}},
         {"what is left out", {0, 0, 0}, {0, 0, 15}, all, "Box", {}, std::nullopt, {}},
         {"a turned post", {-5, 2, 20}, {5, 2, 20}, all, nullptr, {}, 5.5f, Vector3::Left},
         {"past the post's top", {-5, 3.1f, 20}, {5, 3.1f, 20}, all, nullptr, {}, std::nullopt, {}},
         {"the slab's top", {0, 5, 25}, {0, -5, 35}, all, nullptr, {}, 8.34f, Vector3::Up},
-        {"looked past, to its bottom", {0, 5, 25}, {0, -5, 35}, all, nullptr, aboveTheSlab, 8.63f, Vector3::Up},
+        {"looked past, to its bottom", {0, 5, 25}, {0, -5, 35}, all, nullptr, aboveTheSlab, 8.63f, Vector3::Up, true},
         {"the vehicles' layer", {0, 0, 35}, {0, 0, 45}, all, nullptr, {}, 4.5f, Vector3::Back},
         {"without the vehicles' layer", {0, 0, 35}, {0, 0, 45}, scenery, nullptr, {}, std::nullopt, {}},
+        {"a mirrored face from outside", {10, 0, -5}, {10, 0, 5}, all, nullptr, {}, 4, Vector3::Back},
+        {"a mirrored face from inside", {10, 0.5f, 0}, {10, 0.5f, -5}, all, nullptr, {}, 1, Vector3::Forward, true},
+        {"a face drawn both sides, from inside", {20, 0.5f, 0}, {20, 0.5f, -5}, all, nullptr, {}, 1, Vector3::Forward},
     };
     for (const Case& each : cases) {
         const Ray ray{each.from, (each.to - each.from).Normalized()};
@@ -68,6 +80,8 @@ TEST_F(SightlineTest, ALineMeetsWhatIsDrawnWithoutColliders) {
         EXPECT_NEAR(hit->Distance, *each.distance, 0.02f) << each.what;
         EXPECT_LT(Distance(hit->Point, ray.PointAt(*each.distance)), 0.03f) << each.what;
         EXPECT_LT(Distance(hit->Normal, each.normal.Normalized()), 0.02f) << each.what;
+        EXPECT_EQ(hit->Behind, each.behind) << each.what;
+        EXPECT_EQ(gathered->Behind, each.behind) << each.what;
     }
 }
 
