@@ -8,6 +8,7 @@
 #include "engine/math/Frustum.h"
 #include "engine/math/Matrix4.h"
 #include "engine/math/Rect.h"
+#include "engine/render/CutAway.h"
 #include "engine/render/LensFraming.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
@@ -45,6 +46,8 @@ public:
     /// How whatever sets the lens frames the target in `Unhidden`, where something does; a virtual camera that
     /// tries a new place tests the picture that the lens will settle on there, not only the one it has now.
     std::optional<LensFraming> Framing;
+    /// Where set, the scenery that the picture leaves out in `Unhidden`, so that a target shows there clear of it.
+    std::optional<CutAway> Cut;
     int Order = 0;  ///< a higher one draws later
     LayerMask Layers = LayerMask::All();
     CameraBackground Background = CameraBackground::Sky;

@@ -30,6 +30,7 @@ Rect Settled(const RectTransform& panel) {
 
 void Reset(Camera& camera) {
     camera.Framing.reset();
+    camera.Cut.reset();
     camera.LensShift.x = 0;
     camera.Zoom = 1;
     camera.Unhidden = {0, 0, 1, 1};
@@ -43,6 +44,7 @@ void ViewBeside::Describe(Type<ViewBeside>& type) {
     type.Field("Fill", &ViewBeside::Fill, {0.1, 1});
     type.Field("SmallestZoom", &ViewBeside::SmallestZoom, {0.1, 1});
     type.Field("Speed", &ViewBeside::Speed, ranges::Factors);
+    type.Field("CutLayers", &ViewBeside::CutLayers);
 }
 ENGINE_REGISTER(ViewBeside);
 
@@ -139,6 +141,14 @@ void ViewBeside::ShowStrip() {
     } else {
         camera->Unhidden = {0, 0, std::max(Clamp01((drawn.x - area.x) / area.width), strip.width), 1};
     }
+    // The cameras look for a place clear of the scenery first. Where none is, as in a tunnel, under a deck or at the
+    // foot of a steep bank, what still comes in front of the target is left out; from a clear place nothing is.
+    camera->Cut.reset();
+    if (CutLayers == LayerMask{0}) return;
+    const Ref<SceneObject> target = SceneObject::FindByTag(TargetTag);
+    if (!target) return;
+    if (const std::optional<Bounds> box = MeshRenderer::WorldBoundsBelow(*target))
+        camera->Cut = CutAway{*box, CutLayers, target};
 }
 
 void ViewBeside::SetLens() {

@@ -6,6 +6,7 @@
 #include "engine/Core.h"
 #include "engine/math/Rect.h"
 #include "engine/render/LensFraming.h"
+#include "engine/scene/Layers.h"
 
 namespace engine {
 class Camera;
@@ -20,7 +21,8 @@ namespace UI {
 /// Where the strip is too narrow for it, the picture takes in more (down to `SmallestZoom`), and then the target
 /// keeps to the panel's edge. The picture eases over as the target or the camera moves, but never so slowly that the
 /// target goes behind the panel: where the eased lens would leave it there, the lens takes the nearest one that shows
-/// it in the strip. It tells the camera which strip is left in view.
+/// it in the strip. It tells the camera which strip is left in view, and has it leave out the scenery on `CutLayers`
+/// that would come between it and the target or across the strip there, where the camera found no place clear of it.
 class ViewBeside : public engine::Component {
 public:
     engine::Ref<engine::RectTransform> Panel;
@@ -28,6 +30,7 @@ public:
     float Fill = 0.85f;          ///< of the strip's width, at most, that the target takes
     float SmallestZoom = 0.45f;  ///< of the camera
     float Speed = 3;             ///< how fast the picture changes, per second of unscaled time: a run ends slowed down
+    engine::LayerMask CutLayers{0};  ///< of the scenery that the camera may leave out
 
     static void Describe(engine::Type<ViewBeside>& type);
 
@@ -36,7 +39,8 @@ protected:
     void Disabled() override;
 
 private:
-    /// Tells the main camera which strip is left in view and how the lens will frame the target there.
+    /// Tells the main camera which strip is left in view, how the lens will frame the target there and what it leaves
+    /// out of the picture round the target.
     void ShowStrip();
     /// Once every camera has moved for the frame, also those that follow in the late streams: a lens set before
     /// them would frame where the camera was.

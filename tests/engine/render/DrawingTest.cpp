@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Sightline.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TrailRenderer.h"
@@ -272,6 +273,58 @@ TEST_F(DrawingTest, ParticlesTrailsAndLinesShowAndFade) {
     Shoot();
     EXPECT_TRUE(Looks(At({0, 2, 8}), Color::Black));
     EXPECT_TRUE(Looks(At({0, -2, 8}), Color::Black));
+}
+
+// The camera's cut leaves out, in the unhidden right half, what stands nearer than the target's middle and may not show
+// across a picture of it; the lines of sight that look past what it leaves out meet what the picture shows instead.
+TEST_F(DrawingTest, ACutLeavesOutWhatStandsInFrontOfItsTargetInTheUnhiddenPartOnly) {
+    const auto show = [&](std::string_view shape, std::string_view pose, std::string_view color) {
+        return Show(shape, pose, fmt::format("Color: '{}', Unlit: true", color));
+    };
+    // The target's foot is at -5.5: below -4 everything shows, and ground facing up below its top at -2.5.
+    const Ref<MeshRenderer> target = show("cube", "layer: Scenery, position: [2, -4, 10], scale: [1, 3, 1]", "#ff0000");
+    const Ref<MeshRenderer> wall = show("quad", "layer: Scenery, position: [0, 0, 5], scale: 20", "#00ff00");
+    const Ref<MeshRenderer> pillar =
+        show("quad", "layer: Vehicle, position: [2.5, 0.5, 4], scale: [0.6, 2, 1]", "#ff00ff");
+    const Ref<MeshRenderer> rail =
+        show("quad", "layer: Scenery, position: [2, -4.5, 9], scale: [1, 0.6, 1]", "#ff8000");
+    const Ref<MeshRenderer> ground = show("plane", "layer: Scenery, position: [3.5, -3.2, 8]", "#ffffff");
+    show("quad", "layer: Scenery, position: [5.5, -3.2, 8], rotation: [30, 0, 0], scale: 1.5", "#00ffff");
+    const Ref<MeshRenderer> beyond = show("quad", "layer: Scenery, position: [4, 2, 12], scale: 2", "#ffff00");
+    const Ref<MeshRenderer> backdrop = show("quad", "layer: Scenery, position: [0, 0, 30], scale: 100", "#0000ff");
+    View->Unhidden = {0.5f, 0, 0.5f, 1};
+    View->Cut = CutAway{*MeshRenderer::WorldBoundsBelow(target->GetSceneObject()),
+                        LayerMask::Only(wall->GetSceneObject().Layer()), &target->GetSceneObject()};
+    struct Seen {
+        Vector3 Point;
+        Ref<MeshRenderer> By;
+        Color Shown;
+    };
+    const Seen seen[] = {
+        {{2, -4, 10}, target, Color::Red},          // the target itself is never left out
+        {{-2, 0, 5}, wall, Color::Green},           // outside the unhidden part
+        {{2.5f, 0.5f, 4}, pillar, Color::Magenta},  // not on the layers left out
+        {{2, -4.5f, 9}, rail, {1, 0.5f, 0}},        // low
+        {{3.5f, -3.2f, 8}, ground, Color::White},   // ground facing up, below the target's top
+        {{5.5f, -3.2f, 8}, backdrop, Color::Blue},  // a bank as high
+        {{4, 2, 12}, beyond, Color::Yellow},        // beyond the target's middle
+    };
+    Shoot();
+    const Vector3 eye = View->GetTransform().Position();
+    for (const auto& [point, by, shown] : seen) {
+        const std::string where = fmt::format("at ({}, {}, {})", point.x, point.y, point.z);
+        EXPECT_TRUE(Looks(At(point), shown)) << where;
+        const std::optional<DrawnHit> hit =
+            FirstDrawnAlong({eye, (point - eye).Normalized()}, 40, LayerMask::All(), nullptr,
+                            [&](const DrawnHit& met) { return IsCutAway(*View, met); });
+        ASSERT_TRUE(hit) << where;
+        EXPECT_EQ(hit->By.Get(), by.Get()) << where;
+    }
+
+    View->Cut.reset();
+    Shoot();
+    EXPECT_TRUE(Looks(At({2, -4, 10}), Color::Green));
+    EXPECT_TRUE(Looks(At({4, 2, 12}), Color::Green));
 }
 
 }  // namespace

@@ -64,9 +64,9 @@ protected:
 
     /// What is drawn between the camera and the vehicle, and across the free strip of screen on the `right` of `frame`
     /// (else on its left) up to the vehicle's depth, each as the object that draws it; the vehicle and whatever moves
-    /// are left out. In the strip, the ground that the vehicle stands on, kerbs and barriers rise no higher than
-    /// `LowScenery` above its foot, and ground facing up no higher than its top; posts, pillars, parasols, decks and
-    /// gates rise higher.
+    /// are left out, as is what the camera's cut leaves out of the picture. In the strip, the ground that the vehicle
+    /// stands on, kerbs and barriers rise no higher than `LowScenery` above its foot, and ground facing up no higher
+    /// than its top; posts, pillars, parasols, decks and gates rise higher.
     static std::vector<std::string> Obstructions(const SceneObject& vehicle, const Rect& frame, bool right) {
         const Camera& camera = *Camera::Main();
         const Bounds bounds = *MeshRenderer::WorldBoundsBelow(vehicle);
@@ -74,6 +74,7 @@ protected:
         const Vector3 ahead = camera.GetTransform().Forward();
         // The lines, each from its start to its end, and what it may look past.
         std::vector<std::tuple<Vector3, Vector3, SightFilter>> lines;
+        const SightFilter cut = [&camera](const DrawnHit& hit) { return IsCutAway(camera, hit); };
         // Its top, in the middle and towards its corners: lower down, a line may meet the ground that it lies on.
         // A corner of the upright box that the middle does not see lies in a pillar beside the vehicle, not on it.
         std::vector<std::pair<Vector3, Vector3>> onTop;
@@ -81,14 +82,15 @@ protected:
         for (int point = 0; point < 5; ++point) {
             const Vector3 sign(point & 1 ? 0.6f : -0.6f, 0, point & 2 ? 0.6f : -0.6f);
             const Vector3 seen = middle + (point < 4 ? Scale(bounds.Extents, sign) : Vector3::Zero);
-            lines.emplace_back(eye, seen, SightFilter{});
+            lines.emplace_back(eye, seen, cut);
             if (point < 4) onTop.emplace_back(middle, seen);
         }
         const Rect area = camera.PixelArea();
         const float from = right ? frame.Max().x : area.x;
         const float to = right ? area.Max().x : frame.x;
         const float depth = Dot(bounds.Center - eye, ahead);
-        const SightFilter ground = test::LowSceneryOf(bounds, LowScenery);
+        const SightFilter low = test::LowSceneryOf(bounds, LowScenery);
+        const SightFilter ground = [&](const DrawnHit& hit) { return low(hit) || cut(hit); };
         for (int column = 0; column < 7; ++column) {
             for (int row = 0; row < 9; ++row) {
                 const Ray ray = camera.ScreenRay(

@@ -99,11 +99,13 @@ void SceneView::Collect(const Camera& camera) {
     for (const auto& [id, renderer] : Roster<Renderer>::Members()) {
         if (!camera.Layers.Contains(renderer->GetSceneObject().Layer())) continue;
         _submitter = renderer;
+        _cut = camera.Cut && camera.Cut->Takes(renderer->GetSceneObject()) ? &*camera.Cut : nullptr;
         RunGuarded([&, &renderer = *renderer] {
             if (Wants(renderer.WorldBounds())) renderer.Submit(*this);
         });
     }
     _submitter = nullptr;
+    _cut = nullptr;
     DebugDraw::Submit(*this);
 }
 
@@ -114,6 +116,15 @@ bool SceneView::Wants(const Bounds& worldBounds) const {
 bool SceneView::IsNoticeable(const Bounds& bounds) const {
     const float distance = Distance(bounds.ClosestPoint(_eye), _eye);
     return distance <= _submitter->DrawDistance && bounds.Extents.Length() >= distance * _smallestDetail;
+}
+
+bool SceneView::MayBeCut(const Bounds& bounds) const {
+    // Only what reaches in front of the target's middle and above what always shows.
+    const Vector3 ahead = _eyeRotation * Vector3::Forward;
+    const Vector3 nearest = bounds.Center - Scale(bounds.Extents, Vector3(ahead.x < 0 ? -1 : 1, ahead.y < 0 ? -1 : 1,
+                                                                          ahead.z < 0 ? -1 : 1));
+    return Dot(nearest - _eye, ahead) < Dot(_cut->Box.Center - _eye, ahead) &&
+           bounds.Max().y >= _cut->Box.Min().y + CutAway::LowScenery;
 }
 
 bool SceneView::CastsVisibleShadow(const Bounds& bounds) const {
@@ -163,6 +174,7 @@ void SceneView::AddVisible(Placed placed, const Bounds& bounds) {
         if (key.Lights != 0) key.Features |= ShaderFeature::LocalLights;
         if (_shadow && _submitter->ReceivesShadow && _shadow->Covers(bounds)) key.Features |= ShaderFeature::Shadowed;
     }
+    if (_cut && MayBeCut(bounds)) key.Features |= ShaderFeature::CutAway;
 
     // By its far side: ground and sea reach up to the camera, yet lie behind everything that stands on them.
     placed.Distance = Distance(bounds.Center, _eye) + bounds.Extents.Length();

@@ -11,6 +11,7 @@
 namespace engine {
 
 class Camera;
+struct CutAway;
 class Renderer;
 struct QualityLevel;
 
@@ -84,6 +85,8 @@ private:
     bool IsNoticeable(const Bounds& bounds) const;
     bool IsVisible(const Bounds& bounds) const { return _frustum.Intersects(bounds); }
     bool CastsVisibleShadow(const Bounds& bounds) const;
+    /// Whether the camera's cut may leave out some of what `bounds` holds, of the renderer that submits.
+    bool MayBeCut(const Bounds& bounds) const;
     Placed Place(const Mesh& mesh, uint32_t subMesh, const Material* look, const Matrix4& toWorld, Color tint) const;
     void AddVisible(Placed placed, const Bounds& bounds);
     void AddCaster(Placed placed, MeshDetail outline);
@@ -100,6 +103,7 @@ private:
     std::optional<SunShadow> _shadow;
 
     const Renderer* _submitter = nullptr;
+    const CutAway* _cut = nullptr;  ///< the camera's, where it may leave out some of what the submitter draws
     std::vector<Placed> _opaque;
     std::vector<Placed> _casters;
 };

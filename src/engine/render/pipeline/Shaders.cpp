@@ -11,14 +11,14 @@ namespace engine {
 namespace {
 
 constexpr const char* FeatureNames[ShaderFeature::Count] = {
-    "FLAT",   "TEXTURED", "FOGGED",      "ROUND",        "AT_INFINITY", "DEPTH_ONLY", "UNLIT",
-    "GLOSSY", "SHADOWED", "WIDE_SHADOW", "LOCAL_LIGHTS", "CUTOUT",      "BLENDED",    "SMOOTHS_EDGES"};
+    "FLAT",     "TEXTURED",    "FOGGED",       "ROUND",  "AT_INFINITY", "DEPTH_ONLY",    "UNLIT",   "GLOSSY",
+    "SHADOWED", "WIDE_SHADOW", "LOCAL_LIGHTS", "CUTOUT", "BLENDED",     "SMOOTHS_EDGES", "CUT_AWAY"};
 
-static_assert(sizeof(ViewConstants) == 16 * sizeof(Vector4) && sizeof(DrawConstants) == 16 * sizeof(Vector4));
+static_assert(sizeof(ViewConstants) == 19 * sizeof(Vector4) && sizeof(DrawConstants) == 16 * sizeof(Vector4));
 
 constexpr const char* Constants = R"(
 precision highp float;
-uniform vec4 View[16];
+uniform vec4 View[19];
 uniform vec4 Draw[16];
 
 #define ViewProjection mat4(View[0], View[1], View[2], View[3])
@@ -32,6 +32,9 @@ uniform vec4 Draw[16];
 #define Zenith View[13].rgb
 #define Fog View[14]
 #define Shadow View[15]
+#define CutArea View[16]
+#define CutPlane View[17]
+#define CutHeights View[18]
 
 #define Emission Draw[0].rgb
 #define Coverage Draw[0].w
@@ -169,6 +172,9 @@ void main() {
     vNormal = normal;
     vToEye = Eye - position;
 #endif
+#if CUT_AWAY
+    vToEye = Eye - position;
+#endif
 }
 )";
 
@@ -231,7 +237,26 @@ vec4 AddGloss(vec4 color, vec3 albedo, vec3 normal, float sunlight) {
     return color + vec4(surroundings, 0.35 + 0.5 * surroundings.g) * fresnel + vec4(SunLight * highlight, 0.0);
 }
 
+#if CUT_AWAY
+// Left out so that the camera's target shows: nearer than its middle, in the part of the picture that the interface
+// leaves in view, and not the ground that may show there. The face's own normal, not the smoothed one, tells ground
+// from a bank, as lines of sight tell it.
+bool IsCutAway() {
+    vec3 position = Eye - vToEye;
+    vec3 normal = normalize(cross(dFdx(position), dFdy(position)));
+    if (dot(normal, vToEye) < 0.0) normal = -normal;
+    bool shows = position.y < CutHeights.x || (normal.y > CutHeights.z && position.y < CutHeights.y);
+    vec4 clip = ViewProjection * vec4(position, 1.0);
+    vec2 seen = clip.xy / clip.w * 0.5 + 0.5;
+    bool inside = all(greaterThanEqual(seen, CutArea.xy)) && all(lessThanEqual(seen, CutArea.zw));
+    return !shows && inside && dot(position - Eye, CutPlane.xyz) < CutPlane.w;
+}
+#endif
+
 void main() {
+#if CUT_AWAY
+    if (IsCutAway()) discard;
+#endif
     vec4 color = vBase;
     vec4 texel = vec4(1.0);
     float sunlight = 1.0;

@@ -21,6 +21,12 @@ struct ViewConstants {
     Vector4 Zenith;
     Vector4 Fog;     ///< x: depth at which it starts, y: 1 / depth over which it closes
     Vector4 Shadow;  ///< x: a texel in map units, y: metres a look-up is lifted off its surface, z: strength
+    /// What `ShaderFeature::CutAway` leaves out, as the camera's `CutAway` tells: in the part of the viewport from
+    /// xy to zw, nearer than `CutPlane.w` along `CutPlane.xyz`, unless lower than `CutHeights.x`, or facing up more
+    /// than `CutHeights.z` and lower than `CutHeights.y`.
+    Vector4 CutArea;
+    Vector4 CutPlane;
+    Vector4 CutHeights;
 };
 
 /// A spot or point light as the shaders take it.
@@ -63,8 +69,9 @@ struct ShaderFeature {
     static constexpr uint32_t Blended = 1 << 12;
     static constexpr uint32_t SmoothsEdges = 1
                                              << 13;  ///< of a flat picture, with `Tint` holding a texel and the last uv
+    static constexpr uint32_t CutAway = 1 << 14;     ///< of a mesh that the camera's cut may leave out in places
 
-    static constexpr int Count = 14;
+    static constexpr int Count = 15;
 };
 
 /// Compiles the program for a combination of `ShaderFeature` bits.

@@ -42,6 +42,13 @@ ViewConstants ConstantsOf(const Camera& camera, const Atmosphere& atmosphere, co
         constants.Shadow = {1.0f / shadow->MapSize(), shadow->TexelSize() * ShadowLiftInTexels,
                             atmosphere.ShadowStrength, 0};
     }
+    if (const std::optional<CutAway>& cut = camera.Cut) {
+        const Rect& area = camera.Unhidden;
+        const Vector3 ahead = camera.GetTransform().Forward();
+        constants.CutArea = {area.x, area.y, area.Max().x, area.Max().y};
+        constants.CutPlane = Vector4(ahead, Dot(cut->Box.Center - camera.GetTransform().Position(), ahead));
+        constants.CutHeights = {cut->Box.Min().y + CutAway::LowScenery, cut->Box.Max().y, CutAway::GroundFacing, 0};
+    }
     return constants;
 }
 
