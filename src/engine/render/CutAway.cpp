@@ -1,5 +1,8 @@
 #include "engine/render/CutAway.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sightline.h"
@@ -16,14 +19,33 @@ bool CutAway::Takes(const SceneObject& object) const {
     return true;
 }
 
+namespace {
+
+/// Whether the line from `eye` through `point` meets `box` and leaves it only beyond `point`.
+bool IsBefore(const Bounds& box, Vector3 eye, Vector3 point) {
+    const Vector3 line = point - eye;
+    float entry = -Infinity;
+    float exit = Infinity;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float along = std::abs(line[axis]) < 1e-6f ? 1e-6f : line[axis];
+        const float one = (box.Min()[axis] - eye[axis]) / along;
+        const float other = (box.Max()[axis] - eye[axis]) / along;
+        entry = std::max(entry, std::min(one, other));
+        exit = std::min(exit, std::max(one, other));
+    }
+    return entry <= exit && exit > 1;
+}
+
+}  // namespace
+
 bool CutAway::LeavesOut(const Camera& camera, Vector3 point, Vector3 normal) const {
-    const bool shows = point.y < Box.Min().y + LowScenery || (normal.y > GroundFacing && point.y < Box.Max().y);
-    if (shows) return false;
     // Edges included, as the shaders take them.
     const Vector3 seen = camera.WorldToViewport(point);
     const Rect& area = camera.Unhidden;
-    return seen.z < camera.WorldToViewport(Box.Center).z && seen.x >= area.x && seen.x <= area.Max().x &&
-           seen.y >= area.y && seen.y <= area.Max().y;
+    if (seen.x < area.x || seen.x > area.Max().x || seen.y < area.y || seen.y > area.Max().y) return false;
+    if (point.y > Box.Center.y && IsBefore(Box, camera.GetTransform().Position(), point)) return true;
+    const bool shows = point.y < Box.Min().y + LowScenery || (normal.y > GroundFacing && point.y < Box.Max().y);
+    return !shows && seen.z < camera.WorldToViewport(Box.Center).z;
 }
 
 bool IsCutAway(const Camera& camera, const DrawnHit& hit) {

@@ -309,17 +309,29 @@ TEST_F(DrawingTest, ACutLeavesOutWhatStandsInFrontOfItsTargetInTheUnhiddenPartOn
         {{5.5f, -3.2f, 8}, backdrop, Color::Blue},  // a bank as high
         {{4, 2, 12}, beyond, Color::Yellow},        // beyond the target's middle
     };
-    Shoot();
     const Vector3 eye = View->GetTransform().Position();
-    for (const auto& [point, by, shown] : seen) {
-        const std::string where = fmt::format("at ({}, {}, {})", point.x, point.y, point.z);
-        EXPECT_TRUE(Looks(At(point), shown)) << where;
-        const std::optional<DrawnHit> hit =
-            FirstDrawnAlong({eye, (point - eye).Normalized()}, 40, LayerMask::All(), nullptr,
-                            [&](const DrawnHit& met) { return IsCutAway(*View, met); });
-        ASSERT_TRUE(hit) << where;
-        EXPECT_EQ(hit->By.Get(), by.Get()) << where;
-    }
+    const auto expect = [&](std::span<const Seen> points) {
+        Shoot();
+        for (const auto& [point, by, shown] : points) {
+            const std::string where = fmt::format("at ({}, {}, {})", point.x, point.y, point.z);
+            EXPECT_TRUE(Looks(At(point), shown)) << where;
+            const std::optional<DrawnHit> hit =
+                FirstDrawnAlong({eye, (point - eye).Normalized()}, 40, LayerMask::All(), nullptr,
+                                [&](const DrawnHit& met) { return IsCutAway(*View, met); });
+            ASSERT_TRUE(hit) << where;
+            EXPECT_EQ(hit->By.Get(), by.Get()) << where;
+        }
+    };
+    expect(seen);
+
+    // A low target, its middle at -4: a rail in front of it, below what always shows, goes only where it hides the
+    // target's upper half.
+    target->GetTransform().SetLocalScale(Vector3::One);
+    rail->GetTransform().SetLocalPosition({1.5f, -3.8f, 9});
+    rail->GetTransform().SetLocalScale({2, 0.4f, 1});
+    View->Cut->Box = *MeshRenderer::WorldBoundsBelow(target->GetSceneObject());
+    const Seen low[] = {{{2.2f, -3.8f, 9}, target, Color::Red}, {{0.8f, -3.8f, 9}, rail, {1, 0.5f, 0}}};
+    expect(low);
 
     View->Cut.reset();
     Shoot();

@@ -119,12 +119,12 @@ bool SceneView::IsNoticeable(const Bounds& bounds) const {
 }
 
 bool SceneView::MayBeCut(const Bounds& bounds) const {
-    // Only what reaches in front of the target's middle and above what always shows.
+    // Only what reaches in front of the far side of the target's box, higher than its middle.
     const Vector3 ahead = _eyeRotation * Vector3::Forward;
-    const Vector3 nearest = bounds.Center - Scale(bounds.Extents, Vector3(ahead.x < 0 ? -1 : 1, ahead.y < 0 ? -1 : 1,
-                                                                          ahead.z < 0 ? -1 : 1));
-    return Dot(nearest - _eye, ahead) < Dot(_cut->Box.Center - _eye, ahead) &&
-           bounds.Max().y >= _cut->Box.Min().y + CutAway::LowScenery;
+    const Vector3 toward(ahead.x < 0 ? -1 : 1, ahead.y < 0 ? -1 : 1, ahead.z < 0 ? -1 : 1);
+    const Vector3 nearest = bounds.Center - Scale(bounds.Extents, toward);
+    const Vector3 farthest = _cut->Box.Center + Scale(_cut->Box.Extents, toward);
+    return Dot(nearest - _eye, ahead) < Dot(farthest - _eye, ahead) && bounds.Max().y > _cut->Box.Center.y;
 }
 
 bool SceneView::CastsVisibleShadow(const Bounds& bounds) const {

@@ -14,11 +14,11 @@ constexpr const char* FeatureNames[ShaderFeature::Count] = {
     "FLAT",     "TEXTURED",    "FOGGED",       "ROUND",  "AT_INFINITY", "DEPTH_ONLY",    "UNLIT",   "GLOSSY",
     "SHADOWED", "WIDE_SHADOW", "LOCAL_LIGHTS", "CUTOUT", "BLENDED",     "SMOOTHS_EDGES", "CUT_AWAY"};
 
-static_assert(sizeof(ViewConstants) == 19 * sizeof(Vector4) && sizeof(DrawConstants) == 16 * sizeof(Vector4));
+static_assert(sizeof(ViewConstants) == 20 * sizeof(Vector4) && sizeof(DrawConstants) == 16 * sizeof(Vector4));
 
 constexpr const char* Constants = R"(
 precision highp float;
-uniform vec4 View[19];
+uniform vec4 View[20];
 uniform vec4 Draw[16];
 
 #define ViewProjection mat4(View[0], View[1], View[2], View[3])
@@ -34,7 +34,8 @@ uniform vec4 Draw[16];
 #define Shadow View[15]
 #define CutArea View[16]
 #define CutPlane View[17]
-#define CutHeights View[18]
+#define CutLow View[18]
+#define CutHigh View[19]
 
 #define Emission Draw[0].rgb
 #define Coverage Draw[0].w
@@ -238,18 +239,32 @@ vec4 AddGloss(vec4 color, vec3 albedo, vec3 normal, float sunlight) {
 }
 
 #if CUT_AWAY
-// Left out so that the camera's target shows: nearer than its middle, in the part of the picture that the interface
-// leaves in view, and not the ground that may show there. The face's own normal, not the smoothed one, tells ground
-// from a bank, as lines of sight tell it.
+// Whether the line from the eye through `position` meets the target's box and leaves it only beyond `position`.
+bool IsBeforeTarget(vec3 position) {
+    vec3 line = position - Eye;
+    line = mix(line, vec3(1e-6), lessThan(abs(line), vec3(1e-6)));
+    vec3 one = (CutLow.xyz - Eye) / line;
+    vec3 other = (CutHigh.xyz - Eye) / line;
+    vec3 nearer = min(one, other);
+    vec3 farther = max(one, other);
+    float entry = max(max(nearer.x, nearer.y), nearer.z);
+    float exit = min(min(farther.x, farther.y), farther.z);
+    return entry <= exit && exit > 1.0;
+}
+
+// Left out so that the camera's target shows, in the part of the picture that the interface leaves in view: what
+// hides its upper half, and what lies nearer than its middle and is not the ground that may show there. The face's
+// own normal, not the smoothed one, tells ground from a bank, as lines of sight tell it.
 bool IsCutAway() {
     vec3 position = Eye - vToEye;
     vec3 normal = normalize(cross(dFdx(position), dFdy(position)));
     if (dot(normal, vToEye) < 0.0) normal = -normal;
-    bool shows = position.y < CutHeights.x || (normal.y > CutHeights.z && position.y < CutHeights.y);
     vec4 clip = ViewProjection * vec4(position, 1.0);
     vec2 seen = clip.xy / clip.w * 0.5 + 0.5;
-    bool inside = all(greaterThanEqual(seen, CutArea.xy)) && all(lessThanEqual(seen, CutArea.zw));
-    return !shows && inside && dot(position - Eye, CutPlane.xyz) < CutPlane.w;
+    if (any(lessThan(seen, CutArea.xy)) || any(greaterThan(seen, CutArea.zw))) return false;
+    if (position.y > (CutLow.y + CutHigh.y) * 0.5 && IsBeforeTarget(position)) return true;
+    bool shows = position.y < CutLow.w || (normal.y > CutHigh.w && position.y < CutHigh.y);
+    return !shows && dot(position - Eye, CutPlane.xyz) < CutPlane.w;
 }
 #endif
 

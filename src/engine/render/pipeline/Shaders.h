@@ -21,12 +21,14 @@ struct ViewConstants {
     Vector4 Zenith;
     Vector4 Fog;     ///< x: depth at which it starts, y: 1 / depth over which it closes
     Vector4 Shadow;  ///< x: a texel in map units, y: metres a look-up is lifted off its surface, z: strength
-    /// What `ShaderFeature::CutAway` leaves out, as the camera's `CutAway` tells: in the part of the viewport from
-    /// xy to zw, nearer than `CutPlane.w` along `CutPlane.xyz`, unless lower than `CutHeights.x`, or facing up more
-    /// than `CutHeights.z` and lower than `CutHeights.y`.
+    /// What `ShaderFeature::CutAway` leaves out, as the camera's `CutAway` tells, in the part of the viewport from
+    /// xy to zw of `CutArea`: what lies on the way to the far side of the target's box, from `CutLow.xyz` to
+    /// `CutHigh.xyz`, higher than its middle; and what lies nearer than `CutPlane.w` along `CutPlane.xyz`, unless
+    /// lower than `CutLow.w`, or facing up more than `CutHigh.w` and lower than the box's top.
     Vector4 CutArea;
     Vector4 CutPlane;
-    Vector4 CutHeights;
+    Vector4 CutLow;
+    Vector4 CutHigh;
 };
 
 /// A spot or point light as the shaders take it.

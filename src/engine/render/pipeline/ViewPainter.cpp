@@ -47,7 +47,8 @@ ViewConstants ConstantsOf(const Camera& camera, const Atmosphere& atmosphere, co
         const Vector3 ahead = camera.GetTransform().Forward();
         constants.CutArea = {area.x, area.y, area.Max().x, area.Max().y};
         constants.CutPlane = Vector4(ahead, Dot(cut->Box.Center - camera.GetTransform().Position(), ahead));
-        constants.CutHeights = {cut->Box.Min().y + CutAway::LowScenery, cut->Box.Max().y, CutAway::GroundFacing, 0};
+        constants.CutLow = Vector4(cut->Box.Min(), cut->Box.Min().y + CutAway::LowScenery);
+        constants.CutHigh = Vector4(cut->Box.Max(), CutAway::GroundFacing);
     }
     return constants;
 }
