@@ -244,11 +244,11 @@ const Ending SteeredFalls[] = {
     {"Level", Motorcycle, &EndViewTest::Fall, "LosePanel", 0.6},
     {"Level", Motorcycle, &EndViewTest::Fall, "LosePanel", 1.0},
 };
-constexpr int EndingCount = int(std::size(Endings));
-constexpr int ClearEndingCount = EndingCount;  // the steered falls still show scenery
+constexpr int EndingCount = int(std::size(Endings)) + int(std::size(SteeredFalls));
 
 const Ending& EndingAt(int index) {
-    return index < EndingCount ? Endings[index] : SteeredFalls[index - EndingCount];
+    constexpr int Unsteered = int(std::size(Endings));
+    return index < Unsteered ? Endings[index] : SteeredFalls[index - Unsteered];
 }
 
 constexpr std::pair<int, int> Sizes[] = {{800, 480}, {1280, 720}, {2520, 1080}, {3840, 2160}};
@@ -296,17 +296,8 @@ std::string NameOf(const testing::TestParamInfo<std::tuple<int, int, int>>& info
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryEndingSizeAndFrameRate, EndViewTest,
-                         testing::Combine(testing::Range(0, ClearEndingCount), testing::Range(0, int(std::size(Sizes))),
+                         testing::Combine(testing::Range(0, EndingCount), testing::Range(0, int(std::size(Sizes))),
                                           testing::Values(30, 45, 60, 90)),
-                         NameOf);
-// Steered for 0.6, 1 or 1.5 s, the motorcycle slides on fast below the road's edge, and one to three seconds into the
-// panel comes to moments when no place round it is clear: from the least covered, the raised road's side or a bank
-// still shows across a corner of the strip for a frame or two. For 1.5 s at 60 fps and for 0.6 s at 45 fps at two of
-// the four sizes, for 0.6 s at 90 fps at one, for 1 s at 30 and 45 fps at three. Run with
-// --gtest_also_run_disabled_tests.
-INSTANTIATE_TEST_SUITE_P(DISABLED_StillCoveredSteeredFalls, EndViewTest,
-                         testing::Combine(testing::Range(ClearEndingCount, EndingCount + int(std::size(SteeredFalls))),
-                                          testing::Range(0, int(std::size(Sizes))), testing::Values(30, 45, 60, 90)),
                          NameOf);
 
 class FallViewTest : public EndView, public testing::WithParamInterface<std::tuple<int, int>> {};
@@ -394,14 +385,10 @@ struct LevelEnding {
 
 // Each theme, bridges, tunnels, banked bowls, jumps and levels without walls, by car and by motorcycle.
 constexpr int DrivenLevels[] = {1, 2, 4, 7, 8, 9, 10, 11, 15, 19, 20, 34, 45, 54, 60, 80, 100};
-constexpr int CrashedLevels[] = {1, 2, 4, 7, 8, 9, 10, 11, 15, 19, 34, 60, 80, 100};
-// Where the run is lost at full throttle these still show scenery in the strip: in a tunnel its walls fill the strip
-// from the panel's first frame, from every place round the car (54); the motorcycle that slides on fast comes, two
-// seconds or so into the panel, to moments when no place round it is clear, and the camera, gone to the least covered,
-// still shows a bank's steep slope across the strip (20); on level 46 the car runs on at 21 m/s under the raised road
-// among the columns that hold it up, and 2.1 s into the panel no place round it is clear, so the deck's underside or
-// a road face shows across the strip (45, at two of the four sizes).
-constexpr int StillCrashedLevels[] = {20, 45, 54};
+// Also where no place round the vehicle is clear, and the picture leaves out what comes in front of it: in a tunnel
+// (54), under a raised road's deck (17) and among the columns that hold it up (45, 46), at the foot of a steep bank
+// that the motorcycle slides on along (20), behind the lip of a bank (23) and under a pine (77).
+constexpr int CrashedLevels[] = {1, 2, 4, 7, 8, 9, 10, 11, 15, 17, 19, 20, 23, 34, 45, 46, 54, 60, 77, 80, 100};
 
 std::vector<LevelEnding> EndingsOn(std::span<const int> driven, std::span<const int> crashed) {
     std::vector<LevelEnding> endings;
@@ -467,12 +454,6 @@ INSTANTIATE_TEST_SUITE_P(ShippedLevelsBothEndingsAndEverySize, LevelEndViewTest,
                          testing::Combine(testing::ValuesIn(EndingsOn(DrivenLevels, CrashedLevels)),
                                           testing::Range(0, int(std::size(Sizes)))),
                          LevelNameOf);
-// Run with --gtest_also_run_disabled_tests.
-INSTANTIATE_TEST_SUITE_P(DISABLED_StillCrashed, LevelEndViewTest,
-                         testing::Combine(testing::ValuesIn(EndingsOn({}, StillCrashedLevels)),
-                                          testing::Range(0, int(std::size(Sizes)))),
-                         LevelNameOf);
-
 /// Every shipped level's ID.
 std::vector<int> EveryLevel() {
     constexpr int Levels = 100;
