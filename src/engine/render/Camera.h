@@ -47,7 +47,7 @@ public:
     /// tries a new place tests the picture that the lens will settle on there, not only the one it has now.
     std::optional<LensFraming> Framing;
     /// Where set, the scenery that the picture leaves out in `Unhidden`, so that a target shows there clear of it.
-    std::optional<CutAway> Cut;
+    std::optional<CutAway> LeftOut;
     int Order = 0;  ///< a higher one draws later
     LayerMask Layers = LayerMask::All();
     CameraBackground Background = CameraBackground::Sky;

@@ -90,7 +90,8 @@ Vector3 StripEnd(const ViewOfTarget& view, Vector3 eye, Vector2 seen) {
 /// drawn, and the volume that the picture takes in leaves it out.
 SightFilter GroundOf(const ViewOfTarget& view) {
     return [foot = view.Box.Min().y, top = view.Box.Max().y](const DrawnHit& hit) {
-        return hit.Point.y - foot < ViewOfTarget::LowScenery || (hit.Normal.y > 0.7f && hit.Point.y < top);
+        return hit.Point.y - foot < ViewOfTarget::LowScenery ||
+               (hit.Normal.y > CutAway::GroundFacing && hit.Point.y < top);
     };
 }
 

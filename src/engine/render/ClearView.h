@@ -7,6 +7,7 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/CutAway.h"
 #include "engine/render/LensFraming.h"
 #include "engine/scene/Layers.h"
 
@@ -36,9 +37,11 @@ struct ViewOfTarget {
     /// target goes by `FieldOfView` alone.
     float Margin = 1;
 
-    static constexpr float Room = 0.5f;        ///< m kept free round the lens
-    static constexpr float LowScenery = 1.5f;  ///< m: kerbs and barriers, also seen from a vehicle that lies below them
-    static constexpr float TopDepth = 0.1f;    ///< m below the top of the box, where the lines to the target end
+    static constexpr float Room = 0.5f;  ///< m kept free round the lens
+    /// m: kerbs and barriers, also seen from a vehicle that lies below them; what the end panel's picture leaves out
+    /// where no place is clear goes by the same height
+    static constexpr float LowScenery = CutAway::LowScenery;
+    static constexpr float TopDepth = 0.1f;  ///< m below the top of the box, where the lines to the target end
 
     /// All of it moved by `shift`, as where a moving target will be.
     ViewOfTarget Shifted(Vector3 shift) const;

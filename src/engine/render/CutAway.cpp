@@ -21,7 +21,7 @@ bool CutAway::Takes(const SceneObject& object) const {
 
 namespace {
 
-/// Whether the line from `eye` through `point` meets `box` and leaves it only beyond `point`.
+/// Whether the line from `eye` through `point` meets `box` beyond `point`.
 bool IsBefore(const Bounds& box, Vector3 eye, Vector3 point) {
     const Vector3 line = point - eye;
     float entry = -Infinity;
@@ -33,12 +33,13 @@ bool IsBefore(const Bounds& box, Vector3 eye, Vector3 point) {
         entry = std::max(entry, std::min(one, other));
         exit = std::min(exit, std::max(one, other));
     }
-    return entry <= exit && exit > 1;
+    return entry <= exit && entry > 1;
 }
 
 }  // namespace
 
 bool CutAway::LeavesOut(const Camera& camera, Vector3 point, Vector3 normal) const {
+    if (camera.Orthographic) return false;
     // Edges included, as the shaders take them.
     const Vector3 seen = camera.WorldToViewport(point);
     const Rect& area = camera.Unhidden;
@@ -49,8 +50,8 @@ bool CutAway::LeavesOut(const Camera& camera, Vector3 point, Vector3 normal) con
 }
 
 bool IsCutAway(const Camera& camera, const DrawnHit& hit) {
-    return camera.Cut && hit.By && camera.Cut->Takes(hit.By->GetSceneObject()) &&
-           camera.Cut->LeavesOut(camera, hit.Point, hit.Normal);
+    return camera.LeftOut && hit.By && camera.LeftOut->Takes(hit.By->GetSceneObject()) &&
+           camera.LeftOut->LeavesOut(camera, hit.Point, hit.Normal);
 }
 
 }  // namespace engine

@@ -30,7 +30,7 @@ Rect Settled(const RectTransform& panel) {
 
 void Reset(Camera& camera) {
     camera.Framing.reset();
-    camera.Cut.reset();
+    camera.LeftOut.reset();
     camera.LensShift.x = 0;
     camera.Zoom = 1;
     camera.Unhidden = {0, 0, 1, 1};
@@ -143,12 +143,12 @@ void ViewBeside::ShowStrip() {
     }
     // The cameras look for a place clear of the scenery first. Where none is, as in a tunnel, under a deck or at the
     // foot of a steep bank, what still comes in front of the target is left out; from a clear place nothing is.
-    camera->Cut.reset();
+    camera->LeftOut.reset();
     if (CutLayers == LayerMask{0}) return;
     const Ref<SceneObject> target = SceneObject::FindByTag(TargetTag);
     if (!target) return;
     if (const std::optional<Bounds> box = MeshRenderer::WorldBoundsBelow(*target))
-        camera->Cut = CutAway{*box, CutLayers, target};
+        camera->LeftOut = CutAway{*box, CutLayers, target};
 }
 
 void ViewBeside::SetLens() {

@@ -18,6 +18,7 @@ constexpr float SearchPause = 0.2f;    // s of unscaled time
 constexpr float SearchMargin = 1.15f;  // of the field of view, for a place that it takes
 constexpr int AheadSteps = 4;          // looks along the way ahead, for a row of pillars that it would pass
 constexpr float StillStep = 0.02f;     // m: a car that moves less in a step ahead shows the same picture there
+constexpr float MostLean = 0.035f;     // of the camera's right, upwards: some two degrees
 
 }  // namespace
 
@@ -59,7 +60,11 @@ void FollowCamera::KeepUncoveredViewClear() {
     const Vector3 shift = Car()->RB() ? Car()->RB()->Velocity() * Foresight : Vector3::Zero;
     const Vector3 step = shift / AheadSteps;
     const bool still = step.Length() < StillStep;
-    const bool clear = IsClear(seen, place);
+    // A view is tested as a level picture shows it. The chase view leans with the car, and a car that lies across
+    // a leaning picture spans more of the strip than the test of a level one finds: it reaches past the strip's edge.
+    // A place of its own stands level.
+    const bool level = _clearFromCar || std::abs(eye.Right().y) < MostLean;
+    const bool clear = level && IsClear(seen, place);
     const bool keeps = clear && (still || IsClear(seen.Shifted(step), place + step));
     // A place that is clear now is left only for one that stays clear ahead; one that is not is left at once, for
     // the best found. Taking the nearest place that is clear only for now would move the camera on every frame that

@@ -293,8 +293,8 @@ TEST_F(DrawingTest, ACutLeavesOutWhatStandsInFrontOfItsTargetInTheUnhiddenPartOn
     const Ref<MeshRenderer> beyond = show("quad", "layer: Scenery, position: [4, 2, 12], scale: 2", "#ffff00");
     const Ref<MeshRenderer> backdrop = show("quad", "layer: Scenery, position: [0, 0, 30], scale: 100", "#0000ff");
     View->Unhidden = {0.5f, 0, 0.5f, 1};
-    View->Cut = CutAway{*MeshRenderer::WorldBoundsBelow(target->GetSceneObject()),
-                        LayerMask::Only(wall->GetSceneObject().Layer()), &target->GetSceneObject()};
+    View->LeftOut = CutAway{*MeshRenderer::WorldBoundsBelow(target->GetSceneObject()),
+                            LayerMask::Only(wall->GetSceneObject().Layer()), &target->GetSceneObject()};
     struct Seen {
         Vector3 Point;
         Ref<MeshRenderer> By;
@@ -329,11 +329,20 @@ TEST_F(DrawingTest, ACutLeavesOutWhatStandsInFrontOfItsTargetInTheUnhiddenPartOn
     target->GetTransform().SetLocalScale(Vector3::One);
     rail->GetTransform().SetLocalPosition({1.5f, -3.8f, 9});
     rail->GetTransform().SetLocalScale({2, 0.4f, 1});
-    View->Cut->Box = *MeshRenderer::WorldBoundsBelow(target->GetSceneObject());
+    View->LeftOut->Box = *MeshRenderer::WorldBoundsBelow(target->GetSceneObject());
     const Seen low[] = {{{2.2f, -3.8f, 9}, target, Color::Red}, {{0.8f, -3.8f, 9}, rail, {1, 0.5f, 0}}};
     expect(low);
 
-    View->Cut.reset();
+    // A tall target, its middle at -1 and what always shows below -2: a post in front of it that stops short of its
+    // middle still goes, where it crosses the picture.
+    target->GetTransform().SetLocalPosition({2, -1, 10});
+    target->GetTransform().SetLocalScale({1, 5, 1});
+    show("quad", "layer: Scenery, position: [3.6, -2, 7], scale: [0.6, 1.4, 1]", "#808080");
+    View->LeftOut->Box = *MeshRenderer::WorldBoundsBelow(target->GetSceneObject());
+    const Seen tall[] = {{{2, -1, 10}, target, Color::Red}, {{3.6f, -1.6f, 7}, backdrop, Color::Blue}};
+    expect(tall);
+
+    View->LeftOut.reset();
     Shoot();
     EXPECT_TRUE(Looks(At({2, -4, 10}), Color::Green));
     EXPECT_TRUE(Looks(At({4, 2, 12}), Color::Green));

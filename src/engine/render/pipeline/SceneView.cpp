@@ -99,7 +99,9 @@ void SceneView::Collect(const Camera& camera) {
     for (const auto& [id, renderer] : Roster<Renderer>::Members()) {
         if (!camera.Layers.Contains(renderer->GetSceneObject().Layer())) continue;
         _submitter = renderer;
-        _cut = camera.Cut && camera.Cut->Takes(renderer->GetSceneObject()) ? &*camera.Cut : nullptr;
+        _cut = camera.LeftOut && !camera.Orthographic && camera.LeftOut->Takes(renderer->GetSceneObject())
+                   ? &*camera.LeftOut
+                   : nullptr;
         RunGuarded([&, &renderer = *renderer] {
             if (Wants(renderer.WorldBounds())) renderer.Submit(*this);
         });
@@ -119,12 +121,14 @@ bool SceneView::IsNoticeable(const Bounds& bounds) const {
 }
 
 bool SceneView::MayBeCut(const Bounds& bounds) const {
-    // Only what reaches in front of the far side of the target's box, higher than its middle.
+    // Only what reaches in front of the far side of the target's box, and as high as the lower of what hides its upper
+    // half and what crosses the picture.
     const Vector3 ahead = _eyeRotation * Vector3::Forward;
     const Vector3 toward(ahead.x < 0 ? -1 : 1, ahead.y < 0 ? -1 : 1, ahead.z < 0 ? -1 : 1);
     const Vector3 nearest = bounds.Center - Scale(bounds.Extents, toward);
     const Vector3 farthest = _cut->Box.Center + Scale(_cut->Box.Extents, toward);
-    return Dot(nearest - _eye, ahead) < Dot(farthest - _eye, ahead) && bounds.Max().y > _cut->Box.Center.y;
+    const float lowest = std::min(_cut->Box.Center.y, _cut->Box.Min().y + CutAway::LowScenery);
+    return Dot(nearest - _eye, ahead) < Dot(farthest - _eye, ahead) && bounds.Max().y >= lowest;
 }
 
 bool SceneView::CastsVisibleShadow(const Bounds& bounds) const {

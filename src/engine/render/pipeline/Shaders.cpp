@@ -239,7 +239,7 @@ vec4 AddGloss(vec4 color, vec3 albedo, vec3 normal, float sunlight) {
 }
 
 #if CUT_AWAY
-// Whether the line from the eye through `position` meets the target's box and leaves it only beyond `position`.
+// Whether the line from the eye through `position` meets the target's box beyond `position`.
 bool IsBeforeTarget(vec3 position) {
     vec3 line = position - Eye;
     line = mix(line, vec3(1e-6), lessThan(abs(line), vec3(1e-6)));
@@ -249,7 +249,7 @@ bool IsBeforeTarget(vec3 position) {
     vec3 farther = max(one, other);
     float entry = max(max(nearer.x, nearer.y), nearer.z);
     float exit = min(min(farther.x, farther.y), farther.z);
-    return entry <= exit && exit > 1.0;
+    return entry <= exit && entry > 1.0;
 }
 
 // Left out so that the camera's target shows, in the part of the picture that the interface leaves in view: what
@@ -270,13 +270,17 @@ bool IsCutAway() {
 
 void main() {
 #if CUT_AWAY
-    if (IsCutAway()) discard;
+    // Decided before the texture is read, and the pixel dropped after, as the texture's level of detail needs.
+    bool cutAway = IsCutAway();
 #endif
     vec4 color = vBase;
     vec4 texel = vec4(1.0);
     float sunlight = 1.0;
 #if TEXTURED
     texel = texture(Image, vUv);
+#endif
+#if CUT_AWAY
+    if (cutAway) discard;
 #endif
 #if CUTOUT
     if (color.a * texel.a < 0.5) discard;

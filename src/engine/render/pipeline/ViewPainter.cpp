@@ -42,7 +42,7 @@ ViewConstants ConstantsOf(const Camera& camera, const Atmosphere& atmosphere, co
         constants.Shadow = {1.0f / shadow->MapSize(), shadow->TexelSize() * ShadowLiftInTexels,
                             atmosphere.ShadowStrength, 0};
     }
-    if (const std::optional<CutAway>& cut = camera.Cut) {
+    if (const std::optional<CutAway>& cut = camera.LeftOut) {
         const Rect& area = camera.Unhidden;
         const Vector3 ahead = camera.GetTransform().Forward();
         constants.CutArea = {area.x, area.y, area.Max().x, area.Max().y};
