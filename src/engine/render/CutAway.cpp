@@ -21,8 +21,9 @@ bool CutAway::Takes(const SceneObject& object) const {
 
 namespace {
 
-/// Whether the line from `eye` through `point` meets `box` beyond `point`.
-bool IsBefore(const Bounds& box, Vector3 eye, Vector3 point) {
+/// Whether the line from `eye` through `point` meets `box` and leaves it beyond `point`: `point` lies in front of the
+/// box or inside it.
+bool IsOnTheWay(const Bounds& box, Vector3 eye, Vector3 point) {
     const Vector3 line = point - eye;
     float entry = -Infinity;
     float exit = Infinity;
@@ -33,7 +34,7 @@ bool IsBefore(const Bounds& box, Vector3 eye, Vector3 point) {
         entry = std::max(entry, std::min(one, other));
         exit = std::min(exit, std::max(one, other));
     }
-    return entry <= exit && entry > 1;
+    return entry <= exit && exit > 1;
 }
 
 }  // namespace
@@ -44,7 +45,9 @@ bool CutAway::LeavesOut(const Camera& camera, Vector3 point, Vector3 normal) con
     const Vector3 seen = camera.WorldToViewport(point);
     const Rect& area = camera.Unhidden;
     if (seen.x < area.x || seen.x > area.Max().x || seen.y < area.y || seen.y > area.Max().y) return false;
-    if (point.y > Box.Center.y && IsBefore(Box, camera.GetTransform().Position(), point)) return true;
+    // What hides its upper half, in front of its box or inside it: the box is upright round a vehicle that may lie on
+    // its side, and a bough or a crest may reach into it.
+    if (point.y > Box.Center.y && IsOnTheWay(Box, camera.GetTransform().Position(), point)) return true;
     const bool shows = point.y < Box.Min().y + LowScenery || (normal.y > GroundFacing && point.y < Box.Max().y);
     return !shows && seen.z < camera.WorldToViewport(Box.Center).z;
 }

@@ -15,9 +15,10 @@ struct DrawnHit;
 /// what lies nearer to the camera than the middle of the target and may not show across a picture of it: ground that
 /// the target stands on and kerbs and barriers lower than `LowScenery` above its foot stay, as does ground facing up
 /// below its top; posts, pillars, parasols, decks, tunnel roofs and steep banks go. It also leaves out what hides the
-/// upper half of the target: whatever is higher than its middle on the way from the camera to its box, as a bough, or
-/// the lip of a bank that it lies behind. Where a camera stands clear of the scenery, nothing in its picture is left
-/// out. A camera that draws without perspective leaves nothing out.
+/// upper half of the target: whatever is higher than its middle on the way from the camera to the far side of its box,
+/// as a bough, a crest or the lip of a bank that it lies behind. On a slope steeper than a fifth of a right angle, that
+/// takes in the ground inside the box on the side that rises. Where a camera stands clear
+/// of the scenery, nothing in its picture is left out. A camera that draws without perspective leaves nothing out.
 struct CutAway {
     static constexpr float LowScenery = 1.5f;    ///< m above the target's foot
     static constexpr float GroundFacing = 0.7f;  ///< of a unit normal, upwards: ground, not a bank

@@ -462,12 +462,11 @@ std::vector<int> EveryLevel() {
     return levels;
 }
 
-// Every shipped level at full throttle, to measure how often the end view still shows scenery, and where. Of those
-// that do, most have come to rest, or fly on, where no place within 16 m round the vehicle is clear: at the foot of a
-// steep bank, under the raised road's deck, in a tunnel, under a tree or beside a parasol. On level ID 86 the car
-// meets the rotating bar in the tunnel, which leaves its engine at a twelfth of its health and so its throttle: it
-// creeps back into the bar, which sweeps it back some 18 m, again and again, never still for long enough to count as
-// stuck, and the run does not end in the four minutes that the test waits. Run with --gtest_also_run_disabled_tests.
+// Every shipped level at full throttle, to measure how often the end view still shows scenery, and where: it takes
+// some minutes on every core. On level ID 86 the car meets the rotating bar in the tunnel, which leaves its engine at
+// a twelfth of its health and so its throttle: it creeps back into the bar, which sweeps it back some 18 m, again and
+// again, never still for long enough to count as stuck, and the run does not end in the four minutes that the test
+// waits. Run with --gtest_also_run_disabled_tests.
 INSTANTIATE_TEST_SUITE_P(DISABLED_EveryLevelCrashed, LevelEndViewTest,
                          testing::Combine(testing::ValuesIn(EndingsOn({}, EveryLevel())),
                                           testing::Range(0, int(std::size(Sizes)))),

@@ -239,8 +239,8 @@ vec4 AddGloss(vec4 color, vec3 albedo, vec3 normal, float sunlight) {
 }
 
 #if CUT_AWAY
-// Whether the line from the eye through `position` meets the target's box beyond `position`.
-bool IsBeforeTarget(vec3 position) {
+// Whether the line from the eye through `position` meets the target's box and leaves it beyond `position`.
+bool IsOnTheWay(vec3 position) {
     vec3 line = position - Eye;
     line = mix(line, vec3(1e-6), lessThan(abs(line), vec3(1e-6)));
     vec3 one = (CutLow.xyz - Eye) / line;
@@ -249,11 +249,12 @@ bool IsBeforeTarget(vec3 position) {
     vec3 farther = max(one, other);
     float entry = max(max(nearer.x, nearer.y), nearer.z);
     float exit = min(min(farther.x, farther.y), farther.z);
-    return entry <= exit && entry > 1.0;
+    return entry <= exit && exit > 1.0;
 }
 
 // Left out so that the camera's target shows, in the part of the picture that the interface leaves in view: what
-// hides its upper half, and what lies nearer than its middle and is not the ground that may show there. The face's
+// hides its upper half, in front of its box or inside it, and what lies nearer than its middle and is not the ground
+// that may show there. The face's
 // own normal, not the smoothed one, tells ground from a bank, as lines of sight tell it.
 bool IsCutAway() {
     vec3 position = Eye - vToEye;
@@ -262,7 +263,7 @@ bool IsCutAway() {
     vec4 clip = ViewProjection * vec4(position, 1.0);
     vec2 seen = clip.xy / clip.w * 0.5 + 0.5;
     if (any(lessThan(seen, CutArea.xy)) || any(greaterThan(seen, CutArea.zw))) return false;
-    if (position.y > (CutLow.y + CutHigh.y) * 0.5 && IsBeforeTarget(position)) return true;
+    if (position.y > (CutLow.y + CutHigh.y) * 0.5 && IsOnTheWay(position)) return true;
     bool shows = position.y < CutLow.w || (normal.y > CutHigh.w && position.y < CutHigh.y);
     return !shows && dot(position - Eye, CutPlane.xyz) < CutPlane.w;
 }

@@ -22,9 +22,9 @@ struct ViewConstants {
     Vector4 Fog;     ///< x: depth at which it starts, y: 1 / depth over which it closes
     Vector4 Shadow;  ///< x: a texel in map units, y: metres a look-up is lifted off its surface, z: strength
     /// What `ShaderFeature::CutAway` leaves out, as the camera's `CutAway` tells, in the part of the viewport from
-    /// xy to zw of `CutArea`: what lies on the way to the far side of the target's box, from `CutLow.xyz` to
-    /// `CutHigh.xyz`, higher than its middle; and what lies nearer than `CutPlane.w` along `CutPlane.xyz`, unless
-    /// lower than `CutLow.w`, or facing up more than `CutHigh.w` and lower than the box's top.
+    /// xy to zw of `CutArea`: what lies higher than the middle of the target's box, from `CutLow.xyz` to
+    /// `CutHigh.xyz`, on the way to it or inside it; and what lies nearer than `CutPlane.w` along `CutPlane.xyz`,
+    /// unless lower than `CutLow.w`, or facing up more than `CutHigh.w` and lower than the box's top.
     Vector4 CutArea;
     Vector4 CutPlane;
     Vector4 CutLow;
