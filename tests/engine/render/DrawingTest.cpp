@@ -332,6 +332,9 @@ TEST_F(DrawingTest, ACutLeavesOutWhatStandsInFrontOfItsTargetInTheUnhiddenPartOn
     View->LeftOut->Box = *MeshRenderer::WorldBoundsBelow(target->GetSceneObject());
     const Seen low[] = {{{2.2f, -3.8f, 9}, target, Color::Red}, {{0.8f, -3.8f, 9}, rail, {1, 0.5f, 0}}};
     expect(low);
+    // As where the box round a vehicle on its side takes in the rail: it still goes where it hides the upper half.
+    View->LeftOut->Box.Encapsulate(Vector3(2, -4, 8.5f));
+    expect(low);
 
     // A tall target, its middle at -1 and what always shows below -2: a post in front of it that stops short of its
     // middle still goes, where it crosses the picture.
