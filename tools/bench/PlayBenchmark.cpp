@@ -188,8 +188,8 @@ void Crash(benchmark::State& state, const char* scene, double turnAfter) {
 /// Full throttle without steering on the level with the ID until the run is lost; then one iteration is one frame
 /// behind the lose panel, while the vehicle slides on and the end camera keeps it clear of the scenery round it. The
 /// worst frame is one whose search for a clear place tries every place round the vehicle and finds none.
-void EndView(benchmark::State& state, int level) {
-    const playtest::RunOptions options = OptionsFor("Level", false);
+void EndView(benchmark::State& state, int level, bool draw = false) {
+    const playtest::RunOptions options = OptionsFor("Level", draw);
     playtest::Run run(options);
     options.Launch.Begin();
     run.Step();
@@ -256,6 +256,12 @@ BENCHMARK_CAPTURE(EndView, level_100, 100)
     ->Unit(benchmark::kMillisecond);
 // The level's own end camera, round a motorcycle low in a hollow.
 BENCHMARK_CAPTURE(EndView, level_80, 80)
+    ->Iterations(4 * FramesPerSecond)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+// Drawn, in a tunnel, where no place round the car is clear and the picture leaves out the walls and the roof in
+// front of it.
+BENCHMARK_CAPTURE(EndView, level_54_drawn, 54, true)
     ->Iterations(4 * FramesPerSecond)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
