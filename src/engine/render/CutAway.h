@@ -17,8 +17,9 @@ struct DrawnHit;
 /// below its top; posts, pillars, parasols, decks, tunnel roofs and steep banks go. It also leaves out what hides the
 /// upper half of the target: whatever is higher than its middle on the way from the camera to the far side of its box,
 /// as a bough, a crest or the lip of a bank that it lies behind. On a slope steeper than a fifth of a right angle, that
-/// takes in the ground inside the box on the side that rises. Where a camera stands clear
-/// of the scenery, nothing in its picture is left out. A camera that draws without perspective leaves nothing out.
+/// takes in the ground inside the box on the side that rises. Where a camera stands clear of the scenery, nothing
+/// across the picture is left out, and nothing in front of the target but such ground. A camera that draws without
+/// perspective leaves nothing out.
 struct CutAway {
     static constexpr float LowScenery = 1.5f;    ///< m above the target's foot
     static constexpr float GroundFacing = 0.7f;  ///< of a unit normal, upwards: ground, not a bank

@@ -142,7 +142,8 @@ void ViewBeside::ShowStrip() {
         camera->Unhidden = {0, 0, std::max(Clamp01((drawn.x - area.x) / area.width), strip.width), 1};
     }
     // The cameras look for a place clear of the scenery first. Where none is, as in a tunnel, under a deck or at the
-    // foot of a steep bank, what still comes in front of the target is left out; from a clear place nothing is.
+    // foot of a steep bank, what still comes in front of the target is left out; from a clear place, only the ground
+    // inside the target's box on a steep slope.
     camera->LeftOut.reset();
     if (CutLayers == LayerMask{0}) return;
     const Ref<SceneObject> target = SceneObject::FindByTag(TargetTag);
